@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs the build's Debian packages that are missing, then configures and
+# builds into the folder given as $1 with the CMake options that follow.
+set -euo pipefail
+
+packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+          libbenchmark-dev libgmp-dev fonts-dejavu-core)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+build_dir=$1
+shift
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S "$(dirname "$0")/.." -B "$build_dir" "$@"
+cmake --build "$build_dir" -j "$jobs"

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "modexp/byte_string.h"
+#include "numbers/decimal.h"
+
+namespace quorbel {
+
+// Upper-case hexadecimal digits of floor(x), no leading zeros; 0 gives "".
+std::string DecToHex(Decimal x);
+// The value of up to 23 hexadecimal digits after an optional "&h"/"&H"; a
+// character that is not a digit counts as 0; more than 23 characters give the
+// empty value.
+Decimal HexToDec(std::string_view text);
+// A zero byte, then one byte per pair of digits (an odd length gets a leading
+// "0"); std::nullopt when a character is not a hexadecimal digit.
+std::optional<ByteString> HexToBytes(std::string_view text);
+// Two upper-case digits per byte, leading zeros included.
+std::string BytesToHex(const ByteString& bytes);
+
+}  // namespace quorbel

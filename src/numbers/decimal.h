@@ -1,0 +1,108 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quorbel {
+
+// A decimal number: a 96-bit unsigned coefficient, a sign and a scale 0..28,
+// worth +-coefficient / 10^scale. Every whole number of the program is carried
+// in one. Integer arithmetic is exact while it fits; a result whose digits do
+// not fit is rounded half to even to the largest scale that holds it; a result
+// beyond +-(2^96 - 1) raises RunError(Overflow).
+//
+// A default-constructed Decimal is the empty value (a variable never
+// assigned): it reads as 0 in arithmetic and comparisons, its text is "", and
+// any operation on it gives an ordinary (non-empty) Decimal.
+class Decimal {
+ public:
+  using Coefficient = unsigned __int128;  // only the low 96 bits are ever set
+  static constexpr int kMaxScale = 28;
+
+  constexpr Decimal() noexcept = default;  // the empty value
+  Decimal(int value) noexcept;             // NOLINT: implicit, as integers mix freely
+  Decimal(long value) noexcept;            // NOLINT
+  Decimal(long long value) noexcept;       // NOLINT
+  Decimal(unsigned long long value) noexcept;  // NOLINT
+
+  // Built from parts; RunError(Overflow) when the coefficient exceeds 96 bits
+  // or the scale lies outside 0..28.
+  static Decimal FromParts(Coefficient coefficient, int scale, bool negative);
+  // A Double rounded to 15 significant digits (half away from zero), so whole
+  // numbers below 10^15 convert exactly; RunError(Overflow) beyond the range
+  // or for NaN and infinities.
+  static Decimal FromDouble(double value);
+  // A Single rounded to 7 significant digits.
+  static Decimal FromSingle(float value);
+  // Strict reading of a decimal number: optional blanks around it, an optional
+  // sign, digits with at most one decimal point, and an optional exponent
+  // ("1e3", "1.5E-2"); anything else, the empty text included, raises
+  // RunError(TypeMismatch). Out of range: RunError(Overflow). Digits past the
+  // 28th significant one are rounded half to even.
+  static Decimal FromText(std::string_view text);
+
+  bool IsEmpty() const noexcept { return empty_; }
+  bool IsZero() const noexcept { return coefficient_ == 0; }
+  bool IsNegative() const noexcept { return negative_ && coefficient_ != 0; }
+  bool IsWhole() const noexcept;  // no fractional part
+  Coefficient RawCoefficient() const noexcept { return coefficient_; }
+  int Scale() const noexcept { return scale_; }
+
+  friend Decimal operator+(const Decimal& a, const Decimal& b);
+  friend Decimal operator-(const Decimal& a, const Decimal& b);
+  friend Decimal operator*(const Decimal& a, const Decimal& b);
+  // The quotient rounded to the coefficient's precision (28 to 29 significant
+  // digits), never cut to an integer; by zero: RunError(DivisionByZero).
+  friend Decimal operator/(const Decimal& a, const Decimal& b);
+  Decimal operator-() const noexcept;
+  Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
+  Decimal& operator-=(const Decimal& b) { return *this = *this - b; }
+  Decimal& operator*=(const Decimal& b) { return *this = *this * b; }
+  Decimal& operator/=(const Decimal& b) { return *this = *this / b; }
+
+  // Numeric comparison; the empty value counts as 0, and 0 equals -0.
+  friend bool operator==(const Decimal& a, const Decimal& b) noexcept;
+  friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) noexcept;
+  // Exact numeric comparison with a Double: a Double beyond the Decimal range
+  // is beyond every Decimal; NaN is unordered.
+  friend bool operator==(const Decimal& a, double b) noexcept;
+  friend std::partial_ordering operator<=>(const Decimal& a, double b) noexcept;
+
+  Decimal Floor() const;  // toward minus infinity: -3.5 gives -4; scale 0
+  Decimal Abs() const noexcept;
+
+  double ToDouble() const noexcept;  // the nearest Double
+  // Rounded half to even to a 32-bit signed integer; RunError(Overflow) out of range.
+  std::int32_t ToInt32() const;
+
+  // Plain text: the digits, "-" before a negative, no blanks, no exponent;
+  // the scale's digits after a point. The empty value gives "".
+  std::string ToText() const;
+  // One blank before a non-negative number, "-" before a negative one.
+  std::string ToPaddedText() const;
+
+ private:
+  Coefficient coefficient_ = 0;
+  std::uint8_t scale_ = 0;
+  bool negative_ = false;
+  bool empty_ = true;
+};
+
+// Double-precision helpers the program computes with.
+double Power(double base, double exponent);  // RunError(InvalidArgument) for a negative base with a fractional exponent
+// Rounds a Double half to even to a 32-bit signed integer; RunError(Overflow) out of range.
+std::int32_t DoubleToInt32(double value);
+
+// Readings of text as numbers.
+// True when the text reads as a number: blanks around it allowed, an optional
+// sign, digits with a point, an optional exponent, "&h" hexadecimal.
+bool IsNumericText(std::string_view text);
+// The strict reading of a Double: RunError(TypeMismatch) on a non-number.
+double TextToDouble(std::string_view text);
+// The lenient reading: the leading number of a text, 0 if none; "&h" followed
+// by hexadecimal digits reads as hexadecimal.
+double LenientTextToDouble(std::string_view text);
+
+}  // namespace quorbel

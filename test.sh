@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds Quorbel and runs every test. With --sanitize the build uses
+# AddressSanitizer and UndefinedBehaviorSanitizer and skips the benchmarks.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+if [ "${1:-}" = "--sanitize" ]; then
+  build=build-sanitize
+  scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_SANITIZE=ON -DQUORBEL_BENCHMARKS=OFF
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+else
+  build=build
+  scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=Release
+fi
+
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
