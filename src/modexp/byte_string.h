@@ -16,9 +16,17 @@ using ByteString = std::vector<std::uint8_t>;
 // turn per squaring.
 std::string ModPowHex(const std::string& base, const std::string& exponent,
                       const std::string& modulus, EventPump& pump);
+// The same through the byte-string steps alone, for operands of any width;
+// ModPowHex takes it for operands beyond 128 bits or outside its conditions.
+// RunError(InvalidArgument) when a text holds a character that is not a
+// hexadecimal digit.
+std::string ModPowHexByBytes(const std::string& base, const std::string& exponent,
+                             const std::string& modulus, EventPump& pump);
 
 // Byte-string steps; every operand has length l. The first two operands of
 // ModPowBytes and ModMulBytes are copied; the others change their first operand in place.
+// An operand shorter than l raises RunError(SubscriptOutOfRange); ResizeBytes
+// to a shorter length raises RunError(InvalidArgument).
 ByteString ModPowBytes(const ByteString& base, const ByteString& exponent,
                        const ByteString& modulus, int l, EventPump& pump);
 ByteString ModMulBytes(const ByteString& a, const ByteString& b,

@@ -1,0 +1,30 @@
+#include "modexp/hex_words.h"
+
+namespace quorbel {
+
+int HexDigitValue(char c) noexcept {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<UInt128> ParseHexWords(std::string_view text) noexcept {
+  UInt128 value = 0;
+  for (const char c : text) {
+    const int digit = HexDigitValue(c);
+    if (digit < 0 || HighWord(value) >> 60 != 0) return std::nullopt;
+    value = value << 4 | static_cast<unsigned>(digit);
+  }
+  return value;
+}
+
+std::string FormatHexWords(UInt128 value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  char buffer[32];
+  char* start = buffer + sizeof buffer;
+  for (; value != 0; value >>= 4) *--start = kDigits[static_cast<unsigned>(value & 15)];
+  return std::string(start, buffer + sizeof buffer);
+}
+
+}  // namespace quorbel

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "modexp/mod_arith128.h"
+
+namespace quorbel {
+
+// The value of a hexadecimal digit of either case, or -1 for any other character.
+int HexDigitValue(char c) noexcept;
+
+// The value of a text of hexadecimal digits of either case (leading zeros
+// allowed, the empty text is 0); std::nullopt when a character is not a digit
+// or the value does not fit in 128 bits.
+std::optional<UInt128> ParseHexWords(std::string_view text) noexcept;
+
+// Upper-case hexadecimal digits without leading zeros; 0 gives "".
+std::string FormatHexWords(UInt128 value);
+
+}  // namespace quorbel

@@ -1,0 +1,103 @@
+#include "modexp/mod_arith128.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "gmp_oracle.h"
+#include "random_u128.h"
+
+namespace quorbel {
+namespace {
+
+using testing::GmpModMul;
+using testing::GmpModPow;
+using testing::RandomBelow;
+using testing::RandomBits;
+
+constexpr UInt128 kTop = ~static_cast<UInt128>(0);  // 2^128 - 1
+
+// An odd modulus of exactly `bits` bits.
+UInt128 RandomOddModulus(std::mt19937_64& rng, int bits) {
+  const UInt128 top_bit = static_cast<UInt128>(1) << (bits - 1);
+  return RandomBits(rng, bits) | top_bit | 1;
+}
+
+TEST(InverseModPow2, InvertsOddNumbers) {
+  std::mt19937_64 rng(11);
+  for (UInt128 odd : {UInt128{1}, UInt128{3}, kTop, kTop - 2}) EXPECT_TRUE(odd * InverseModPow2(odd) == 1);
+  for (int i = 0; i < 1000; ++i) {
+    const UInt128 odd = RandomBits(rng, 128) | 1;
+    ASSERT_TRUE(odd * InverseModPow2(odd) == 1);
+  }
+}
+
+TEST(Montgomery128, ProductsAndFormsMatchGmpOverAllWidths) {
+  std::mt19937_64 rng(12);
+  for (int bits = 2; bits <= 128; ++bits) {
+    for (int i = 0; i < 60; ++i) {
+      const UInt128 n = RandomOddModulus(rng, bits);
+      const Montgomery128 ring(n);
+      const UInt128 a = RandomBelow(rng, n);
+      const UInt128 b = RandomBelow(rng, n);
+      const UInt128 any = RandomBits(rng, 128);
+      ASSERT_TRUE(ring.FromForm(ring.ToForm(a)) == a);
+      ASSERT_TRUE(ring.FromForm(ring.ToForm(any)) == any % n) << "ToForm takes any value";
+      ASSERT_TRUE(ring.FromForm(ring.Multiply(ring.ToForm(a), ring.ToForm(b))) == GmpModMul(a, b, n));
+      ASSERT_TRUE(ring.FromForm(ring.Square(ring.ToForm(a))) == GmpModMul(a, a, n));
+    }
+  }
+}
+
+// Moduli just below 2^128 and 2^64 make the accumulator carry into its top word.
+TEST(Montgomery128, PowersMatchGmpAtTheEdgesOfTheRange) {
+  std::mt19937_64 rng(13);
+  NoEventPump pump;
+  const UInt128 w = static_cast<UInt128>(1) << 64;
+  for (UInt128 n : {UInt128{3}, UInt128{5}, w - 59, w + 1, w + 13, kTop, kTop - 2, kTop - (w << 1)}) {
+    const Montgomery128 ring(n);
+    for (int i = 0; i < 200; ++i) {
+      const UInt128 a = RandomBelow(rng, n);
+      const UInt128 e = RandomBits(rng, 1 + static_cast<int>(rng() % 128));
+      ASSERT_TRUE(ring.FromForm(ring.Power(ring.ToForm(a), e, pump)) == GmpModPow(a, e, n));
+    }
+    EXPECT_TRUE(ring.FromForm(ring.Multiply(ring.ToForm(n - 1), ring.ToForm(n - 1))) == 1);
+  }
+}
+
+TEST(Montgomery128, ModulusOneMapsEverythingToZero) {
+  const Montgomery128 ring(1);
+  NoEventPump pump;
+  EXPECT_TRUE(ring.One() == 0);
+  EXPECT_TRUE(ring.FromForm(ring.Power(ring.ToForm(7), 5, pump)) == 0);
+}
+
+TEST(Montgomery128, FormsCompareAsResidues) {
+  const UInt128 n = (static_cast<UInt128>(1) << 89) - 1;  // prime
+  const Montgomery128 ring(n);
+  NoEventPump pump;
+  EXPECT_TRUE(ring.ToForm(1) == ring.One());
+  EXPECT_TRUE(ring.ToForm(n + 1) == ring.One());
+  // Fermat: 3^(n-1) = 1, and (3^((n-1)/2))^2 = 1 by one stepping multiplication.
+  const UInt128 half = ring.Power(ring.ToForm(3), (n - 1) / 2, pump);
+  EXPECT_TRUE(ring.Multiply(half, half) == ring.One());
+  EXPECT_TRUE(half == ring.One() || half == ring.ToForm(n - 1));
+}
+
+TEST(Montgomery128, SteppingPowersAgreesWithDirectPowers) {
+  std::mt19937_64 rng(14);
+  NoEventPump pump;
+  const UInt128 n = RandomOddModulus(rng, 90);
+  const Montgomery128 ring(n);
+  const UInt128 a = RandomBelow(rng, n);
+  const UInt128 d = RandomBits(rng, 80);
+  const UInt128 step = ring.Power(ring.ToForm(a), d, pump);
+  UInt128 power = step;
+  for (UInt128 k = 1; k <= 64; ++k) {
+    ASSERT_TRUE(ring.FromForm(power) == GmpModPow(a, k * d, n));
+    power = ring.Multiply(power, step);
+  }
+}
+
+}  // namespace
+}  // namespace quorbel
