@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,10 +23,11 @@ class Decimal {
   static constexpr int kMaxScale = 28;
 
   constexpr Decimal() noexcept = default;  // the empty value
-  Decimal(int value) noexcept;             // NOLINT: implicit, as integers mix freely
-  Decimal(long value) noexcept;            // NOLINT
-  Decimal(long long value) noexcept;       // NOLINT
-  Decimal(unsigned long long value) noexcept;  // NOLINT
+  Decimal(int value) noexcept : Decimal(static_cast<long long>(value)) {}  // NOLINT: implicit, as integers mix freely
+  Decimal(long value) noexcept : Decimal(static_cast<long long>(value)) {}  // NOLINT
+  Decimal(long long value) noexcept  // NOLINT
+      : Decimal(Magnitude(value), 0, value < 0) {}
+  Decimal(unsigned long long value) noexcept : Decimal(Coefficient{value}, 0, false) {}  // NOLINT
 
   // Built from parts; RunError(Overflow) when the coefficient exceeds 96 bits
   // or the scale lies outside 0..28.
@@ -69,6 +71,16 @@ class Decimal {
   // is beyond every Decimal; NaN is unordered.
   friend bool operator==(const Decimal& a, double b) noexcept;
   friend std::partial_ordering operator<=>(const Decimal& a, double b) noexcept;
+  // Exact comparison with any integer type (without these an integer would
+  // be compared as a Double).
+  template <std::integral Integer>
+  friend bool operator==(const Decimal& a, Integer b) noexcept {
+    return a == FromInteger(b);
+  }
+  template <std::integral Integer>
+  friend std::strong_ordering operator<=>(const Decimal& a, Integer b) noexcept {
+    return a <=> FromInteger(b);
+  }
 
   Decimal Floor() const;  // toward minus infinity: -3.5 gives -4; scale 0
   Decimal Abs() const noexcept;
@@ -84,6 +96,26 @@ class Decimal {
   std::string ToPaddedText() const;
 
  private:
+  // Unchecked: the coefficient is below 2^96 and the scale in 0..28. A zero is
+  // never negative.
+  constexpr Decimal(Coefficient coefficient, int scale, bool negative) noexcept
+      : coefficient_(coefficient),
+        scale_(static_cast<std::uint8_t>(scale)),
+        negative_(negative && coefficient != 0),
+        empty_(false) {}
+  static constexpr Coefficient Magnitude(long long value) noexcept {
+    const auto bits = static_cast<unsigned long long>(value);
+    return value < 0 ? Coefficient{0ULL - bits} : Coefficient{bits};
+  }
+  template <std::integral Integer>
+  static Decimal FromInteger(Integer value) noexcept {
+    if constexpr (std::signed_integral<Integer>) {
+      return Decimal(static_cast<long long>(value));
+    } else {
+      return Decimal(static_cast<unsigned long long>(value));
+    }
+  }
+
   Coefficient coefficient_ = 0;
   std::uint8_t scale_ = 0;
   bool negative_ = false;

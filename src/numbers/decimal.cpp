@@ -1,0 +1,68 @@
+#include "numbers/decimal.h"
+
+#include "numbers/run_error.h"
+#include "numbers/wide_uint.h"
+
+namespace quorbel {
+
+using wide::u128;
+
+Decimal Decimal::FromParts(Coefficient coefficient, int scale, bool negative) {
+  if (coefficient >= wide::kCoefficientLimit || scale < 0 || scale > kMaxScale) {
+    throw RunError(ErrorNumber::Overflow);
+  }
+  return Decimal(coefficient, scale, negative);
+}
+
+bool Decimal::IsWhole() const noexcept {
+  return scale_ == 0 || coefficient_ % wide::Pow10(scale_) == 0;
+}
+
+Decimal Decimal::operator-() const noexcept { return Decimal(coefficient_, scale_, !negative_); }
+
+Decimal Decimal::Abs() const noexcept { return Decimal(coefficient_, scale_, false); }
+
+Decimal Decimal::Floor() const {
+  if (scale_ == 0) return Decimal(coefficient_, 0, negative_);
+  const u128 unit = wide::Pow10(scale_);
+  u128 whole = coefficient_ / unit;
+  if (negative_ && whole * unit != coefficient_) ++whole;
+  return Decimal(whole, 0, negative_);
+}
+
+namespace {
+
+// Compares magnitudes given at different scales by bringing both to the larger one.
+std::strong_ordering CompareMagnitudes(u128 a, int a_scale, u128 b, int b_scale) noexcept {
+  if (a_scale == b_scale) return a <=> b;
+  if (a_scale < b_scale) return wide::MultiplyPow10(wide::U256(a), b_scale - a_scale) <=> wide::U256(b);
+  return wide::U256(a) <=> wide::MultiplyPow10(wide::U256(b), a_scale - b_scale);
+}
+
+}  // namespace
+
+std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) noexcept {
+  // A zero is never negative, so differing signs alone decide.
+  const bool a_negative = a.IsNegative();
+  if (a_negative != b.IsNegative()) {
+    return a_negative ? std::strong_ordering::less : std::strong_ordering::greater;
+  }
+  const std::strong_ordering magnitude =
+      CompareMagnitudes(a.coefficient_, a.scale_, b.coefficient_, b.scale_);
+  return a_negative ? 0 <=> magnitude : magnitude;
+}
+
+bool operator==(const Decimal& a, const Decimal& b) noexcept { return (a <=> b) == 0; }
+
+std::int32_t Decimal::ToInt32() const {
+  const u128 unit = wide::Pow10(scale_);
+  u128 whole = coefficient_ / unit;
+  const u128 rest = coefficient_ - whole * unit;
+  if (2 * rest > unit || (2 * rest == unit && (whole & 1) != 0)) ++whole;
+  const u128 limit = negative_ ? u128{1} << 31 : (u128{1} << 31) - 1;
+  if (whole > limit) throw RunError(ErrorNumber::Overflow);
+  const auto magnitude = static_cast<std::int64_t>(whole);
+  return static_cast<std::int32_t>(negative_ ? -magnitude : magnitude);
+}
+
+}  // namespace quorbel

@@ -1,0 +1,85 @@
+#include <algorithm>
+
+#include "numbers/decimal.h"
+#include "numbers/decimal_rounding.h"
+#include "numbers/run_error.h"
+#include "numbers/wide_uint.h"
+
+namespace quorbel {
+
+using wide::u128;
+using wide::U256;
+
+namespace {
+
+constexpr u128 kLimit = wide::kCoefficientLimit;
+constexpr u128 k64BitLimit = u128{1} << 64;
+
+// a + b for two signed magnitudes at their scales.
+Decimal AddSigned(u128 a, int a_scale, bool a_negative, u128 b, int b_scale, bool b_negative) {
+  if (a_scale == b_scale) {
+    if (a_negative != b_negative) {
+      return a >= b ? Decimal::FromParts(a - b, a_scale, a_negative)
+                    : Decimal::FromParts(b - a, a_scale, b_negative);
+    }
+    const u128 sum = a + b;  // below 2^97
+    if (sum < kLimit) return Decimal::FromParts(sum, a_scale, a_negative);
+    return RoundToDecimal(U256(sum), a_scale, a_negative);
+  }
+  const int scale = std::max(a_scale, b_scale);
+  const U256 a_aligned = wide::MultiplyPow10(U256(a), scale - a_scale);
+  const U256 b_aligned = wide::MultiplyPow10(U256(b), scale - b_scale);
+  if (a_negative == b_negative) return RoundToDecimal(wide::Add(a_aligned, b_aligned), scale, a_negative);
+  if (a_aligned >= b_aligned) return RoundToDecimal(wide::Subtract(a_aligned, b_aligned), scale, a_negative);
+  return RoundToDecimal(wide::Subtract(b_aligned, a_aligned), scale, b_negative);
+}
+
+}  // namespace
+
+Decimal operator+(const Decimal& a, const Decimal& b) {
+  return AddSigned(a.coefficient_, a.scale_, a.negative_, b.coefficient_, b.scale_, b.negative_);
+}
+
+Decimal operator-(const Decimal& a, const Decimal& b) {
+  return AddSigned(a.coefficient_, a.scale_, a.negative_, b.coefficient_, b.scale_, !b.negative_);
+}
+
+Decimal operator*(const Decimal& a, const Decimal& b) {
+  const bool negative = a.negative_ != b.negative_;
+  const int scale = a.scale_ + b.scale_;
+  if (a.coefficient_ < k64BitLimit && b.coefficient_ < k64BitLimit && scale <= Decimal::kMaxScale) {
+    const u128 product = a.coefficient_ * b.coefficient_;
+    if (product < kLimit) return Decimal(product, scale, negative);
+  }
+  return RoundToDecimal(wide::Multiply(a.coefficient_, b.coefficient_), scale, negative);
+}
+
+// The quotient a / b = (ca / cb) * 10^(sb - sa). Its coefficient at scale s is
+// ca * 10^t / cb with t = s + sb - sa; the largest t that can fit is tried
+// first, rounded half to even, and lowered until the coefficient fits.
+Decimal operator/(const Decimal& a, const Decimal& b) {
+  if (b.IsZero()) throw RunError(ErrorNumber::DivisionByZero);
+  const bool negative = a.negative_ != b.negative_;
+  if (a.IsZero()) return Decimal(0);
+  if (a.scale_ == b.scale_ && a.coefficient_ % b.coefficient_ == 0) {
+    return Decimal(a.coefficient_ / b.coefficient_, 0, negative);
+  }
+  const int exponent = b.scale_ - a.scale_;
+  const int a_digits = wide::DigitCount(a.coefficient_);
+  const int b_digits = wide::DigitCount(b.coefficient_);
+  // Beyond 29 + b_digits - a_digits the quotient is at least 10^29 > 2^96.
+  const int lowest_power = std::max(0, exponent);
+  for (int power = std::min(Decimal::kMaxScale + exponent, 29 + b_digits - a_digits);
+       power >= lowest_power; --power) {
+    U256 numerator = wide::MultiplyPow10(U256(a.coefficient_), power);
+    const u128 remainder = wide::DivideInPlace(numerator, b.coefficient_);
+    u128 quotient = numerator.Low128();  // below 10^30
+    if (2 * remainder > b.coefficient_ || (2 * remainder == b.coefficient_ && (quotient & 1) != 0)) {
+      ++quotient;
+    }
+    if (quotient < kLimit) return WithoutTrailingZeros(quotient, power - exponent, negative);
+  }
+  throw RunError(ErrorNumber::Overflow);
+}
+
+}  // namespace quorbel

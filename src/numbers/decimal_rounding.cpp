@@ -1,0 +1,51 @@
+#include "numbers/decimal_rounding.h"
+
+#include <algorithm>
+
+#include "numbers/run_error.h"
+
+namespace quorbel {
+namespace {
+
+// A U256 holds fewer than 78 decimal digits: dropping more leaves 0 below half.
+constexpr int kDigitsBeyondAnyMagnitude = 80;
+
+}  // namespace
+
+Decimal RoundToDecimal(const wide::U256& magnitude, int scale, bool negative, bool below_nonzero) {
+  int drop = std::max(0, scale - Decimal::kMaxScale);
+  if (drop >= kDigitsBeyondAnyMagnitude) return Decimal::FromParts(0, scale - drop, negative);
+  // Dropping k digits with 10^k <= 2^(excess - 1) cannot bring the magnitude
+  // below 2^96, so start where it first can.
+  const int excess_bits = magnitude.BitLength() - 96;
+  if (excess_bits > 1) drop = std::max(drop, (excess_bits - 1) * 3 / 10);
+  for (; drop <= scale; ++drop) {
+    wide::U256 kept = magnitude;
+    bool round_up = false;
+    if (drop > 0) {
+      const wide::Pow10Quotient divided = wide::DividePow10(magnitude, drop);
+      kept = divided.quotient;
+      const bool odd = (kept.limbs[0] & 1) != 0;
+      round_up = divided.dropped_digit > 5 ||
+                 (divided.dropped_digit == 5 && (divided.dropped_rest_nonzero || below_nonzero || odd));
+    }
+    if (!kept.FitsU128()) continue;
+    const wide::u128 coefficient = kept.Low128() + (round_up ? 1 : 0);
+    if (coefficient < wide::kCoefficientLimit) return Decimal::FromParts(coefficient, scale - drop, negative);
+  }
+  throw RunError(ErrorNumber::Overflow);
+}
+
+Decimal WithoutTrailingZeros(wide::u128 coefficient, int scale, bool negative) {
+  if (coefficient == 0) return Decimal::FromParts(0, 0, negative);
+  for (const int step : {16, 8, 4, 2, 1}) {
+    const wide::u128 unit = wide::Pow10(step);
+    while (scale >= step && coefficient % unit == 0) {
+      coefficient /= unit;
+      scale -= step;
+    }
+  }
+  return Decimal::FromParts(coefficient, scale, negative);
+}
+
+}  // namespace quorbel

@@ -1,0 +1,154 @@
+#include "numbers/number_text.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "numbers/run_error.h"
+#include "numbers/wide_uint.h"
+
+namespace quorbel::number_text {
+namespace {
+
+constexpr long long kExponentClamp = 1'000'000'000;
+
+bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+int HexDigitValue(char c) noexcept {
+  if (IsDigit(c)) return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos) noexcept {
+  while (pos < text.size() && IsDigit(text[pos])) ++pos;
+  return pos;
+}
+
+ScannedNumber NoNumberAt(std::size_t start) noexcept {
+  ScannedNumber none;
+  none.end = start;
+  return none;
+}
+
+ScannedNumber ScanHexadecimal(std::string_view text, std::size_t start) noexcept {
+  const std::size_t digits = start + 2;
+  std::size_t pos = digits;
+  while (pos < text.size() && HexDigitValue(text[pos]) >= 0) ++pos;
+  if (pos == digits) return NoNumberAt(start);
+  ScannedNumber number;
+  number.kind = ScannedNumber::Kind::Hexadecimal;
+  number.hex_digits = text.substr(digits, pos - digits);
+  number.end = pos;
+  return number;
+}
+
+// An exponent marker followed by an optional sign and at least one digit;
+// otherwise the number ends before the marker.
+std::size_t ScanExponent(std::string_view text, std::size_t pos, long long& exponent) noexcept {
+  if (pos >= text.size() || (text[pos] != 'e' && text[pos] != 'E')) return pos;
+  std::size_t digits = pos + 1;
+  const bool negative = digits < text.size() && text[digits] == '-';
+  if (digits < text.size() && (text[digits] == '-' || text[digits] == '+')) ++digits;
+  const std::size_t end = SkipDigits(text, digits);
+  if (end == digits) return pos;
+  long long value = 0;
+  for (std::size_t i = digits; i < end; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > kExponentClamp) value = kExponentClamp;
+  }
+  exponent = negative ? -value : value;
+  return end;
+}
+
+}  // namespace
+
+ScannedNumber ScanNumber(std::string_view text, std::size_t start) noexcept {
+  if (text.size() - start >= 2 && text[start] == '&' && (text[start + 1] == 'h' || text[start + 1] == 'H')) {
+    return ScanHexadecimal(text, start);
+  }
+  ScannedNumber number;
+  std::size_t pos = start;
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+    number.negative = text[pos] == '-';
+    ++pos;
+  }
+  const std::size_t body = pos;
+  pos = SkipDigits(text, pos);
+  number.integer_digits = text.substr(body, pos - body);
+  if (pos < text.size() && text[pos] == '.') {
+    const std::size_t fraction = pos + 1;
+    pos = SkipDigits(text, fraction);
+    number.fraction_digits = text.substr(fraction, pos - fraction);
+  }
+  if (number.integer_digits.empty() && number.fraction_digits.empty()) return NoNumberAt(start);
+  pos = ScanExponent(text, pos, number.exponent);
+  number.kind = ScannedNumber::Kind::Decimal;
+  number.unsigned_text = text.substr(body, pos - body);
+  number.end = pos;
+  return number;
+}
+
+std::string_view TrimBlanks(std::string_view text) noexcept {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  return text.substr(first, last - first);
+}
+
+namespace {
+
+// Hexadecimal digits as an unsigned value: 30 significant digits (120 bits)
+// are kept and the rest only counted, which leaves a correct rounding.
+double HexadecimalToDouble(std::string_view digits) {
+  constexpr std::size_t kKeptDigits = 30;
+  std::size_t first = 0;
+  while (first < digits.size() && digits[first] == '0') ++first;
+  wide::u128 kept = 0;
+  bool dropped_nonzero = false;
+  std::size_t dropped = 0;
+  for (std::size_t i = first; i < digits.size(); ++i) {
+    if (i - first < kKeptDigits) {
+      kept = (kept << 4) | static_cast<wide::u128>(HexDigitValue(digits[i]));
+    } else {
+      dropped_nonzero |= digits[i] != '0';
+      ++dropped;
+    }
+  }
+  constexpr std::size_t kBeyondDoubleRange = 300;  // 4 * 300 bits exceed 2^1024
+  if (dropped > kBeyondDoubleRange) throw RunError(ErrorNumber::Overflow);
+  const double value = wide::ToNearestDouble(kept, dropped_nonzero, static_cast<int>(4 * dropped));
+  if (std::isinf(value)) throw RunError(ErrorNumber::Overflow);
+  return value;
+}
+
+// Nonzero digits lie at or above the units place, so a range error is an
+// overflow rather than an underflow.
+bool ReachesUnits(const ScannedNumber& number) noexcept {
+  const std::size_t first_nonzero = number.integer_digits.find_first_not_of('0');
+  if (first_nonzero != std::string_view::npos) {
+    return number.exponent >= -static_cast<long long>(number.integer_digits.size() - first_nonzero - 1);
+  }
+  const std::size_t fraction_nonzero = number.fraction_digits.find_first_not_of('0');
+  return fraction_nonzero != std::string_view::npos &&
+         number.exponent > static_cast<long long>(fraction_nonzero);
+}
+
+}  // namespace
+
+double ToDouble(const ScannedNumber& number) {
+  if (number.kind == ScannedNumber::Kind::None) return 0.0;
+  if (number.kind == ScannedNumber::Kind::Hexadecimal) return HexadecimalToDouble(number.hex_digits);
+  double value = 0.0;
+  const char* first = number.unsigned_text.data();
+  const char* last = first + number.unsigned_text.size();
+  const std::from_chars_result result = std::from_chars(first, last, value);
+  if (result.ec == std::errc::result_out_of_range) {
+    if (ReachesUnits(number)) throw RunError(ErrorNumber::Overflow);
+    value = 0.0;
+  }
+  return number.negative ? -value : value;
+}
+
+}  // namespace quorbel::number_text

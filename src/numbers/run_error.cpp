@@ -1,0 +1,28 @@
+#include "numbers/run_error.h"
+
+namespace quorbel {
+
+RunError::RunError(ErrorNumber number) : RunError(static_cast<int>(number), DescriptionOf(number)) {}
+
+RunError::RunError(int number, const std::string& description)
+    : std::runtime_error(description), number_(number), description_(description) {}
+
+std::string DescriptionOf(ErrorNumber number) {
+  switch (number) {
+    case ErrorNumber::InvalidArgument:
+      return "Invalid procedure call or argument";
+    case ErrorNumber::Overflow:
+      return "Overflow";
+    case ErrorNumber::SubscriptOutOfRange:
+      return "Subscript out of range";
+    case ErrorNumber::DivisionByZero:
+      return "Division by zero";
+    case ErrorNumber::TypeMismatch:
+      return "Type mismatch";
+  }
+  std::string unknown = "Run-time error ";
+  unknown += std::to_string(static_cast<int>(number));
+  return unknown;
+}
+
+}  // namespace quorbel

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstdint>
+
+// Unsigned integers wider than the 96-bit coefficient, for the exact
+// intermediate results of Decimal arithmetic before they are rounded to fit.
+namespace quorbel::wide {
+
+using u128 = unsigned __int128;
+
+inline constexpr u128 kCoefficientLimit = u128{1} << 96;  // 2^96
+
+// 10^n for 0 <= n <= 38.
+u128 Pow10(int n) noexcept;
+
+// Decimal digits of a value: 1 for 0..9, 2 for 10..99, ...
+int DigitCount(u128 value) noexcept;
+
+// Bits of a value: 0 for 0, 1 for 1, 2 for 2..3, ...
+inline int BitLength(u128 value) noexcept {
+  const auto high = static_cast<std::uint64_t>(value >> 64);
+  if (high != 0) return 128 - __builtin_clzll(high);
+  const auto low = static_cast<std::uint64_t>(value);
+  return low == 0 ? 0 : 64 - __builtin_clzll(low);
+}
+
+// A 256-bit unsigned integer, least significant 64-bit limb first.
+struct U256 {
+  std::array<std::uint64_t, 4> limbs{};
+
+  U256() = default;
+  explicit U256(u128 value) noexcept
+      : limbs{static_cast<std::uint64_t>(value), static_cast<std::uint64_t>(value >> 64), 0, 0} {}
+
+  bool FitsU128() const noexcept { return limbs[2] == 0 && limbs[3] == 0; }
+  u128 Low128() const noexcept { return (u128{limbs[1]} << 64) | limbs[0]; }
+  bool IsZero() const noexcept { return (limbs[0] | limbs[1] | limbs[2] | limbs[3]) == 0; }
+  int BitLength() const noexcept;
+
+  friend std::strong_ordering operator<=>(const U256& a, const U256& b) noexcept;
+  friend bool operator==(const U256& a, const U256& b) noexcept = default;
+};
+
+// The full product of two 128-bit values.
+U256 Multiply(u128 a, u128 b) noexcept;
+// value * factor; the caller keeps the product below 2^256.
+U256 MultiplySmall(const U256& value, std::uint64_t factor) noexcept;
+// value * 10^n; the caller keeps the product below 2^256.
+U256 MultiplyPow10(const U256& value, int n) noexcept;
+// value << shift, 0 <= shift < 256; the caller keeps the result below 2^256.
+U256 ShiftLeft(const U256& value, int shift) noexcept;
+// value >> shift, 0 <= shift < 256.
+U256 ShiftRight(const U256& value, int shift) noexcept;
+inline bool TestBit(const U256& value, int bit) noexcept { return ((value.limbs[bit / 64] >> (bit % 64)) & 1) != 0; }
+U256 Add(const U256& a, const U256& b) noexcept;       // a + b below 2^256
+U256 Subtract(const U256& a, const U256& b) noexcept;  // a - b, a >= b
+
+// Divides value in place by a divisor of at most 2^96 and returns the remainder.
+u128 DivideInPlace(U256& value, u128 divisor) noexcept;
+
+// value / 10^n for n >= 1, with what rounding needs of the discarded part:
+// its leading digit and whether anything below that digit is not zero.
+struct Pow10Quotient {
+  U256 quotient;
+  int dropped_digit;
+  bool dropped_rest_nonzero;
+};
+Pow10Quotient DividePow10(U256 value, int n) noexcept;
+
+// value * 2^exponent2 rounded half to even to a Double, where below_nonzero
+// tells that the exact value has nonzero bits below value's last one. The
+// caller gives at least 55 bits of value whenever below_nonzero is true.
+double ToNearestDouble(u128 value, bool below_nonzero, int exponent2) noexcept;
+
+}  // namespace quorbel::wide
