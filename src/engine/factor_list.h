@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/window_ops.h"
+#include "numbers/decimal.h"
+
+namespace quorbel {
+
+// The end of a search with factors: the factor line in the factor box, the
+// count or the nonprime notice, and the check that the factors multiply back
+// to the number in the number box.
+void ReportFactorList(const std::vector<Decimal>& vFactors, WindowOps& window);
+
+}  // namespace quorbel

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "numbers/decimal.h"
+
+namespace quorbel {
+
+// ⌊√N⌋: N as a Double, its square root in double precision, rounded down, as
+// a Decimal.
+Decimal FloorSquareRoot(const Decimal& N);
+
+// square := root × root, unless the product is beyond the Decimal range, in
+// which case square keeps its value. Roots of 2^48 or more always overflow and
+// are skipped without the multiplication.
+void KeepSquareInRange(const Decimal& root, Decimal& square);
+
+}  // namespace quorbel

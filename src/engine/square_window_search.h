@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/window_ops.h"
+#include "numbers/decimal.h"
+
+namespace quorbel {
+
+// The square-window search on an N that is neither a perfect square nor judged
+// prime. Walks the candidate roots, reports and divides out every divisor
+// found (N is left holding the last cofactor) and returns the factors in the
+// order found, or nothing when Esc stopped it.
+std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, WindowOps& window);
+
+}  // namespace quorbel
