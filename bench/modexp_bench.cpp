@@ -1,4 +1,4 @@
-// ModPowHex (text in, text out) beside mpz_powm on the same 27-digit operands,
+// ModPowHex (text in, text out) beside mpz_powm on the same operands,
 // the byte-string steps for scale, and the hexadecimal conversions beside GMP's.
 #include <benchmark/benchmark.h>
 #include <gmp.h>
@@ -13,17 +13,18 @@
 namespace quorbel {
 namespace {
 
-// Operands as the primality test passes them: a 27-digit modulus, a witness
-// below it and an exponent of the modulus's size, as hexadecimal texts.
+// Operands as the primality test passes them: a modulus of 27 digits (two
+// words) or 14 digits (one word), a witness below it and an exponent of the
+// modulus's size, as hexadecimal texts.
 struct Operands {
   std::string base, exponent, modulus;
 };
+using OperandSet = std::vector<Operands>;
 
 std::string RandomDigits(std::mt19937_64& rng, int count, bool odd) {
   std::string digits(1, static_cast<char>('1' + rng() % 9));
   while (static_cast<int>(digits.size()) < count) digits += static_cast<char>('0' + rng() % 10);
-  if (odd) digits.back() = static_cast<char>('1' + 2 * (rng() % 5));
-  else digits.back() = static_cast<char>('0' + 2 * (rng() % 5));
+  digits.back() = static_cast<char>((odd ? '1' : '0') + 2 * (rng() % 5));
   return digits;
 }
 
@@ -37,29 +38,27 @@ std::string DecimalToHex(const std::string& digits) {
   return hex;
 }
 
-std::vector<Operands> MakeOperands(bool odd_modulus) {
-  std::mt19937_64 rng(odd_modulus ? 27 : 28);
-  std::vector<Operands> operands;
-  for (int i = 0; i < 64; ++i) {
-    const std::string modulus = RandomDigits(rng, 27, odd_modulus);
-    const std::string base = RandomDigits(rng, 26, true);  // below the modulus
-    const std::string exponent = RandomDigits(rng, 27, false);
-    operands.push_back({DecimalToHex(base), DecimalToHex(exponent), DecimalToHex(modulus)});
-  }
+template <int kDigits, bool kOddModulus>
+const OperandSet& MakeOperands() {
+  static const OperandSet operands = [] {
+    std::mt19937_64 rng(kDigits * 2 + kOddModulus);
+    OperandSet set;
+    for (int i = 0; i < 64; ++i) {
+      const std::string modulus = RandomDigits(rng, kDigits, kOddModulus);
+      const std::string base = RandomDigits(rng, kDigits - 1, true);  // below the modulus
+      const std::string exponent = RandomDigits(rng, kDigits, false);
+      set.push_back({DecimalToHex(base), DecimalToHex(exponent), DecimalToHex(modulus)});
+    }
+    return set;
+  }();
   return operands;
 }
 
-const std::vector<Operands>& OddOperands() {
-  static const std::vector<Operands> operands = MakeOperands(true);
-  return operands;
-}
+const auto OddOperands = MakeOperands<27, true>;
+const auto EvenOperands = MakeOperands<27, false>;
+const auto OneWordOperands = MakeOperands<14, true>;
 
-const std::vector<Operands>& EvenOperands() {
-  static const std::vector<Operands> operands = MakeOperands(false);
-  return operands;
-}
-
-void BM_ModPowHex(benchmark::State& state, const std::vector<Operands>& (*operands)()) {
+void BM_ModPowHex(benchmark::State& state, const OperandSet& (*operands)()) {
   NoEventPump pump;
   std::size_t i = 0;
   for (auto _ : state) {
@@ -69,9 +68,10 @@ void BM_ModPowHex(benchmark::State& state, const std::vector<Operands>& (*operan
 }
 BENCHMARK_CAPTURE(BM_ModPowHex, odd_modulus_27_digits, OddOperands);
 BENCHMARK_CAPTURE(BM_ModPowHex, even_modulus_27_digits, EvenOperands);
+BENCHMARK_CAPTURE(BM_ModPowHex, odd_modulus_14_digits, OneWordOperands);
 
 // mpz_powm on numbers already in GMP's form: the speed reference.
-void BM_GmpPowm(benchmark::State& state, const std::vector<Operands>& (*operands)()) {
+void BM_GmpPowm(benchmark::State& state, const OperandSet& (*operands)()) {
   std::vector<mpz_t> values(3 * 64);
   for (std::size_t k = 0; k < 64; ++k) {
     mpz_init_set_str(values[3 * k], operands()[k].base.c_str(), 16);
@@ -91,6 +91,7 @@ void BM_GmpPowm(benchmark::State& state, const std::vector<Operands>& (*operands
 }
 BENCHMARK_CAPTURE(BM_GmpPowm, odd_modulus_27_digits, OddOperands);
 BENCHMARK_CAPTURE(BM_GmpPowm, even_modulus_27_digits, EvenOperands);
+BENCHMARK_CAPTURE(BM_GmpPowm, odd_modulus_14_digits, OneWordOperands);
 
 // The byte-string steps on the same operands, for scale.
 void BM_ModPowHexByBytes(benchmark::State& state) {

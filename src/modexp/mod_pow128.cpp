@@ -1,23 +1,34 @@
 #include "modexp/mod_pow128.h"
 
+#include <bit>
+#include <utility>
+
+#include "modexp/mod_arith64.h"
+
 namespace quorbel {
 namespace {
 
 // Residues modulo m * 2^k (m odd, k >= 1) as the pair (form mod m, residue
 // mod 2^k), multiplied side by side and joined at the end by the Chinese
-// remainder theorem.
+// remainder theorem. OddRing is Montgomery64 or Montgomery128.
+template <class OddRing>
 class SplitEvenModulus {
  public:
+  using Word = decltype(std::declval<OddRing>().Modulus());
   struct Value {
-    UInt128 odd_form;
+    Word odd_form;
     UInt128 low_bits;
   };
 
+  // modulus even and at least 2.
   explicit SplitEvenModulus(UInt128 modulus) noexcept
-      : odd_part_(OddPart(modulus)), odd_ring_(odd_part_), low_mask_(modulus / odd_part_ - 1) {}
+      : odd_part_(modulus >> TrailingZeros(modulus)),
+        odd_ring_(static_cast<Word>(odd_part_)),
+        low_mask_((static_cast<UInt128>(1) << TrailingZeros(modulus)) - 1) {}
 
   Value One() const noexcept { return {odd_ring_.One(), 1}; }
-  Value From(UInt128 x) const noexcept { return {odd_ring_.ToForm(x), x & low_mask_}; }
+  // x below the modulus, so that it fits OddRing's word.
+  Value From(UInt128 x) const noexcept { return {odd_ring_.ToForm(static_cast<Word>(x)), x & low_mask_}; }
   Value Multiply(const Value& a, const Value& b) const noexcept {
     return {odd_ring_.Multiply(a.odd_form, b.odd_form), (a.low_bits * b.low_bits) & low_mask_};
   }
@@ -32,25 +43,32 @@ class SplitEvenModulus {
   }
 
  private:
-  static UInt128 OddPart(UInt128 x) noexcept {
-    while ((x & 1) == 0) x >>= 1;
-    return x;
+  static int TrailingZeros(UInt128 x) noexcept {
+    return LowWord(x) != 0 ? std::countr_zero(LowWord(x)) : 64 + std::countr_zero(HighWord(x));
   }
 
   UInt128 odd_part_;
-  Montgomery128 odd_ring_;
+  OddRing odd_ring_;
   UInt128 low_mask_;  // 2^k - 1
 };
+
+// OddRing's word holds the modulus.
+template <class OddRing>
+UInt128 ModPowIn(UInt128 base, UInt128 exponent, UInt128 modulus, EventPump& pump) {
+  using Word = typename SplitEvenModulus<OddRing>::Word;
+  if ((modulus & 1) != 0) {
+    const OddRing ring(static_cast<Word>(modulus));
+    return ring.FromForm(ring.Power(ring.ToForm(static_cast<Word>(base)), exponent, pump));
+  }
+  const SplitEvenModulus<OddRing> ring(modulus);
+  return ring.Join(SquareAndMultiply(ring, ring.From(base), exponent, pump));
+}
 
 }  // namespace
 
 UInt128 ModPow128(UInt128 base, UInt128 exponent, UInt128 modulus, EventPump& pump) {
-  if ((modulus & 1) != 0) {
-    const Montgomery128 ring(modulus);
-    return ring.FromForm(ring.Power(ring.ToForm(base), exponent, pump));
-  }
-  const SplitEvenModulus ring(modulus);
-  return ring.Join(SquareAndMultiply(ring, ring.From(base), exponent, pump));
+  if (HighWord(modulus) == 0) return ModPowIn<Montgomery64>(base, exponent, modulus, pump);
+  return ModPowIn<Montgomery128>(base, exponent, modulus, pump);
 }
 
 }  // namespace quorbel

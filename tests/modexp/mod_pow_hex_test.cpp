@@ -86,7 +86,7 @@ TEST(ModPowHex, AgreesWithTheByteStringSteps) {
   std::mt19937_64 rng(256);
   NoEventPump pump;
   for (int i = 0; i < 3000; ++i) {
-    const Triple t = RandomTriple(rng, i % 10 == 0 ? kBound : static_cast<UInt128>(1) << 40);
+    const Triple t = RandomTriple(rng, i % 5 == 0 ? kBound : static_cast<UInt128>(1) << 40);
     const std::string b = Hex(t.base), e = Hex(t.exponent), m = Hex(t.modulus);
     ASSERT_EQ(ModPowHex(b, e, m, pump), ModPowHexByBytes(b, e, m, pump)) << b << "^" << e << " mod " << m;
   }
@@ -101,6 +101,20 @@ TEST(ModPowHex, OperandsWiderThanTwoWordsTakeTheByteStringSteps) {
   CountingPump pump;
   EXPECT_EQ(ModPowHex(GmpHex(base), GmpHex(exponent), GmpHex(modulus), pump), GmpHex(power));
   EXPECT_EQ(pump.turns, 16);
+}
+
+// 32 significant digits fit in two words, leading zeros not counted; 33 do not.
+TEST(ModPowHex, ExactOnBothSidesOfTheTwoWordLimit) {
+  NoEventPump pump;
+  for (const std::string& modulus : {std::string(32, 'F'), "00" + std::string(32, 'F'), "1" + std::string(32, '0'),
+                                    "1" + std::string(32, '0') + "1"}) {
+    GmpNumber base, exponent, m, power;
+    mpz_set_str(base.get(), "FEDCBA9876543210FEDCBA9876543210", 16);
+    mpz_set_str(exponent.get(), "123456789", 16);
+    mpz_set_str(m.get(), modulus.c_str(), 16);
+    mpz_powm(power.get(), base.get(), exponent.get(), m.get());
+    EXPECT_EQ(ModPowHex(GmpHex(base), GmpHex(exponent), modulus, pump), GmpHex(power)) << modulus;
+  }
 }
 
 // Outside the conditions the result is whatever the byte-string steps give.
@@ -119,7 +133,7 @@ TEST(ModPowHex, TurnsThePumpOncePerSquaringOnEveryRoute) {
   };
   const Case cases[] = {{"", 0}, {"0", 0}, {"1", 0}, {"2", 1}, {"3", 1}, {"80", 7},
                         {"1FFFFFFFFFFFFFFFFFFFFFE", 88}};
-  for (const char* modulus : {"1FFFFFFFFFFFFFFFFFFFFFF", "1FFFFFFFFFFFFFFFFFFFFFE"}) {
+  for (const char* modulus : {"1FFFFFFFFFFFFFFFFFFFFFF", "1FFFFFFFFFFFFFFFFFFFFFE", "FFFFFFFB", "FFFFFFFA"}) {
     for (const Case& c : cases) {
       CountingPump fast, bytes;
       ModPowHex("3", c.exponent, modulus, fast);

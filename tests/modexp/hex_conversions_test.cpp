@@ -1,0 +1,164 @@
+#include "modexp/hex_conversions.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "hex_steps_reference.h"
+#include "numbers/run_error.h"
+
+namespace quorbel {
+namespace {
+
+using testing::DecToHexSteps;
+using testing::HexToDecSteps;
+
+using Coefficient = Decimal::Coefficient;
+
+Decimal Whole(Coefficient x) { return Decimal::FromParts(x, 0, false); }
+
+constexpr Coefficient kTenTo27 = static_cast<Coefficient>(1'000'000'000'000'000'000ULL) * 1'000'000'000ULL;
+constexpr Coefficient kOne = 1;
+
+TEST(DecToHex, KnownValues) {
+  struct Case {
+    Decimal x;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {Decimal(), ""},
+      {0, ""},
+      {1, "1"},
+      {15, "F"},
+      {16, "10"},
+      {255, "FF"},
+      {256, "100"},
+      {4096, "1000"},
+      {Decimal::FromText("7.9"), "7"},
+      {Decimal::FromParts(12300, 2, false), "7B"},  // 123.00: a whole number with a scale
+      {Whole(kOne << 49), "2000000000000"},
+      {Whole(kTenTo27 - 1), "33B2E3C9FD0803CE7FFFFFF"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DecToHex(c.x), c.hex) << c.x.ToText();
+    EXPECT_EQ(DecToHexSteps(c.x), c.hex) << c.x.ToText();
+  }
+  // The direct conversion covers the whole Decimal range; halving is exact
+  // only below 10^27, so the steps are not asked here.
+  EXPECT_EQ(DecToHex(Whole((kOne << 96) - 1)), "FFFFFFFFFFFFFFFFFFFFFFFF");
+}
+
+TEST(DecToHex, NegativeNumbersRaiseInvalidArgument) {
+  for (const char* text : {"-1", "-0.5", "-79228162514264337593543950335"}) {
+    try {
+      DecToHex(Decimal::FromText(text));
+      ADD_FAILURE() << text << " was converted";
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.Number(), static_cast<int>(ErrorNumber::InvalidArgument));
+    }
+  }
+}
+
+TEST(HexToDec, KnownValues) {
+  const std::string f23(23, 'F');
+  struct Case {
+    std::string text;
+    Decimal value;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"FF", 255},
+      {"ff", 255},
+      {"&hFF", 255},
+      {"&Hff", 255},
+      {"&h", 0},
+      {"1G", 16},  // G counts as the digit 0
+      {"&hx7", 7},
+      {"h7", 7},
+      {"4000000000000", Whole(kOne << 50)},
+      {"2000000000001", Whole((kOne << 49) + 1)},
+      {f23, Whole((kOne << 92) - 1)},
+      {"&h" + f23, Whole((kOne << 92) - 1)},
+      {"000000000000000000000FF", 255},
+  };
+  for (const Case& c : cases) {
+    const Decimal fast = HexToDec(c.text);
+    const Decimal steps = HexToDecSteps(c.text);
+    EXPECT_FALSE(fast.IsEmpty()) << c.text;
+    EXPECT_EQ(fast.ToText(), c.value.ToText()) << c.text;
+    EXPECT_EQ(steps.ToText(), c.value.ToText()) << c.text;
+  }
+}
+
+TEST(HexToDec, MoreThanTwentyThreeDigitsGiveTheEmptyValue) {
+  for (const std::string& text : {std::string(24, '1'), "&h" + std::string(24, '0'), std::string(40, 'F')}) {
+    EXPECT_TRUE(HexToDec(text).IsEmpty()) << text;
+    EXPECT_TRUE(HexToDecSteps(text).IsEmpty()) << text;
+    EXPECT_EQ(HexToDec(text), Decimal(0));
+  }
+}
+
+// Random whole numbers below 10^27, spread over all widths so that values above
+// 2^49 and 2^64 are well represented.
+Coefficient RandomWhole(std::mt19937_64& rng) {
+  const Coefficient wide = (static_cast<Coefficient>(rng()) << 64 | rng()) % kTenTo27;
+  return wide >> (rng() % 90);
+}
+
+TEST(HexConversions, RoundTripBelowTenToThe27) {
+  std::mt19937_64 rng(27);
+  for (const Coefficient x : {Coefficient{0}, kOne << 49, (kOne << 49) + 1, (kOne << 50) - 1, kTenTo27 - 1}) {
+    EXPECT_EQ(HexToDec(DecToHex(Whole(x))), Whole(x));
+  }
+  for (int i = 0; i < 100000; ++i) {
+    const Decimal x = Whole(RandomWhole(rng));
+    ASSERT_EQ(HexToDec(DecToHex(x)), x) << x.ToText();
+  }
+}
+
+TEST(HexConversions, DirectConversionsAgreeWithTheSteps) {
+  std::mt19937_64 rng(2049);
+  const std::string alphabet = "0123456789abcdefABCDEFgG &h-.";
+  for (int i = 0; i < 3000; ++i) {
+    const Decimal x = Whole(RandomWhole(rng));
+    ASSERT_EQ(DecToHex(x), DecToHexSteps(x)) << x.ToText();
+
+    std::string text = (i % 3 == 0) ? "&h" : (i % 3 == 1) ? "&H" : "";
+    const std::size_t length = rng() % 26;
+    for (std::size_t k = 0; k < length; ++k) text += alphabet[rng() % alphabet.size()];
+    const Decimal fast = HexToDec(text);
+    const Decimal steps = HexToDecSteps(text);
+    ASSERT_EQ(fast.IsEmpty(), steps.IsEmpty()) << text;
+    ASSERT_EQ(fast.ToText(), steps.ToText()) << text;
+  }
+}
+
+TEST(HexToBytes, KnownTexts) {
+  struct Case {
+    const char* text;
+    std::optional<ByteString> bytes;
+  };
+  const Case cases[] = {
+      {"", ByteString{0}},
+      {"7", ByteString{0, 7}},
+      {"ABC", ByteString{0, 0x0A, 0xBC}},
+      {"abc", ByteString{0, 0x0A, 0xBC}},
+      {"FF", ByteString{0, 0xFF}},
+      {"00fF10", ByteString{0, 0, 0xFF, 0x10}},
+      {"12G4", std::nullopt},
+      {"&h12", std::nullopt},
+      {" 1", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HexToBytes(c.text), c.bytes) << c.text;
+}
+
+TEST(BytesToHex, TwoDigitsPerByte) {
+  EXPECT_EQ(BytesToHex(ByteString{0, 0x0A, 0xBC}), "000ABC");
+  EXPECT_EQ(BytesToHex(ByteString{0}), "00");
+  EXPECT_EQ(BytesToHex(ByteString{}), "");
+  EXPECT_EQ(BytesToHex(ByteString{0xF0, 0x0F, 0x9A}), "F00F9A");
+}
+
+}  // namespace
+}  // namespace quorbel
