@@ -1,0 +1,245 @@
+#include "window/form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <cstdlib>
+
+#include "engine/factor_command.h"
+#include "engine/factor_run.h"
+#include "engine/progress_text.h"
+#include "numbers/run_error.h"
+#include "window/fit_list_scroll.h"
+#include "window/test_number.h"
+
+namespace quorbel {
+
+namespace {
+
+constexpr auto kEventTurnInterval = std::chrono::milliseconds(1);
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// Characters of the text once the blanks at both ends are removed.
+qsizetype TrimmedLength(const QString& text) {
+  qsizetype first = 0;
+  qsizetype end = text.size();
+  while (first < end && text[first] == u' ') {
+    ++first;
+  }
+  while (end > first && text[end - 1] == u' ') {
+    --end;
+  }
+  return end - first;
+}
+
+}  // namespace
+
+Form1::Form1() : Form1(nullptr) {}
+
+Form1::Form1(RandomSource& random) : Form1(&random) {}
+
+Form1::Form1(RandomSource* given)
+    : random_(given != nullptr ? *given : clockRandom_),
+      messageBox_([this](const QString& text) {
+        QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text,
+                        QMessageBox::Ok, this);
+        box.exec();
+      }) {
+  BuildControls();
+  SetTabOrder();
+  StartUp();
+  qApp->installEventFilter(this);
+}
+
+void Form1::SetMessageBox(MessageBox show) { messageBox_ = std::move(show); }
+
+void Form1::StartUp() {
+  NewTestNumber();
+  SetOuterWidth(kNarrowWidthTwips);
+  txN->end(false);
+  NumberChanged();
+  SetHint("For advanced Settings:\r\nPress Ctrl + -->");
+  txN->setFocus();
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!shownOnce_) {
+    shownOnce_ = true;
+    SetOuterWidth(outerWidthTwips_);  // now that the frame is known
+    CenterOnScreen();
+  }
+}
+
+void Form1::CenterOnScreen() {
+  QRect frame = frameGeometry();
+  frame.moveCenter(screen()->availableGeometry().center());
+  move(frame.topLeft());
+}
+
+void Form1::closeEvent(QCloseEvent*) {
+  // Closing ends the program at once, even from inside a run.
+  std::_Exit(0);
+}
+
+void Form1::AddReportLine(const std::string& line) { List1->addItem(Text(line)); }
+
+int Form1::ReportLineCount() { return List1->count(); }
+
+void Form1::ClearReport() { List1->clear(); }
+
+void Form1::RemoveOldestReportLine() { delete List1->takeItem(0); }
+
+void Form1::ShowLastReportLine() {
+  QListWidgetItem* last = List1->item(List1->count() - 1);
+  List1->scrollToItem(last);
+  last->setSelected(false);
+}
+
+void Form1::FitListScroll() { quorbel::FitListScroll(*List1); }
+
+std::string Form1::NumberText() { return txN->text().toStdString(); }
+
+void Form1::SetNumberText(const std::string& text) { WriteNumberText(Text(text)); }
+
+void Form1::SetFactorsText(const std::string& text) { txFactors->setText(Text(text)); }
+
+std::string Form1::CenterText() { return txCenter->text().toStdString(); }
+
+bool Form1::SquareRootModeChosen() { return optSqr->isChecked(); }
+
+void Form1::SetProgressCaption(const std::string& caption) {
+  progressCaption_ = caption;
+  captionStale_ = true;
+}
+
+void Form1::SetProgressCount(const Decimal& candidates) {
+  progressCount_ = candidates;
+  countStale_ = true;
+}
+
+void Form1::SetLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) {
+  liveDiff_ = diff;
+  liveSqr_ = sqr;
+  livePsq_ = psq;
+  liveStale_ = true;
+}
+
+void Form1::SetRunControlsLocked(bool locked) {
+  Command1->setEnabled(!locked);
+  Command2->setEnabled(!locked);
+  txN->setReadOnly(locked);
+  txCenter->setReadOnly(locked);
+}
+
+void Form1::SetHint(const std::string& caption) {
+  Label1->setText(Text(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void Form1::FocusNewNumberButton() { Command2->setFocus(); }
+
+void Form1::NewTestNumber() {
+  random_.Reseed();
+  WriteNumberText(Text(TestNumberFromDraw(random_.Next(), state_.bShift).ToText()));
+  state_.bShift = false;
+}
+
+void Form1::ShowMessage(const std::string& text) {
+  FlushDisplay();
+  messageBox_(Text(text));
+}
+
+void Form1::Turn() {
+  if (std::chrono::steady_clock::now() - lastEventTurn_ < kEventTurnInterval) {
+    return;
+  }
+  FlushDisplay();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  lastEventTurn_ = std::chrono::steady_clock::now();
+}
+
+void Form1::FlushDisplay() {
+  if (captionStale_) {
+    lbProgress->setText(Text(progressCaption_));
+    captionStale_ = false;
+  }
+  if (countStale_) {
+    lbProgress->setToolTip(Text(ProgressToolTip(progressCount_)));
+    countStale_ = false;
+  }
+  if (liveStale_) {
+    lbDiff->setText(Text(liveDiff_.ToText()));
+    lbSqr->setText(Text(liveSqr_.ToText()));
+    lbPsq->setText(Text(livePsq_.ToText()));
+    liveStale_ = false;
+  }
+}
+
+void Form1::FactorClicked() {
+  FactorCommand(*this);
+  FlushDisplay();
+}
+
+void Form1::NewNumberClicked() {
+  NewTestNumber();
+  Command1->setFocus();
+}
+
+void Form1::LiveUpdateClicked() {
+  state_.bLiveUpdate = !state_.bLiveUpdate;
+  Command3->setText(state_.bLiveUpdate ? QStringLiteral("&Stop") : QStringLiteral("&Update"));
+  Command3->setAccessibleName(state_.bLiveUpdate ? QStringLiteral("Stop live display")
+                                                 : QStringLiteral("Update live display"));
+}
+
+void Form1::OptionClicked() {
+  // The two option buttons form one group, so the clicked one is already the
+  // only one chosen.
+  txCenter->setFocus();
+  txCenter->selectAll();
+}
+
+void Form1::NumberChanged() {
+  txN->setToolTip(QStringLiteral(" %1 digits").arg(TrimmedLength(txN->text())));
+  state_.vRoot = Decimal(0);
+}
+
+void Form1::WriteNumberText(const QString& text) {
+  if (txN->text() == text) {
+    NumberChanged();  // a write of the same text changes nothing Qt would signal
+  } else {
+    txN->setText(text);
+  }
+}
+
+void Form1::FactorTest() {
+  const QString selected = txFactors->selectedText();
+  const std::string text = selected.toStdString();
+  if (!IsNumericText(text)) {
+    return;
+  }
+  // A number the Decimal reading refuses, or one with a fraction, is no
+  // factor to test.
+  Decimal number;
+  try {
+    number = Decimal::FromText(text);
+  } catch (const RunError&) {
+    return;
+  }
+  if (!number.IsWhole()) {
+    return;
+  }
+  state_.bTestFactor = true;
+  WriteNumberText(selected);
+  FactorNumber(number, *this);
+  FlushDisplay();
+}
+
+}  // namespace quorbel

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <QWidget>
+#include <chrono>
+#include <functional>
+#include <string>
+
+#include "engine/window_ops.h"
+#include "engine/window_state.h"
+#include "numbers/decimal.h"
+#include "primality/random_source.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace quorbel {
+
+// The program's one window: its controls laid out in twips, its event
+// handlers, the window state, and the window operations the factoring engine
+// works through. Its event pump is Turn().
+class Form1 final : public QWidget, public WindowOps {
+  Q_OBJECT
+
+ public:
+  using MessageBox = std::function<void(const QString& text)>;
+
+  Form1();
+  // Draws from random (not owned) in place of the clock-seeded generator.
+  explicit Form1(RandomSource& random);
+
+  // Replaces the modal message box; tests get past it this way.
+  void SetMessageBox(MessageBox show);
+
+  // WindowOps.
+  WindowState& State() override { return state_; }
+  RandomSource& Random() override { return random_; }
+  void AddReportLine(const std::string& line) override;
+  int ReportLineCount() override;
+  void ClearReport() override;
+  void RemoveOldestReportLine() override;
+  void ShowLastReportLine() override;
+  void FitListScroll() override;
+  std::string NumberText() override;
+  void SetNumberText(const std::string& text) override;
+  void SetFactorsText(const std::string& text) override;
+  std::string CenterText() override;
+  bool SquareRootModeChosen() override;
+  std::string ProgressCaption() override { return progressCaption_; }
+  void SetProgressCaption(const std::string& caption) override;
+  void SetProgressCount(const Decimal& candidates) override;
+  void SetLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) override;
+  void SetRunControlsLocked(bool locked) override;
+  void SetHint(const std::string& caption) override;
+  void FocusNewNumberButton() override;
+  void NewTestNumber() override;
+  void ShowMessage(const std::string& text) override;
+
+  // The event pump: handles every pending event, at most about once a
+  // millisecond, after bringing the progress strip and live boxes up to date.
+  void Turn() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  static constexpr int kNarrowWidthTwips = 5420;  // hides the settings panel
+  static constexpr int kWideWidthTwips = 8595;
+  static constexpr int kClientHeightTwips = 5040;
+
+  explicit Form1(RandomSource* given);
+  void BuildControls();
+  void SetTabOrder();
+  void StartUp();
+
+  // Key preview, before the focused control gets the key.
+  bool PreviewKeyPress(QKeyEvent& key);
+  void KeyDown(int key);
+  void KeyUp();
+  void OpenSettings();
+  void CloseSettings();
+  void SetOuterWidth(int twips);
+  void CenterOnScreen();
+
+  void FactorClicked();
+  void NewNumberClicked();
+  void LiveUpdateClicked();
+  void OptionClicked();
+  void NumberChanged();
+  void FactorTest();
+  void WriteNumberText(const QString& text);
+
+  // Writes the values kept for the progress strip and live boxes into them.
+  void FlushDisplay();
+
+  WindowState state_;
+  ClockRandomSource clockRandom_;
+  RandomSource& random_;
+  MessageBox messageBox_;
+  int outerWidthTwips_ = 0;
+  bool shownOnce_ = false;
+
+  // The progress strip and live boxes as the engine last set them; written
+  // into the controls by FlushDisplay.
+  std::string progressCaption_;
+  Decimal progressCount_;
+  Decimal liveDiff_;
+  Decimal liveSqr_;
+  Decimal livePsq_;
+  bool captionStale_ = false;
+  bool countStale_ = false;
+  bool liveStale_ = false;
+  std::chrono::steady_clock::time_point lastEventTurn_;
+
+  QLineEdit* txN = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QFrame* Frame1 = nullptr;
+  QLabel* lbProgress = nullptr;
+  QListWidget* List1 = nullptr;
+  QLineEdit* txFactors = nullptr;
+  QFrame* Frame2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLineEdit* txCenter = nullptr;
+  QLineEdit* lbDiff = nullptr;
+  QLineEdit* lbSqr = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* lbPsq = nullptr;
+  QLabel* Label3 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label6 = nullptr;
+  QFrame* Frame3 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QRadioButton* optSqr = nullptr;
+  QRadioButton* optPer = nullptr;
+};
+
+}  // namespace quorbel

@@ -1,0 +1,107 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "window/form1.h"
+#include "window/twips.h"
+
+namespace quorbel {
+
+// The window previews every key, and two events of its text boxes. A key
+// that the focused control ignores travels on to its parents and passes here
+// again: every action on a key can be repeated without harm, and Enter, the
+// one that cannot, is consumed.
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget == nullptr || widget->window() != this) {
+        return false;
+      }
+      auto& key = static_cast<QKeyEvent&>(*event);
+      if (event->type() == QEvent::KeyPress) {
+        return PreviewKeyPress(key);
+      }
+      if (!key.isAutoRepeat()) {  // a held key repeats presses only
+        KeyUp();
+      }
+      return false;
+    }
+    case QEvent::FocusIn:
+      // After the box's own handling, which selects all on Tab: the caret
+      // goes to the end.
+      if (watched != txN && watched != txFactors) {
+        return false;
+      }
+      watched->event(event);
+      static_cast<QLineEdit*>(watched)->end(false);
+      return true;
+    case QEvent::MouseButtonDblClick:
+      // After the box has selected the word under the pointer.
+      if (watched != txFactors) {
+        return false;
+      }
+      watched->event(event);
+      FactorTest();
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Form1::PreviewKeyPress(QKeyEvent& key) {
+  KeyDown(key.key());
+  if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) {
+    return false;
+  }
+  // Enter clicks the focused button, else the default button Command1.
+  auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+  if (focused != nullptr && focused->window() == this) {
+    focused->click();
+    return true;
+  }
+  if (Command1->isEnabled()) {
+    Command1->click();
+    return true;
+  }
+  return false;
+}
+
+void Form1::KeyDown(int key) {
+  if (key == Qt::Key_Escape) {
+    state_.bCancel = true;
+  }
+  if (key == Qt::Key_Shift) {
+    state_.bShift = true;
+  }
+  if (key == Qt::Key_Control) {
+    state_.bCtrl = true;
+  }
+  if (key == Qt::Key_Right && state_.bCtrl) {
+    OpenSettings();
+  }
+  if (key == Qt::Key_Left && state_.bCtrl) {
+    CloseSettings();
+  }
+}
+
+void Form1::KeyUp() { state_.bCtrl = false; }
+
+void Form1::OpenSettings() {
+  SetOuterWidth(kWideWidthTwips);
+  SetHint("To close advanced settings:\r\nPress Ctrl + <-- ");
+}
+
+void Form1::CloseSettings() { SetOuterWidth(kNarrowWidthTwips); }
+
+void Form1::SetOuterWidth(int twips) {
+  outerWidthTwips_ = twips;
+  const int decoration = frameGeometry().width() - width();
+  setFixedSize(TwipsToPixels(twips, logicalDpiX()) - decoration,
+               TwipsToPixels(kClientHeightTwips, logicalDpiY()));
+}
+
+}  // namespace quorbel

@@ -1,0 +1,158 @@
+#include <QButtonGroup>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "window/form1.h"
+#include "window/twips.h"
+
+namespace quorbel {
+
+namespace {
+
+// The controls' face, or where it is missing a narrow sans-serif of the
+// machine, so that the captions fit the sizes they were laid out for.
+QFont StandInFont(double points, bool bold) {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// A control named for the code, placed within its parent by its corner and
+// size in twips.
+template <typename Control>
+Control* Place(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* control = new Control(parent);
+  control->setObjectName(QLatin1String(name));
+  control->setGeometry(
+      TwipsRect(left, top, width, height, parent->logicalDpiX(), parent->logicalDpiY()));
+  return control;
+}
+
+QLabel* PlaceLabel(QWidget* parent, const char* name, int left, int top, int width, int height,
+                   const QString& caption) {
+  auto* label = Place<QLabel>(parent, name, left, top, width, height);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setText(caption);
+  return label;
+}
+
+QFrame* PlaceFrame(QWidget* parent, const char* name, int left, int top, int width, int height) {
+  auto* frame = Place<QFrame>(parent, name, left, top, width, height);
+  frame->setFrameShape(QFrame::NoFrame);
+  return frame;
+}
+
+QLineEdit* PlaceLiveBox(QWidget* parent, const char* name, int top, const QString& spoken) {
+  auto* box = Place<QLineEdit>(parent, name, 5520, top, 2655, 615);
+  box->setReadOnly(true);
+  box->setAccessibleName(spoken);
+  return box;
+}
+
+}  // namespace
+
+void Form1::BuildControls() {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Quorbel: A New Factoring Algorithm"));
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setFont(StandInFont(8.25, false));
+
+  txN = Place<QLineEdit>(this, "txN", 255, 180, 4005, 495);
+  txN->setFont(StandInFont(12, true));
+  txN->setAccessibleName(QStringLiteral("Number to factor"));
+
+  Command2 = Place<QPushButton>(this, "Command2", 4425, 210, 645, 420);
+  Command2->setText(QStringLiteral("New &#"));
+  Command2->setAccessibleName(QStringLiteral("New number"));
+
+  Command1 = Place<QPushButton>(this, "Command1", 2880, 4455, 2175, 465);
+  Command1->setText(QStringLiteral("Factor"));
+  Command1->setFont(StandInFont(9.75, true));
+  Command1->setAccessibleName(QStringLiteral("Factor"));
+
+  Frame1 = PlaceFrame(this, "Frame1", 240, 720, 4800, 360);
+  lbProgress = PlaceLabel(Frame1, "lbProgress", 0, 55, 5000, 200, QString());
+  lbProgress->setFont(StandInFont(8.25, true));
+  QPalette strip = lbProgress->palette();
+  strip.setColor(QPalette::WindowText, QColor(0, 255, 0));
+  strip.setColor(QPalette::Window, strip.color(QPalette::Light));
+  lbProgress->setPalette(strip);
+  lbProgress->setAutoFillBackground(true);
+  lbProgress->setAccessibleName(QStringLiteral("Progress"));
+
+  List1 = Place<QListWidget>(this, "List1", 255, 1095, 4800, 2595);
+  List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  List1->setDragDropMode(QAbstractItemView::DragOnly);
+  List1->setAccessibleName(QStringLiteral("Report"));
+
+  txFactors = Place<QLineEdit>(this, "txFactors", 240, 3840, 4815, 495);
+  txFactors->setFont(StandInFont(12, true));
+  QPalette factors = txFactors->palette();
+  factors.setColor(QPalette::Text, factors.color(QPalette::Highlight));
+  txFactors->setPalette(factors);
+  txFactors->setDragEnabled(true);
+  txFactors->setAccessibleName(QStringLiteral("Factors"));
+
+  Frame2 = PlaceFrame(this, "Frame2", 40, 4460, 2605, 400);
+  Label1 = PlaceLabel(Frame2, "Label1", 240, 0, 2505, 500, QString());
+  Label1->setAccessibleName(QStringLiteral("Hint"));
+
+  txCenter = Place<QLineEdit>(this, "txCenter", 5520, 4400, 1320, 315);
+  txCenter->setText(QStringLiteral("1.76"));
+  txCenter->setAccessibleName(QStringLiteral("Search start factor"));
+
+  lbDiff = PlaceLiveBox(this, "lbDiff", 1080, QStringLiteral("Difference from N"));
+  lbSqr = PlaceLiveBox(this, "lbSqr", 2160, QStringLiteral("Candidate root"));
+  Label2 = PlaceLabel(this, "Label2", 5520, 720, 2055, 375, QStringLiteral("Diff (N - Sqr)"));
+  lbPsq = PlaceLiveBox(this, "lbPsq", 3240, QStringLiteral("Candidate square"));
+  Label3 = PlaceLabel(this, "Label3", 5520, 1850, 2175, 255, QStringLiteral("Sqr"));
+  Label4 = PlaceLabel(this, "Label4", 5520, 2930, 2295, 255, QStringLiteral("PSq"));
+  Label6 = PlaceLabel(this, "Label6", 5520, 4080, 2000, 255,
+                      QStringLiteral("Sum squares starting with:"));
+  Label6->setBuddy(txCenter);
+
+  Frame3 = PlaceFrame(this, "Frame3", 7080, 205, 1215, 495);
+  Command3 = Place<QPushButton>(Frame3, "Command3", 0, 0, 1095, 420);
+  Command3->setText(QStringLiteral("&Update"));
+  Command3->setAccessibleName(QStringLiteral("Update live display"));
+
+  optSqr = Place<QRadioButton>(this, "optSqr", 7080, 4320, 855, 255);
+  optSqr->setText(QStringLiteral("* Sqr(N)"));
+  optSqr->setChecked(true);
+  optSqr->setAccessibleName(QStringLiteral("Start factor times the square root of N"));
+  optPer = Place<QRadioButton>(this, "optPer", 7080, 4680, 855, 255);
+  optPer->setText(QStringLiteral("% of N"));
+  optPer->setAccessibleName(QStringLiteral("Start factor as a percentage of N"));
+  for (QRadioButton* option : {optSqr, optPer}) {
+    option->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));  // caption fits
+  }
+  auto* options = new QButtonGroup(this);
+  options->addButton(optSqr);
+  options->addButton(optPer);
+
+  connect(txN, &QLineEdit::textChanged, this, &Form1::NumberChanged);
+  connect(Command1, &QPushButton::clicked, this, &Form1::FactorClicked);
+  connect(Command2, &QPushButton::clicked, this, &Form1::NewNumberClicked);
+  connect(Command3, &QPushButton::clicked, this, &Form1::LiveUpdateClicked);
+  connect(optSqr, &QRadioButton::clicked, this, &Form1::OptionClicked);
+  connect(optPer, &QRadioButton::clicked, this, &Form1::OptionClicked);
+}
+
+void Form1::SetTabOrder() {
+  QWidget* const order[] = {txN,    Command2, Command1, List1,    txFactors, txCenter,
+                            lbDiff, lbSqr,    lbPsq,    Command3, optSqr,    optPer};
+  for (std::size_t i = 1; i < std::size(order); ++i) {
+    setTabOrder(order[i - 1], order[i]);
+  }
+}
+
+}  // namespace quorbel
