@@ -13,13 +13,12 @@ using ByteString = std::vector<std::uint8_t>;
 
 // base^exponent mod modulus on hexadecimal texts (see hex_conversions.h);
 // exact when base < modulus and modulus >= 2. Zero gives "". The pump gets one
-// turn per squaring.
+// turn per squaring. A character that is not a hexadecimal digit raises
+// RunError(InvalidArgument).
 std::string ModPowHex(const std::string& base, const std::string& exponent,
                       const std::string& modulus, EventPump& pump);
 // The same through the byte-string steps alone, for operands of any width;
 // ModPowHex takes it for operands beyond 128 bits or outside its conditions.
-// RunError(InvalidArgument) when a text holds a character that is not a
-// hexadecimal digit.
 std::string ModPowHexByBytes(const std::string& base, const std::string& exponent,
                              const std::string& modulus, EventPump& pump);
 

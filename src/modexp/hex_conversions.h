@@ -10,6 +10,7 @@
 namespace quorbel {
 
 // Upper-case hexadecimal digits of floor(x), no leading zeros; 0 gives "".
+// RunError(InvalidArgument) for a negative x, which halving never brings to 0.
 std::string DecToHex(Decimal x);
 // The value of up to 23 hexadecimal digits after an optional "&h"/"&H"; a
 // character that is not a digit counts as 0; more than 23 characters give the

@@ -9,7 +9,6 @@ namespace quorbel {
 
 std::string DecToHex(Decimal x) {
   const Decimal whole = x.Floor();
-  // Halving a negative number never reaches 0.
   if (whole.IsNegative()) throw RunError(ErrorNumber::InvalidArgument);
   return FormatHexWords(whole.RawCoefficient());
 }

@@ -120,7 +120,7 @@ TEST(HexConversions, RoundTripBelowTenToThe27) {
 TEST(HexConversions, DirectConversionsAgreeWithTheSteps) {
   std::mt19937_64 rng(2049);
   const std::string alphabet = "0123456789abcdefABCDEFgG &h-.";
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < 10000; ++i) {
     const Decimal x = Whole(RandomWhole(rng));
     ASSERT_EQ(DecToHex(x), DecToHexSteps(x)) << x.ToText();
 
