@@ -6,10 +6,30 @@
 
 namespace quorbel {
 
-// Randomized test of the Miller-Rabin kind with five witness trials; n is
-// converted to Decimal in place. Never calls a prime composite. RunError
-// (Overflow) when n - 1 is divisible by 2^31.
-bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump);
+// How the powers a^(k d) of a witness trial are reached. Both give the same
+// verdict for every n and every witness.
+enum class Stepping {
+  // Two-word Montgomery arithmetic for odd whole n from 3 to 2^92, where the
+  // powers as written come back exact; the steps as written elsewhere.
+  kNative,
+  // ModPowHex on hexadecimal texts at every step, as the steps are written:
+  // the reference the native stepping is checked and measured against.
+  kAsWritten,
+};
+
+// Randomized test of the Miller-Rabin kind with five witness trials: with
+// n - 1 = 2^s d and d odd, a trial raises a random witness a to the powers
+// k d for k = 1 to 2^s and passes at the first k where the power is n - 1,
+// or where it is 1 at k = 1. Never calls a prime composite.
+//
+// An empty n becomes Decimal 0 in the caller's variable. 2 is prime and 4
+// composite without a draw; below 2 nothing is prime. Otherwise the random
+// source is reseeded once and drawn once per trial; the pump gets a turn
+// after every step that does not pass and between trials, besides the turns
+// of each exponentiation. RunError(Overflow) when n - 1 is divisible by 2^31,
+// from the conversion of 2^s to a 32-bit integer in the first trial.
+bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump,
+                     Stepping stepping = Stepping::kNative);
 
 // The fraction of the quotient p / q, as a Double.
 double QuotientFractionR8(const Decimal& p, const Decimal& q);

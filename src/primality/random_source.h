@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace quorbel {
 
 // The random generator of the program: reseeded from the clock before each
@@ -13,14 +15,16 @@ class RandomSource {
   ~RandomSource() = default;
 };
 
-// Seeds from a high-resolution clock on every Reseed().
+// Mixes the ticks of a high-resolution clock into its state on every
+// Reseed(), so that two reseeds within one tick still differ. Next() gives
+// 24 random bits over 2^24, every multiple of 2^-24 in [0, 1) alike.
 class ClockRandomSource final : public RandomSource {
  public:
   void Reseed() override;
   float Next() override;
 
  private:
-  unsigned long long state_ = 0;
+  std::uint64_t state_ = 0;
 };
 
 }  // namespace quorbel

@@ -1,0 +1,31 @@
+#include "primality/native_trial.h"
+
+#include "primality/step_search.h"
+
+namespace quorbel {
+
+bool NativeTrialPasses(const Montgomery128& ring, UInt128 a, UInt128 d, std::int32_t m,
+                       EventPump& pump) {
+  const UInt128 y = ring.Power(ring.ToForm(a), d, pump);
+  return FirstPassingStep(ring, y, m, pump).has_value();
+}
+
+std::optional<std::int32_t> FirstPassingStep(const Montgomery128& ring, UInt128 y,
+                                             std::int32_t m, EventPump& pump) {
+  if (m <= kLongestSteppedTrial) return SteppedFirstPassingStep(ring, y, m, pump);
+  return SearchedFirstPassingStep(ring, y, m, pump);
+}
+
+std::optional<std::int32_t> SteppedFirstPassingStep(const Montgomery128& ring, UInt128 y,
+                                                    std::int32_t m, EventPump& pump) {
+  const UInt128 minus_one = ring.Modulus() - ring.One();
+  UInt128 power = y;
+  for (std::int32_t k = 1; k <= m; ++k) {
+    if ((k == 1 && power == ring.One()) || power == minus_one) return k;
+    pump.Turn();
+    power = ring.Multiply(power, y);
+  }
+  return std::nullopt;
+}
+
+}  // namespace quorbel

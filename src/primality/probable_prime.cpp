@@ -1,0 +1,68 @@
+#include "primality/probable_prime.h"
+
+#include <optional>
+
+#include "numbers/divisibility.h"
+#include "primality/hex_trial.h"
+#include "primality/native_trial.h"
+#include "primality/witness.h"
+
+namespace quorbel {
+namespace {
+
+constexpr int kTrials = 5;
+
+// The value of a whole, non-negative Decimal.
+UInt128 WholeValue(const Decimal& x) { return x.Floor().RawCoefficient(); }
+
+// The ring for native trials: an odd whole n from 3 below 2^92, where every
+// power as written has at most 23 hexadecimal digits and HexToDec reads it
+// back exactly.
+std::optional<Montgomery128> NativeRing(const Decimal& n) {
+  if (!n.IsWhole() || n < 3) return std::nullopt;
+  const UInt128 value = WholeValue(n);
+  if ((value & 1) == 0 || value >> 92 != 0) return std::nullopt;
+  return Montgomery128(value);
+}
+
+// For odd n the witness stays below n: d is at most (n - 1) / 2, and a square
+// below d read back with 15 digits grows by less than a part in 10^15.
+bool TrialPasses(const std::optional<Montgomery128>& ring, const Decimal& a, const Decimal& d,
+                 std::int32_t m, const Decimal& n, EventPump& pump) {
+  if (ring) return NativeTrialPasses(*ring, WholeValue(a), WholeValue(d), m, pump);
+  return HexTrialPasses(a, d, m, n, pump);
+}
+
+}  // namespace
+
+bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Stepping stepping) {
+  if (n.IsEmpty()) n = Decimal(0);
+  if (n == 2) return true;
+  if (n == 4) return false;
+  // 0 and 1, the roots of the perfect squares 0 and 1, are not prime; the
+  // halving below would never end for 0.
+  if (n < 2) return false;
+
+  Decimal d = n - 1;
+  std::int32_t s = 0;
+  while (QuotientFractionR8(d, 2) == 0) {
+    d = d / 2;
+    ++s;
+  }
+  random.Reseed();
+  const std::optional<Montgomery128> ring =
+      stepping == Stepping::kNative ? NativeRing(n) : std::nullopt;
+  for (int trial = 1;; ++trial) {
+    const Decimal a = WitnessFromDraw(n, d, random.Next());
+    const std::int32_t m = DoubleToInt32(Power(2, s));
+    if (!TrialPasses(ring, a, d, m, n, pump)) return false;
+    if (trial >= kTrials) return true;
+    pump.Turn();
+  }
+}
+
+double QuotientFractionR8(const Decimal& p, const Decimal& q) {
+  return QuotientFraction(p, q).ToDouble();
+}
+
+}  // namespace quorbel

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gmp.h>
+
+#include "modexp/mod_arith128.h"
+#include "numbers/decimal.h"
+
+namespace quorbel::testing {
+
+// Two-word numbers through GMP, the independent source of primes.
+class Mpz {
+ public:
+  explicit Mpz(UInt128 x) {
+    mpz_init(value_);
+    mpz_import(value_, 1, -1, sizeof x, 0, 0, &x);
+  }
+  Mpz(const Mpz&) = delete;
+  Mpz& operator=(const Mpz&) = delete;
+  ~Mpz() { mpz_clear(value_); }
+
+  UInt128 Value() const {
+    UInt128 x = 0;
+    mpz_export(&x, nullptr, -1, sizeof x, 0, 0, value_);
+    return x;
+  }
+  mpz_ptr get() { return value_; }
+  mpz_srcptr get() const { return value_; }
+
+ private:
+  mpz_t value_;
+};
+
+inline bool GmpIsPrime(UInt128 n) { return mpz_probab_prime_p(Mpz(n).get(), 40) > 0; }
+
+inline UInt128 GmpNextPrime(UInt128 after) {
+  Mpz p(after);
+  mpz_nextprime(p.get(), p.get());
+  return p.Value();
+}
+
+// The smallest prime k 2^s + 1 with k odd and at least `from`, so that
+// n - 1 has exactly s factors 2.
+inline UInt128 PrimeWithTwoPower(int s, UInt128 from) {
+  const UInt128 step = static_cast<UInt128>(1) << s;
+  UInt128 k = from > 1 ? (from - 1 + step - 1) / step : 1;
+  if (k % 2 == 0) ++k;
+  while (!GmpIsPrime(k * step + 1)) k += 2;
+  return k * step + 1;
+}
+
+inline UInt128 PowerOfTen(int e) {
+  UInt128 x = 1;
+  for (int i = 0; i < e; ++i) x *= 10;
+  return x;
+}
+
+inline Decimal ToDecimal(UInt128 x) { return Decimal::FromParts(x, 0, false); }
+
+}  // namespace quorbel::testing
