@@ -16,6 +16,8 @@ namespace {
 
 constexpr double kTwoPow53 = 0x1p53;
 constexpr double kTwoPow96 = 0x1p96;
+// Doubles from 2^96 up to this one still round to 15 digits below 2^96.
+constexpr double kBeyondEveryDecimal = 1e29;
 // Below this a nonzero Double rounds to 0 at scale 28 (half of 10^-28 is 5e-29).
 constexpr double kBelowHalfSmallestStep = 1e-29;
 // Every nonzero Decimal is at least 10^-28, more than 2^-94.
@@ -59,7 +61,7 @@ Decimal FromBinaryFloat(double value, int significant_digits) {
   if (!std::isfinite(value)) throw RunError(ErrorNumber::Overflow);
   const bool negative = std::signbit(value);
   const double magnitude = std::fabs(value);
-  if (magnitude >= kTwoPow96) throw RunError(ErrorNumber::Overflow);
+  if (magnitude >= kBeyondEveryDecimal) throw RunError(ErrorNumber::Overflow);
   if (magnitude < kBelowHalfSmallestStep) return Decimal(0);
   const BinaryParts parts = SplitDouble(magnitude);
   const u128 lowest_full = wide::Pow10(significant_digits - 1);

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "gmp_oracle.h"
+#include "numbers/decimal.h"
+#include "numbers/run_error.h"
+
+namespace quorbel {
+namespace {
+
+constexpr int kOperations = 100000;
+
+// The result of an operation: a Decimal, or the number of the error it raised.
+struct Outcome {
+  std::optional<Decimal> value;
+  int error = 0;
+};
+
+Outcome Attempt(const std::function<Decimal()>& operation) {
+  try {
+    return {operation(), 0};
+  } catch (const RunError& error) {
+    return {std::nullopt, error.Number()};
+  }
+}
+
+std::string Describe(const Outcome& outcome) {
+  return outcome.value ? oracle::Describe(*outcome.value) : "error " + std::to_string(outcome.error);
+}
+
+bool Same(const Outcome& a, const Outcome& b) {
+  if (a.value.has_value() != b.value.has_value()) return false;
+  return a.value ? oracle::SameDecimal(*a.value, *b.value) : a.error == b.error;
+}
+
+Outcome RoundedOrOverflow(const mpq_class& exact, int max_scale) {
+  const std::optional<Decimal> rounded = oracle::Rounded(exact, max_scale);
+  return rounded ? Outcome{rounded, 0} : Outcome{std::nullopt, 6};
+}
+
+// Runs an operation on random operand pairs against what the oracle expects,
+// and counts how many fit (so that both fitting and overflowing results are seen).
+struct Tally {
+  int mismatches = 0;
+  int fitting = 0;
+  std::string first_mismatch;
+};
+
+Tally Compare(std::uint64_t seed, const std::function<Outcome(const Decimal&, const Decimal&)>& actual,
+              const std::function<Outcome(const Decimal&, const Decimal&)>& expected) {
+  oracle::RandomDecimals random(seed);
+  Tally tally;
+  for (int i = 0; i < kOperations; ++i) {
+    const Decimal a = random.Next();
+    const Decimal b = random.Next();
+    const Outcome got = actual(a, b);
+    const Outcome want = expected(a, b);
+    if (got.value) ++tally.fitting;
+    if (!Same(got, want) && tally.mismatches++ == 0) {
+      tally.first_mismatch = oracle::Describe(a) + ", " + oracle::Describe(b) + ": got " + Describe(got) +
+                             ", want " + Describe(want);
+    }
+  }
+  return tally;
+}
+
+TEST(DecimalOracleTest, AdditionAndSubtractionRoundOnlyWhenTheDigitsDoNotFit) {
+  const auto natural_scale = [](const Decimal& a, const Decimal& b) { return std::max(a.Scale(), b.Scale()); };
+  const Tally sums = Compare(
+      1, [](const Decimal& a, const Decimal& b) { return Attempt([&] { return a + b; }); },
+      [&](const Decimal& a, const Decimal& b) {
+        return RoundedOrOverflow(oracle::ToRational(a) + oracle::ToRational(b), natural_scale(a, b));
+      });
+  EXPECT_EQ(sums.mismatches, 0) << sums.first_mismatch;
+  EXPECT_GT(sums.fitting, kOperations / 2);
+  const Tally differences = Compare(
+      2, [](const Decimal& a, const Decimal& b) { return Attempt([&] { return a - b; }); },
+      [&](const Decimal& a, const Decimal& b) {
+        return RoundedOrOverflow(oracle::ToRational(a) - oracle::ToRational(b), natural_scale(a, b));
+      });
+  EXPECT_EQ(differences.mismatches, 0) << differences.first_mismatch;
+  EXPECT_GT(differences.fitting, kOperations / 2);
+}
+
+TEST(DecimalOracleTest, MultiplicationRoundsHalfToEven) {
+  const Tally products = Compare(
+      3, [](const Decimal& a, const Decimal& b) { return Attempt([&] { return a * b; }); },
+      [](const Decimal& a, const Decimal& b) {
+        return RoundedOrOverflow(oracle::ToRational(a) * oracle::ToRational(b), a.Scale() + b.Scale());
+      });
+  EXPECT_EQ(products.mismatches, 0) << products.first_mismatch;
+  EXPECT_GT(products.fitting, kOperations / 4);
+}
+
+TEST(DecimalOracleTest, DivisionRoundsToTheCoefficientsPrecision) {
+  const Tally quotients = Compare(
+      4, [](const Decimal& a, const Decimal& b) { return Attempt([&] { return a / b; }); },
+      [](const Decimal& a, const Decimal& b) -> Outcome {
+        if (b.IsZero()) return {std::nullopt, 11};
+        const Outcome rounded = RoundedOrOverflow(oracle::ToRational(a) / oracle::ToRational(b), Decimal::kMaxScale);
+        if (!rounded.value) return rounded;
+        return {oracle::WithoutTrailingZeros(*rounded.value), 0};
+      });
+  EXPECT_EQ(quotients.mismatches, 0) << quotients.first_mismatch;
+  EXPECT_GT(quotients.fitting, kOperations / 2);
+}
+
+// For whole operands below 10^28 the quotient's floor is the exact integer
+// quotient, and the quotient is whole exactly when the division is exact.
+TEST(DecimalOracleTest, WholeQuotientsKeepTheirFloorAndFraction) {
+  oracle::RandomDecimals random(5);
+  const mpz_class bound = oracle::ToMpz(static_cast<unsigned __int128>(1e28));
+  int mismatches = 0;
+  for (int i = 0; i < kOperations; ++i) {
+    Decimal p = random.NextWhole();
+    const Decimal q = random.NextWhole() / (1 + static_cast<int>(random.Engine()() % 1000));
+    const Decimal divisor = q.Floor() + 1;
+    if (i % 3 == 0) p = divisor * (p / divisor).Floor();  // often an exact multiple
+    if (oracle::ToMpz(p.RawCoefficient()) >= bound) continue;
+    const Decimal quotient = p / divisor;
+    const mpz_class exact_floor = oracle::ToMpz(p.RawCoefficient()) / oracle::ToMpz(divisor.RawCoefficient());
+    const bool divides = mpz_divisible_p(oracle::ToMpz(p.RawCoefficient()).get_mpz_t(),
+                                         oracle::ToMpz(divisor.RawCoefficient()).get_mpz_t()) != 0;
+    if (oracle::ToMpz(quotient.Floor().RawCoefficient()) != exact_floor || quotient.IsWhole() != divides) ++mismatches;
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(DecimalOracleTest, FloorRoundsTowardMinusInfinity) {
+  oracle::RandomDecimals random(6);
+  int mismatches = 0;
+  for (int i = 0; i < kOperations; ++i) {
+    const Decimal value = random.Next();
+    const Decimal floor = value.Floor();
+    const mpq_class exact = oracle::ToRational(value);
+    mpz_class expected;
+    mpz_fdiv_q(expected.get_mpz_t(), exact.get_num_mpz_t(), exact.get_den_mpz_t());
+    if (floor.Scale() != 0 || oracle::ToRational(floor) != mpq_class(expected)) ++mismatches;
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(DecimalOracleTest, ComparisonsAreExact) {
+  oracle::RandomDecimals random(7);
+  int mismatches = 0;
+  for (int i = 0; i < kOperations; ++i) {
+    const Decimal a = random.Next();
+    // Half the pairs are the same value at another scale, or a neighbour.
+    Decimal b = random.Next();
+    if (i % 2 == 0 && a.Scale() < Decimal::kMaxScale && a.RawCoefficient() < (Decimal::Coefficient{1} << 92)) {
+      const int step = static_cast<int>(random.Engine()() % 3) - 1;
+      const Decimal rescaled = Decimal::FromParts(a.RawCoefficient() * 10, a.Scale() + 1, a.IsNegative());
+      b = rescaled + Decimal::FromParts(1, Decimal::kMaxScale, false) * step;
+    }
+    const int expected = cmp(oracle::ToRational(a), oracle::ToRational(b));
+    const auto ordering = a <=> b;
+    const int actual = ordering < 0 ? -1 : (ordering > 0 ? 1 : 0);
+    if (actual != (expected > 0) - (expected < 0) || (a == b) != (expected == 0)) ++mismatches;
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+TEST(DecimalOracleTest, OverflowBoundariesAreExact) {
+  const Decimal max = Decimal::FromParts((Decimal::Coefficient{1} << 96) - 1, 0, false);
+  const Decimal half = Decimal::FromText("0.5");
+  const Decimal tiny = Decimal::FromParts(1, 28, false);
+  EXPECT_TRUE(oracle::SameDecimal(max + tiny, max));
+  EXPECT_THROW(max + half, RunError);                       // rounds to even, up to 2^96
+  EXPECT_TRUE(oracle::SameDecimal(max - 1 + half, max - 1));  // ties to the even neighbour
+  EXPECT_THROW(max + 1, RunError);
+  EXPECT_THROW(-max - 1, RunError);
+  EXPECT_THROW(max * Decimal::FromText("1.0000000000000000000000000001"), RunError);
+  EXPECT_TRUE(oracle::SameDecimal(max * Decimal::FromText("0.9999999999999999999999999999"),
+                                  Decimal::FromText("79228162514264337593543950327")));
+  EXPECT_THROW(max / Decimal::FromText("0.99999999999999999999999999"), RunError);
+  EXPECT_TRUE(oracle::SameDecimal(-max / -1, max));
+}
+
+}  // namespace
+}  // namespace quorbel
