@@ -1,0 +1,99 @@
+// The square-window search per candidate, beside a bare loop of the same
+// Gcd and trial division on the same candidates, and GMP doing the same.
+#include <benchmark/benchmark.h>
+#include <gmp.h>
+
+#include <string>
+
+#include "engine/factor_run.h"
+#include "engine/search_values.h"
+#include "numbers/divisibility.h"
+#include "recording_window.h"
+
+namespace quorbel::testing {
+namespace {
+
+// Semiprimes whose searches end after tens of thousands of candidates.
+const char* const kNumbers[] = {
+    "100184575123",           // 250037 × 400679
+    "250037000000009251369",  // 250037 × 1000000000000037
+};
+
+// Candidates of the search of kNumbers[i], counted once.
+long long SearchCandidates(const std::string& text) {
+  ChosenDraws draws;
+  RecordingWindow window(draws);
+  window.numberText = text;
+  Decimal N = Decimal::FromText(text);
+  FactorNumber(N, window);
+  return window.Candidates();
+}
+
+void BM_FactorNumber(benchmark::State& state) {
+  const std::string text = kNumbers[state.range(0)];
+  ChosenDraws draws;
+  RecordingWindow window(draws);
+  window.numberText = text;
+  for (auto _ : state) {
+    window.report.clear();
+    Decimal N = Decimal::FromText(text);
+    FactorNumber(N, window);
+  }
+  state.SetItemsProcessed(state.iterations() * window.Candidates());
+  state.SetLabel(window.factorsText);
+}
+
+void BM_BareGcdAndTrialDivision(benchmark::State& state) {
+  const std::string text = kNumbers[state.range(0)];
+  const long long candidates = SearchCandidates(text);
+  const Decimal N = Decimal::FromText(text);
+  const Decimal floorRoot = FloorSquareRoot(N);
+  const Decimal first = (Decimal::FromText("1.76") * floorRoot).Floor() + floorRoot;
+  for (auto _ : state) {
+    Decimal vGenNum = 1;
+    Decimal vSqr = first;
+    int divisors = 0;
+    for (long long k = 0; k < candidates; ++k, vSqr += 1) {
+      const Decimal vGcd = Gcd(vSqr, (N - vSqr).Abs());
+      vGenNum += 2;
+      divisors += (vGcd > 1) + IsDivisible(N, vGenNum);
+    }
+    benchmark::DoNotOptimize(divisors);
+  }
+  state.SetItemsProcessed(state.iterations() * candidates);
+}
+
+void BM_GmpGcdAndTrialDivision(benchmark::State& state) {
+  const std::string text = kNumbers[state.range(0)];
+  const long long candidates = SearchCandidates(text);
+  const Decimal N = Decimal::FromText(text);
+  const Decimal floorRoot = FloorSquareRoot(N);
+  const std::string first = ((Decimal::FromText("1.76") * floorRoot).Floor() + floorRoot).ToText();
+  mpz_t n, sqr, diff, gcd, genNum;
+  mpz_inits(n, sqr, diff, gcd, genNum, nullptr);
+  mpz_set_str(n, text.c_str(), 10);
+  for (auto _ : state) {
+    mpz_set_str(sqr, first.c_str(), 10);
+    mpz_set_ui(genNum, 1);
+    int divisors = 0;
+    for (long long k = 0; k < candidates; ++k, mpz_add_ui(sqr, sqr, 1)) {
+      mpz_sub(diff, n, sqr);
+      mpz_abs(diff, diff);
+      mpz_gcd(gcd, sqr, diff);
+      mpz_add_ui(genNum, genNum, 2);
+      divisors += (mpz_cmp_ui(gcd, 1) > 0) + mpz_divisible_p(n, genNum);
+    }
+    benchmark::DoNotOptimize(divisors);
+  }
+  mpz_clears(n, sqr, diff, gcd, genNum, nullptr);
+  state.SetItemsProcessed(state.iterations() * candidates);
+}
+
+BENCHMARK(BM_FactorNumber)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareGcdAndTrialDivision)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GmpGcdAndTrialDivision)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorbel::testing
+
+BENCHMARK_MAIN();
