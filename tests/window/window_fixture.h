@@ -1,0 +1,117 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+#include <vector>
+
+#include "primality/random_source.h"
+#include "window/form1.h"
+
+namespace quorbel {
+
+// Draws that cycle through a fixed list, so that runs repeat exactly; the
+// first draw is settable for the test number generator.
+class CyclingRandom final : public RandomSource {
+ public:
+  void Reseed() override {}
+  float Next() override {
+    const float draw = draws[next];
+    next = (next + 1) % draws.size();
+    return draw;
+  }
+
+  std::vector<float> draws = {0.15f, 0.35f, 0.55f, 0.75f, 0.95f};
+  std::size_t next = 0;
+};
+
+// The real window, shown and active, with message boxes recorded instead of
+// shown.
+class WindowTest : public testing::Test {
+ protected:
+  WindowTest() : form(random) {
+    form.SetMessageBox([this](const QString& text) { messages.push_back(text); });
+    form.show();
+    form.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+
+  template <typename Control>
+  Control& Get(const char* name) {
+    auto* control = form.findChild<Control*>(QLatin1String(name));
+    if (control == nullptr) {
+      ADD_FAILURE() << "no control " << name;
+      std::abort();
+    }
+    return *control;
+  }
+  QLineEdit& Box(const char* name) { return Get<QLineEdit>(name); }
+  QPushButton& Button(const char* name) { return Get<QPushButton>(name); }
+
+  QStringList ReportLines() {
+    QStringList lines;
+    auto& list = Get<QListWidget>("List1");
+    for (int row = 0; row < list.count(); ++row) {
+      lines << list.item(row)->text();
+    }
+    return lines;
+  }
+
+  // Runs the action at the next event pump turn, that is from inside a run
+  // when a run is started next.
+  void AtNextTurn(std::function<void()> action) {
+    QTimer::singleShot(0, &form, std::move(action));
+  }
+
+  // Runs the action at the first event pump turn after the search has shown
+  // a candidate count, which it does from its first candidate on.
+  void WhenSearching(std::function<void()> action) {
+    QLabel& strip = Get<QLabel>("lbProgress");
+    strip.setToolTip(QString());
+    auto* poll = new QTimer(&form);
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, &form, [&strip, poll, action = std::move(action)] {
+      if (!strip.toolTip().isEmpty()) {
+        poll->stop();
+        action();
+      }
+    });
+    poll->start();
+  }
+
+  // Types the number into txN and clicks Factor.
+  void Factor(const QString& number) {
+    Box("txN").setText(number);
+    QTest::mouseClick(&Button("Command1"), Qt::LeftButton);
+  }
+
+  // Double-clicks the character at the index of txFactors' text.
+  void DoubleClickFactorAt(int index) {
+    QLineEdit& factors = Box("txFactors");
+    factors.setCursorPosition(index);
+    const QRect caret = factors.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const int glyph = factors.fontMetrics().horizontalAdvance(factors.text().at(index));
+    QTest::mouseDClick(&factors, Qt::LeftButton, Qt::NoModifier,
+                       QPoint(caret.x() + glyph / 2, caret.center().y()));
+  }
+
+  int Px(int twipsX) const { return (twipsX * form.logicalDpiX() + 720) / 1440; }
+
+  CyclingRandom random;
+  Form1 form;
+  QStringList messages;
+};
+
+// Two primes whose product the search takes a few hundred thousand
+// candidates to split.
+inline constexpr const char* kSlowSemiprime = "1000036000099";  // 1000003 * 1000033
+
+}  // namespace quorbel
