@@ -1,8 +1,8 @@
 #include "numbers/divisibility.h"
 
 #include <cstdint>
-#include <utility>
 
+#include "numbers/whole_gcd.h"
 #include "numbers/wide_uint.h"
 
 namespace quorbel {
@@ -18,33 +18,6 @@ bool IsSmallWhole(const Decimal& value) noexcept {
   return value.Scale() == 0 && value.RawCoefficient() < wide::Pow10(28);
 }
 
-std::uint64_t BinaryGcd(std::uint64_t a, std::uint64_t b) noexcept {
-  if (a == 0) return b;
-  if (b == 0) return a;
-  const int shift = __builtin_ctzll(a | b);
-  a >>= __builtin_ctzll(a);
-  do {
-    b >>= __builtin_ctzll(b);
-    if (a > b) std::swap(a, b);
-    b -= a;
-  } while (b != 0);
-  return a << shift;
-}
-
-// gcd(a, b) for a >= b > 0: Euclid's steps on 128 bits while b is wide, one
-// reduction to 64 bits, then the binary algorithm.
-u128 WholeGcd(u128 a, u128 b) noexcept {
-  while (b >> 64 != 0) {
-    const u128 remainder = a % b;
-    a = b;
-    b = remainder;
-  }
-  const auto narrow_b = static_cast<std::uint64_t>(b);
-  const auto remainder = static_cast<std::uint64_t>(a >> 64 == 0 ? static_cast<std::uint64_t>(a) % narrow_b
-                                                                 : a % narrow_b);
-  return BinaryGcd(narrow_b, remainder);
-}
-
 Decimal AsDecimal(const Decimal& value) { return value.IsEmpty() ? Decimal(0) : value; }
 
 }  // namespace
@@ -56,12 +29,9 @@ Decimal QuotientFraction(const Decimal& p, const Decimal& q) {
 
 bool IsDivisible(const Decimal& p, const Decimal& q) {
   if (IsSmallWhole(p) && IsSmallWhole(q) && !q.IsZero()) {
-    const u128 dividend = p.RawCoefficient();
     const u128 divisor = q.RawCoefficient();
-    if ((dividend | divisor) >> 64 == 0) {
-      return static_cast<std::uint64_t>(dividend) % static_cast<std::uint64_t>(divisor) == 0;
-    }
-    return dividend % divisor == 0;
+    if (divisor >> 64 == 0) return wide::Remainder(p.RawCoefficient(), static_cast<std::uint64_t>(divisor)) == 0;
+    return p.RawCoefficient() % divisor == 0;
   }
   return QuotientFraction(p, q) == 0;
 }
@@ -103,7 +73,7 @@ Decimal Gcd(const Decimal& x, const Decimal& y) {
   const u128 smaller = x_value > y_value ? y_value : x_value;
   if (smaller == 0) return Decimal();
   if (larger == smaller) return Decimal::FromParts(smaller, 0, false);
-  return Decimal::FromParts(WholeGcd(larger, smaller), 0, false);
+  return Decimal::FromParts(wide::WholeGcd(larger, smaller), 0, false);
 }
 
 }  // namespace quorbel

@@ -5,22 +5,10 @@
 namespace quorbel::wide {
 namespace {
 
-constexpr std::array<u128, 39> MakePow10Table() {
-  std::array<u128, 39> table{};
-  u128 power = 1;
-  for (auto& entry : table) {
-    entry = power;
-    power *= 10;
-  }
-  return table;
-}
-
-constexpr std::array<u128, 39> kPow10 = MakePow10Table();
+constexpr const auto& kPow10 = detail::kPow10;
 constexpr int kMaxSmallPow10 = 19;  // the largest power of ten below 2^64
 
 }  // namespace
-
-u128 Pow10(int n) noexcept { return kPow10[n]; }
 
 int DigitCount(u128 value) noexcept {
   int digits = 1;

@@ -12,8 +12,21 @@ using u128 = unsigned __int128;
 
 inline constexpr u128 kCoefficientLimit = u128{1} << 96;  // 2^96
 
+namespace detail {
+constexpr std::array<u128, 39> MakePow10Table() {
+  std::array<u128, 39> table{};
+  u128 power = 1;
+  for (auto& entry : table) {
+    entry = power;
+    power *= 10;
+  }
+  return table;
+}
+inline constexpr std::array<u128, 39> kPow10 = MakePow10Table();
+}  // namespace detail
+
 // 10^n for 0 <= n <= 38.
-u128 Pow10(int n) noexcept;
+constexpr u128 Pow10(int n) noexcept { return detail::kPow10[n]; }
 
 // Decimal digits of a value: 1 for 0..9, 2 for 10..99, ...
 int DigitCount(u128 value) noexcept;

@@ -139,6 +139,7 @@ TEST(DecimalTest, DoublesRoundToFifteenDigits) {
       {1e28, "10000000000000000000000000000"},
       {100000000000000.5, "100000000000001"},  // a tie, away from zero
       {-0.0, "0"},
+      {0x1p96, "79228162514264300000000000000"},  // 15 digits fit below 2^96
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -146,7 +147,7 @@ TEST(DecimalTest, DoublesRoundToFifteenDigits) {
   }
   EXPECT_EQ(Decimal::FromSingle(0.1f).ToText(), "0.1");
   EXPECT_EQ(Decimal::FromSingle(16777216.0f).ToText(), "16777220");
-  for (const double bad : {0x1p96, -1e30, std::numeric_limits<double>::infinity(),
+  for (const double bad : {7.92281625142644e28, -1e30, std::numeric_limits<double>::infinity(),
                            std::numeric_limits<double>::quiet_NaN()}) {
     EXPECT_EQ(ErrorOf([&] { Decimal::FromDouble(bad); }), 6) << bad;
   }

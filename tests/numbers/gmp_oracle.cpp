@@ -1,5 +1,6 @@
 #include "gmp_oracle.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorbel::oracle {
@@ -59,7 +60,11 @@ mpq_class ToRational(double value) {
 std::optional<Decimal> Rounded(const mpq_class& exact, int max_scale) {
   const bool negative = sgn(exact) < 0;
   const mpq_class magnitude = abs(exact);
-  for (int scale = std::min(max_scale, Decimal::kMaxScale); scale >= 0; --scale) {
+  // With d digits before the point, scale 30 - d and above cannot fit.
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), magnitude.get_num_mpz_t(), magnitude.get_den_mpz_t());
+  const int whole_digits = whole == 0 ? 0 : static_cast<int>(whole.get_str().size());
+  for (int scale = std::min({max_scale, Decimal::kMaxScale, 30 - whole_digits}); scale >= 0; --scale) {
     const mpz_class coefficient = RoundHalfToEven(magnitude * Pow10(scale));
     if (coefficient < ToMpz(kLimit)) return Decimal::FromParts(ToU128(coefficient), scale, negative);
   }
