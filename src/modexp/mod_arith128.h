@@ -34,14 +34,12 @@ constexpr UInt128 InverseModPow2(UInt128 odd) noexcept {
 //   UInt128 power = step;                                      // k = 1
 //   for (...) { ...; power = ring.Multiply(power, step); }      // k + 1
 //
-// The object is a small value (five words) and cheap to build: one division
-// and eight multiplications.
+// The object is a small value, cheap to build: one division, a Newton
+// inverse and seven squarings.
 class Montgomery128 {
  public:
   explicit Montgomery128(UInt128 modulus) noexcept
       : modulus_(modulus),
-        n0_(LowWord(modulus)),
-        n1_(HighWord(modulus)),
         neg_inverse_(0 - LowWord(InverseModPow2(modulus))),
         one_((0 - modulus) % modulus),
         form_factor_(FormFactor()) {}
@@ -93,8 +91,8 @@ class Montgomery128 {
   // t := (t + m n) / 2^64, with m chosen so that the low word of the sum is 0.
   void ShiftReduce(Words& t) const noexcept {
     const std::uint64_t m = t.w0 * neg_inverse_;
-    UInt128 c = static_cast<UInt128>(m) * n0_ + t.w0;
-    c = static_cast<UInt128>(m) * n1_ + t.w1 + HighWord(c);
+    UInt128 c = static_cast<UInt128>(m) * LowWord(modulus_) + t.w0;
+    c = static_cast<UInt128>(m) * HighWord(modulus_) + t.w1 + HighWord(c);
     t.w0 = LowWord(c);
     c = static_cast<UInt128>(t.w2) + HighWord(c);
     t.w1 = LowWord(c);
@@ -112,7 +110,6 @@ class Montgomery128 {
   }
 
   UInt128 modulus_;
-  std::uint64_t n0_, n1_;      // the words of the modulus
   std::uint64_t neg_inverse_;  // -1/n mod 2^64
   UInt128 one_;
   UInt128 form_factor_;
