@@ -72,7 +72,7 @@ BENCHMARK_CAPTURE(BM_ModPowHex, odd_modulus_14_digits, OneWordOperands);
 
 // mpz_powm on numbers already in GMP's form: the speed reference.
 void BM_GmpPowm(benchmark::State& state, const OperandSet& (*operands)()) {
-  std::vector<mpz_t> values(3 * 64);
+  mpz_t values[3 * 64];
   for (std::size_t k = 0; k < 64; ++k) {
     mpz_init_set_str(values[3 * k], operands()[k].base.c_str(), 16);
     mpz_init_set_str(values[3 * k + 1], operands()[k].exponent.c_str(), 16);
