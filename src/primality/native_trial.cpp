@@ -1,12 +1,13 @@
 #include "primality/native_trial.h"
 
 #include "primality/step_search.h"
+#include "primality/window_power.h"
 
 namespace quorbel {
 
 bool NativeTrialPasses(const Montgomery128& ring, UInt128 a, UInt128 d, std::int32_t m,
                        EventPump& pump) {
-  const UInt128 y = ring.Power(ring.ToForm(a), d, pump);
+  const UInt128 y = WindowPower(ring, ring.ToForm(a), d, pump);
   return FirstPassingStep(ring, y, m, pump).has_value();
 }
 

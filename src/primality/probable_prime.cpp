@@ -5,6 +5,7 @@
 #include "numbers/divisibility.h"
 #include "primality/hex_trial.h"
 #include "primality/native_trial.h"
+#include "primality/odd_part.h"
 #include "primality/witness.h"
 
 namespace quorbel {
@@ -40,21 +41,18 @@ bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Stepping
   if (n == 2) return true;
   if (n == 4) return false;
   // 0 and 1, the roots of the perfect squares 0 and 1, are not prime; the
-  // halving below would never end for 0.
+  // halving would never end for 0.
   if (n < 2) return false;
 
-  Decimal d = n - 1;
-  std::int32_t s = 0;
-  while (QuotientFractionR8(d, 2) == 0) {
-    d = d / 2;
-    ++s;
-  }
-  random.Reseed();
   const std::optional<Montgomery128> ring =
       stepping == Stepping::kNative ? NativeRing(n) : std::nullopt;
+  const auto [d, s] = ring ? BitOddPart(ring->Modulus()) : HalvedOddPart(n);
+  random.Reseed();
+  // 2^s in double precision; its conversion in each trial overflows for s >= 31.
+  const double two_to_s = Power(2, s);
   for (int trial = 1;; ++trial) {
     const Decimal a = WitnessFromDraw(n, d, random.Next());
-    const std::int32_t m = DoubleToInt32(Power(2, s));
+    const std::int32_t m = DoubleToInt32(two_to_s);
     if (!TrialPasses(ring, a, d, m, n, pump)) return false;
     if (trial >= kTrials) return true;
     pump.Turn();

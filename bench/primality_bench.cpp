@@ -1,0 +1,160 @@
+// IsProbablePrime beside mpz_probab_prime_p(n, 5) on the same 27-digit
+// numbers: primes with s = 1, semiprimes of a 13- and a 14-digit prime,
+// random odd composites, and a prime with s = 20.
+#include <benchmark/benchmark.h>
+#include <gmp.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "numbers/decimal.h"
+#include "primality/probable_prime.h"
+
+namespace quorbel {
+namespace {
+
+// Each number both as GMP holds it and as a Decimal.
+struct Number {
+  std::string digits;
+  Decimal value;
+};
+using NumberSet = std::vector<Number>;
+
+class Mpz {
+ public:
+  Mpz() { mpz_init(value_); }
+  explicit Mpz(const std::string& digits) { mpz_init_set_str(value_, digits.c_str(), 10); }
+  Mpz(const Mpz&) = delete;
+  Mpz& operator=(const Mpz&) = delete;
+  ~Mpz() { mpz_clear(value_); }
+  mpz_ptr get() { return value_; }
+  std::string Digits() const {
+    std::string text(mpz_sizeinbase(value_, 10) + 2, '\0');
+    mpz_get_str(text.data(), 10, value_);
+    text.resize(text.find('\0'));
+    return text;
+  }
+
+ private:
+  mpz_t value_;
+};
+
+// A random number of exactly `digits` digits, made by GMP's generator.
+void RandomOfDigits(Mpz& x, gmp_randstate_t state, int digits) {
+  Mpz low("1" + std::string(digits - 1, '0'));
+  Mpz span("9" + std::string(digits - 1, '0'));
+  mpz_urandomm(x.get(), state, span.get());
+  mpz_add(x.get(), x.get(), low.get());
+}
+
+bool IsPrime(Mpz& x) { return mpz_probab_prime_p(x.get(), 40) > 0; }
+
+// n - 1 = 2^s d with d odd.
+bool HasTwoPower(Mpz& x, unsigned s) {
+  Mpz n_minus_1;
+  mpz_sub_ui(n_minus_1.get(), x.get(), 1);
+  return mpz_scan1(n_minus_1.get(), 0) == s;
+}
+
+// `count` numbers that `make` draws from GMP's generator and accepts.
+template <class Make>
+NumberSet DrawSet(int count, unsigned long seed, Make make) {
+  gmp_randstate_t state;
+  gmp_randinit_mt(state);
+  gmp_randseed_ui(state, seed);
+  NumberSet set;
+  for (Mpz x; static_cast<int>(set.size()) < count;) {
+    if (make(x, state)) set.push_back({x.Digits(), Decimal::FromText(x.Digits())});
+  }
+  gmp_randclear(state);
+  return set;
+}
+
+const NumberSet& PrimesS1() {
+  static const NumberSet set = DrawSet(64, 1, [](Mpz& x, gmp_randstate_t state) {
+    RandomOfDigits(x, state, 27);
+    return IsPrime(x) && HasTwoPower(x, 1);
+  });
+  return set;
+}
+
+const NumberSet& Semiprimes() {
+  static const NumberSet set = DrawSet(64, 2, [](Mpz& x, gmp_randstate_t state) {
+    Mpz p, q;
+    RandomOfDigits(p, state, 13);
+    RandomOfDigits(q, state, 14);
+    mpz_nextprime(p.get(), p.get());
+    mpz_nextprime(q.get(), q.get());
+    mpz_mul(x.get(), p.get(), q.get());
+    return x.Digits().size() == 27;
+  });
+  return set;
+}
+
+const NumberSet& OddComposites() {
+  static const NumberSet set = DrawSet(256, 3, [](Mpz& x, gmp_randstate_t state) {
+    RandomOfDigits(x, state, 27);
+    mpz_setbit(x.get(), 0);
+    return !IsPrime(x);
+  });
+  return set;
+}
+
+// Primes with s = 20 are rare among random numbers: k 2^20 + 1 for odd k
+// from 10^26 / 2^20 upwards.
+const NumberSet& PrimesS20() {
+  static const NumberSet set = [] {
+    NumberSet primes;
+    Mpz k("100000000000000000000000000");
+    mpz_fdiv_q_2exp(k.get(), k.get(), 20);
+    mpz_setbit(k.get(), 0);
+    for (Mpz n; primes.size() < 4; mpz_add_ui(k.get(), k.get(), 2)) {
+      mpz_mul_2exp(n.get(), k.get(), 20);
+      mpz_add_ui(n.get(), n.get(), 1);
+      if (IsPrime(n)) primes.push_back({n.Digits(), Decimal::FromText(n.Digits())});
+    }
+    return primes;
+  }();
+  return set;
+}
+
+using SetMaker = const NumberSet& (*)();
+
+void BM_IsProbablePrime(benchmark::State& state, SetMaker numbers, Stepping stepping) {
+  const NumberSet& set = numbers();
+  ClockRandomSource random;
+  NoEventPump pump;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    Decimal n = set[i++ % set.size()].value;
+    benchmark::DoNotOptimize(IsProbablePrime(n, random, pump, stepping));
+  }
+}
+
+void BM_Gmp(benchmark::State& state, SetMaker numbers) {
+  const NumberSet& set = numbers();
+  std::vector<Mpz> values(set.size());
+  for (std::size_t j = 0; j < set.size(); ++j) mpz_set_str(values[j].get(), set[j].digits.c_str(), 10);
+  std::size_t i = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(mpz_probab_prime_p(values[i++ % values.size()].get(), 5));
+}
+
+BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s1, PrimesS1, Stepping::kNative);
+BENCHMARK_CAPTURE(BM_Gmp, prime27_s1, PrimesS1);
+BENCHMARK_CAPTURE(BM_IsProbablePrime, semiprime27, Semiprimes, Stepping::kNative);
+BENCHMARK_CAPTURE(BM_Gmp, semiprime27, Semiprimes);
+BENCHMARK_CAPTURE(BM_IsProbablePrime, odd_composite27, OddComposites, Stepping::kNative);
+BENCHMARK_CAPTURE(BM_Gmp, odd_composite27, OddComposites);
+BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20, PrimesS20, Stepping::kNative)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Gmp, prime27_s20, PrimesS20);
+// The steps as written on the same primes, for scale: millions of ModPowHex calls.
+BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20_as_written, PrimesS20, Stepping::kAsWritten)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+}  // namespace
+}  // namespace quorbel
+
+BENCHMARK_MAIN();

@@ -1,0 +1,25 @@
+#include "primality/odd_part.h"
+
+#include <bit>
+
+#include "primality/probable_prime.h"
+
+namespace quorbel {
+
+OddPart HalvedOddPart(const Decimal& n) {
+  OddPart part{n - 1, 0};
+  while (QuotientFractionR8(part.d, 2) == 0) {
+    part.d = part.d / 2;
+    ++part.s;
+  }
+  return part;
+}
+
+OddPart BitOddPart(UInt128 n) {
+  const UInt128 n_minus_1 = n - 1;
+  const int s = LowWord(n_minus_1) != 0 ? std::countr_zero(LowWord(n_minus_1))
+                                        : 64 + std::countr_zero(HighWord(n_minus_1));
+  return {Decimal::FromParts(n_minus_1 >> s, 0, false), s};
+}
+
+}  // namespace quorbel

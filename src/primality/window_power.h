@@ -1,0 +1,16 @@
+#pragma once
+
+#include "modexp/event_pump.h"
+#include "modexp/mod_arith128.h"
+
+namespace quorbel {
+
+// base^exponent for a Montgomery form base, the same value as ring.Power:
+// left to right over the exponent's bits, multiplying by odd powers base^1,
+// base^3, ..., base^15 for windows of up to four bits, so that an exponent
+// of 90 bits takes about 20 multiplications besides its squarings instead of
+// about 45. The pump gets one turn per squaring of the running power, as
+// many as ring.Power gives: one fewer than the exponent has bits.
+UInt128 WindowPower(const Montgomery128& ring, UInt128 base, UInt128 exponent, EventPump& pump);
+
+}  // namespace quorbel

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "gmp_numbers.h"
+#include "primality/window_power.h"
+#include "test_doubles.h"
+
+namespace quorbel {
+namespace {
+
+using testing::CountingPump;
+
+// ring.Power, square-and-multiply from the lowest bit, is the reference.
+TEST(WindowPower, EqualsSquareAndMultiplyWithTheSameTurns) {
+  std::mt19937_64 bits(23);
+  const auto wide = [&bits] { return (static_cast<UInt128>(bits()) << 64) | bits(); };
+  for (int i = 0; i < 2000; ++i) {
+    const UInt128 n = (wide() >> (i % 120)) | 1;
+    if (n < 3) continue;
+    const Montgomery128 ring(n);
+    const UInt128 base = ring.ToForm(wide() % n);
+    // Sparse, dense and random exponents of every length, 0 and 1 among them.
+    const UInt128 shapes[] = {wide(), ~UInt128{0}, UInt128{1} << (i % 128), bits() % 40};
+    const UInt128 exponent = shapes[i % 4] >> (i % 128);
+    CountingPump windowed, reference;
+    EXPECT_EQ(WindowPower(ring, base, exponent, windowed), ring.Power(base, exponent, reference))
+        << testing::ToDecimal(exponent).ToText();
+    EXPECT_EQ(windowed.turns, reference.turns);
+  }
+}
+
+}  // namespace
+}  // namespace quorbel
