@@ -23,6 +23,10 @@ namespace quorbel {
 namespace {
 
 constexpr auto kEventTurnInterval = std::chrono::milliseconds(1);
+// Reading the clock costs about what a candidate's additions do, so it is
+// read on every 16th call only: the engine calls far more often than that
+// in a millisecond.
+constexpr int kCallsPerClockRead = 16;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -157,6 +161,10 @@ void Form1::ShowMessage(const std::string& text) {
 }
 
 void Form1::Turn() {
+  if (++callsSinceClockRead_ < kCallsPerClockRead) {
+    return;
+  }
+  callsSinceClockRead_ = 0;
   if (std::chrono::steady_clock::now() - lastEventTurn_ < kEventTurnInterval) {
     return;
   }

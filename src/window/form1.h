@@ -115,6 +115,7 @@ class Form1 final : public QWidget, public WindowOps {
   bool captionStale_ = false;
   bool countStale_ = false;
   bool liveStale_ = false;
+  int callsSinceClockRead_ = 0;
   std::chrono::steady_clock::time_point lastEventTurn_;
 
   QLineEdit* txN = nullptr;

@@ -1,0 +1,3 @@
+quorbel_benchmark(window_search_bench
+  ${CMAKE_CURRENT_SOURCE_DIR}/window_search_bench.cpp
+  LIBS quorbel_window Qt6::Test)

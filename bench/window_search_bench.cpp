@@ -1,0 +1,147 @@
+// The search as the real window runs it (offscreen), beside a bare loop of
+// the same arithmetic, and how long Esc takes to stop that search.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+#include "engine/search_values.h"
+#include "numbers/divisibility.h"
+#include "window/form1.h"
+
+namespace quorbel {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// 25000000000013 * 30000000000011: no divisor turns up for millions of
+// candidates.
+constexpr const char* kNumber = "750000000000665000000000143";
+constexpr long long kCandidatesPerRun = 1'000'000;
+
+// The window, shown once for every benchmark.
+Form1& Window() {
+  static Form1* const window = [] {
+    auto* form = new Form1;
+    form->SetMessageBox([](const QString&) {});
+    form->show();
+    QTest::qWaitForWindowExposed(form);
+    form->findChild<QLineEdit*>(QStringLiteral("txN"))->setText(QString::fromLatin1(kNumber));
+    return form;
+  }();
+  return *window;
+}
+
+long long CandidatesShown(Form1& form) {
+  return form.findChild<QLabel*>(QStringLiteral("lbProgress"))
+      ->toolTip()
+      .section(QLatin1Char(' '), 1, 1)
+      .toLongLong();
+}
+
+void SetLiveUpdate(Form1& form, bool live) {
+  if (form.State().bLiveUpdate != live) {
+    form.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+  }
+}
+
+// One Factor run, cancelled from a pump turn once the strip shows the count.
+long long RunCandidates(Form1& form, long long candidates) {
+  QTimer poll;
+  poll.setInterval(0);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (CandidatesShown(form) >= candidates) {
+      form.State().bCancel = true;
+    }
+  });
+  poll.start();
+  form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  return CandidatesShown(form);
+}
+
+void BM_WindowSearch(benchmark::State& state) {
+  Form1& form = Window();
+  SetLiveUpdate(form, state.range(0) != 0);
+  long long candidates = 0;
+  for (auto _ : state) {
+    candidates += RunCandidates(form, kCandidatesPerRun);
+  }
+  state.SetItemsProcessed(candidates);
+}
+
+void BM_BareLoop(benchmark::State& state) {
+  const Decimal N = Decimal::FromText(kNumber);
+  const Decimal floorRoot = FloorSquareRoot(N);
+  const Decimal first = (Decimal::FromText("1.76") * floorRoot).Floor() + floorRoot;
+  for (auto _ : state) {
+    Decimal vGenNum = 1;
+    Decimal vSqr = first;
+    int divisors = 0;
+    for (long long k = 0; k < kCandidatesPerRun; ++k, vSqr += 1) {
+      const Decimal vGcd = Gcd(vSqr, (N - vSqr).Abs());
+      vGenNum += 2;
+      divisors += (vGcd > 1) + IsDivisible(N, vGenNum);
+    }
+    benchmark::DoNotOptimize(divisors);
+  }
+  state.SetItemsProcessed(state.iterations() * kCandidatesPerRun);
+}
+
+// Esc posted to the window as a key event at a due time during the search;
+// the time from the due time to the end of the run, worst and mean.
+void BM_EscLatency(benchmark::State& state) {
+  Form1& form = Window();
+  SetLiveUpdate(form, state.range(0) != 0);
+  double worst = 0;
+  int delayMs = 20;
+  for (auto _ : state) {
+    Clock::time_point due;
+    QTimer press;
+    press.setSingleShot(true);
+    press.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+      QCoreApplication::postEvent(form.windowHandle(),
+                                  new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    });
+    due = Clock::now() + std::chrono::milliseconds(delayMs);
+    press.start(delayMs);
+    form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    const double latency = std::chrono::duration<double>(Clock::now() - due).count();
+    state.SetIterationTime(latency);
+    worst = std::max(worst, latency);
+    delayMs = 20 + (delayMs * 7) % 31;  // due times that fall anywhere in a turn
+  }
+  state.counters["worst_ms"] = worst * 1e3;
+}
+
+BENCHMARK(BM_WindowSearch)->Arg(0)->ArgName("live")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EscLatency)
+    ->DenseRange(0, 1)
+    ->ArgName("live")
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorbel
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
