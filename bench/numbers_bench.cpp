@@ -53,17 +53,19 @@ const std::vector<SearchPair>& SearchPairs() {
 
 Decimal Whole(u128 value) { return Decimal::FromParts(value, 0, false); }
 
-void BM_Gcd(benchmark::State& state) {
+template <Decimal (*kGcd)(const Decimal&, const Decimal&)>
+void BM_DecimalGcd(benchmark::State& state) {
   std::vector<std::pair<Decimal, Decimal>> operands;
   for (const SearchPair& pair : SearchPairs()) operands.emplace_back(Whole(pair.candidate), Whole(pair.distance));
   std::size_t i = 0;
   for (auto _ : state) {
     const auto& [candidate, distance] = operands[i++ % operands.size()];
-    benchmark::DoNotOptimize(Gcd(candidate, distance));
+    benchmark::DoNotOptimize(kGcd(candidate, distance));
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_Gcd);
+BENCHMARK(BM_DecimalGcd<Gcd>)->Name("BM_Gcd");
+BENCHMARK(BM_DecimalGcd<GcdBySteps>)->Name("BM_GcdBySteps");
 
 void BM_MpzGcd(benchmark::State& state) {
   std::vector<mpz_t> candidates(kPairCount);
@@ -91,18 +93,6 @@ void BM_MpzGcd(benchmark::State& state) {
   mpz_clear(result);
 }
 BENCHMARK(BM_MpzGcd);
-
-void BM_GcdBySteps(benchmark::State& state) {
-  std::vector<std::pair<Decimal, Decimal>> operands;
-  for (const SearchPair& pair : SearchPairs()) operands.emplace_back(Whole(pair.candidate), Whole(pair.distance));
-  std::size_t i = 0;
-  for (auto _ : state) {
-    const auto& [candidate, distance] = operands[i++ % operands.size()];
-    benchmark::DoNotOptimize(GcdBySteps(candidate, distance));
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(BM_GcdBySteps);
 
 // N (27 digits) by an odd trial divisor, as the trial rule asks.
 void BM_IsDivisible(benchmark::State& state) {

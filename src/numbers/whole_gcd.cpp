@@ -1,5 +1,6 @@
 #include "numbers/whole_gcd.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -18,22 +19,21 @@ std::uint64_t NarrowRemainder(std::uint64_t high, std::uint64_t low, std::uint64
 #endif
 }
 
-// Stein's binary algorithm for two nonzero values. The trailing zeros of the
-// next difference are counted while the smaller value is chosen, which keeps
-// the loop's chain of dependent steps short, and the choice is made with a
-// mask rather than a branch that could not be predicted.
+// Stein's binary algorithm for two nonzero values below 2^63. The trailing
+// zeros of the next difference are counted while the smaller value is
+// chosen, and the difference is taken as a signed value, so that the loop's
+// chain of dependent steps stays short and has no branch to mispredict.
 std::uint64_t BinaryGcd(std::uint64_t a, std::uint64_t b) noexcept {
   int a_zeros = std::countr_zero(a);
   const int b_zeros = std::countr_zero(b);
-  const int shift = a_zeros < b_zeros ? a_zeros : b_zeros;
+  const int shift = std::min(a_zeros, b_zeros);
   b >>= b_zeros;
   while (a != 0) {
     a >>= a_zeros;
-    const std::uint64_t wrapped = b - a;
-    const std::uint64_t a_larger = 0 - static_cast<std::uint64_t>(a > b);  // all ones when a > b
-    a_zeros = std::countr_zero(wrapped);  // the same count for a - b
-    b = a ^ ((a ^ b) & a_larger);        // the smaller of the two
-    a = (wrapped ^ a_larger) - a_larger;  // |a - b|
+    const auto difference = static_cast<std::int64_t>(b - a);
+    a_zeros = std::countr_zero(static_cast<std::uint64_t>(difference));
+    b = std::min(a, b);
+    a = static_cast<std::uint64_t>(difference < 0 ? -difference : difference);
   }
   return b << shift;
 }
@@ -47,8 +47,9 @@ std::uint64_t Remainder(u128 value, std::uint64_t divisor) noexcept {
   return NarrowRemainder(high % divisor, low, divisor);
 }
 
-// Euclid's steps on 128 bits while the smaller value is wide, one reduction
-// to 64 bits, then the binary algorithm.
+// Euclid's steps while the smaller value is wide (on 128 bits, then one
+// 128-by-64-bit reduction, then on 64 bits until both lie below 2^63), then
+// the binary algorithm.
 u128 WholeGcd(u128 a, u128 b) noexcept {
   if (a < b) std::swap(a, b);
   while (b >> 64 != 0) {
@@ -57,9 +58,14 @@ u128 WholeGcd(u128 a, u128 b) noexcept {
     a = b;
     b = remainder;
   }
-  const auto narrow = static_cast<std::uint64_t>(b);
-  const std::uint64_t remainder = Remainder(a, narrow);
-  return remainder == 0 ? narrow : BinaryGcd(narrow, remainder);
+  auto larger = static_cast<std::uint64_t>(b);
+  std::uint64_t smaller = Remainder(a, larger);
+  while (larger >> 63 != 0 && smaller != 0) {
+    const std::uint64_t remainder = larger % smaller;
+    larger = smaller;
+    smaller = remainder;
+  }
+  return smaller == 0 ? larger : BinaryGcd(larger, smaller);
 }
 
 }  // namespace quorbel::wide
