@@ -18,7 +18,8 @@ using ByteString = std::vector<std::uint8_t>;
 std::string ModPowHex(const std::string& base, const std::string& exponent,
                       const std::string& modulus, EventPump& pump);
 // The same through the byte-string steps alone, for operands of any width;
-// ModPowHex takes it for operands beyond 128 bits or outside its conditions.
+// ModPowHex takes it for a modulus of 2^127 or more and for operands outside
+// its conditions.
 std::string ModPowHexByBytes(const std::string& base, const std::string& exponent,
                              const std::string& modulus, EventPump& pump);
 

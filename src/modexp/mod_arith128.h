@@ -20,12 +20,12 @@ constexpr UInt128 InverseModPow2(UInt128 odd) noexcept {
   return inverse;
 }
 
-// Arithmetic modulo an odd modulus n, 1 <= n < 2^128, in Montgomery form: a
+// Arithmetic modulo an odd modulus n, 1 <= n < 2^127, in Montgomery form: a
 // residue x is held as its form x * 2^128 mod n, so that multiplying needs no
 // division. Multiply, Square and Power take and give forms below n; ToForm
 // makes one, FromForm reads the residue back. Forms of equal residues are
 // equal, so forms may be compared directly: One() is the form of 1 and
-// ToForm(n - 1) the form of n - 1.
+// Modulus() - One() the form of n - 1.
 //
 // A stepping of powers a^(k d) mod n = (a^d)^k mod n, one multiplication a step:
 //
@@ -35,7 +35,8 @@ constexpr UInt128 InverseModPow2(UInt128 odd) noexcept {
 //   for (...) { ...; power = ring.Multiply(power, step); }      // k + 1
 //
 // The object is a small value, cheap to build: one division, a Newton
-// inverse and seven squarings.
+// inverse and seven squarings. Keeping n below 2^127 keeps every sum of the
+// reduction inside four words.
 class Montgomery128 {
  public:
   explicit Montgomery128(UInt128 modulus) noexcept
@@ -52,17 +53,29 @@ class Montgomery128 {
   // The residue, below n, of a form.
   UInt128 FromForm(UInt128 form) const noexcept { return Multiply(form, 1); }
 
-  // The form of the product of the residues of two forms a and b; a may be any
-  // value below 2^128 when b is below n, and the other way round.
+  // a * b / 2^128 mod n: the form of the product of the residues of two forms.
+  // a may be any value below 2^128 when b is below n, and the other way round.
   UInt128 Multiply(UInt128 a, UInt128 b) const noexcept {
-    Words t{};
-    AddProduct(t, a, LowWord(b));
-    ShiftReduce(t);
-    AddProduct(t, a, HighWord(b));
-    ShiftReduce(t);
-    // t < 2n: at most one subtraction, wrapping past 2^128 when t.w2 is set.
-    const UInt128 value = (static_cast<UInt128>(t.w1) << 64) | t.w0;
-    return (t.w2 != 0 || value >= modulus_) ? value - modulus_ : value;
+    // The four-word product t3 t2 t1 t0, with t3 t2 as one number.
+    const UInt128 low = static_cast<UInt128>(LowWord(a)) * LowWord(b);
+    const UInt128 cross1 = static_cast<UInt128>(LowWord(a)) * HighWord(b);
+    const UInt128 cross2 = static_cast<UInt128>(HighWord(a)) * LowWord(b);
+    const UInt128 middle = static_cast<UInt128>(HighWord(low)) + LowWord(cross1) + LowWord(cross2);
+    const std::uint64_t t0 = LowWord(low);
+    std::uint64_t t1 = LowWord(middle);
+    UInt128 high = static_cast<UInt128>(HighWord(a)) * HighWord(b) + HighWord(cross1) +
+                   HighWord(cross2) + HighWord(middle);
+    // Add m n for m chosen so that the low word vanishes, one word at a time.
+    const std::uint64_t m0 = t0 * neg_inverse_;
+    UInt128 c = static_cast<UInt128>(m0) * LowWord(modulus_) + t0;
+    c = static_cast<UInt128>(m0) * HighWord(modulus_) + t1 + HighWord(c);
+    t1 = LowWord(c);
+    high += HighWord(c);
+    const std::uint64_t m1 = t1 * neg_inverse_;
+    c = static_cast<UInt128>(m1) * LowWord(modulus_) + t1;
+    high += static_cast<UInt128>(m1) * HighWord(modulus_) + HighWord(c);
+    // high < 2n: at most one subtraction.
+    return high >= modulus_ ? high - modulus_ : high;
   }
   UInt128 Square(UInt128 a) const noexcept { return Multiply(a, a); }
   // The form of base^exponent for a form base; the pump gets one turn per
@@ -72,39 +85,12 @@ class Montgomery128 {
   }
 
  private:
-  // A 256-bit accumulator; w3 holds the carry out of the three low words.
-  struct Words {
-    std::uint64_t w0, w1, w2, w3;
-  };
-
-  // t += a * word.
-  static void AddProduct(Words& t, UInt128 a, std::uint64_t word) noexcept {
-    UInt128 c = static_cast<UInt128>(LowWord(a)) * word + t.w0;
-    t.w0 = LowWord(c);
-    c = static_cast<UInt128>(HighWord(a)) * word + t.w1 + HighWord(c);
-    t.w1 = LowWord(c);
-    c = static_cast<UInt128>(t.w2) + HighWord(c);
-    t.w2 = LowWord(c);
-    t.w3 = HighWord(c);
-  }
-
-  // t := (t + m n) / 2^64, with m chosen so that the low word of the sum is 0.
-  void ShiftReduce(Words& t) const noexcept {
-    const std::uint64_t m = t.w0 * neg_inverse_;
-    UInt128 c = static_cast<UInt128>(m) * LowWord(modulus_) + t.w0;
-    c = static_cast<UInt128>(m) * HighWord(modulus_) + t.w1 + HighWord(c);
-    t.w0 = LowWord(c);
-    c = static_cast<UInt128>(t.w2) + HighWord(c);
-    t.w1 = LowWord(c);
-    t.w2 = t.w3 + HighWord(c);
-    t.w3 = 0;
-  }
-
   // 2^256 mod n, the factor that ToForm multiplies by: start from the form
   // of 2, that is 2^129 mod n, and square it seven times, since squaring the
   // form of 2^j gives the form of 2^(2j).
   UInt128 FormFactor() const noexcept {
-    UInt128 form = one_ >= modulus_ - one_ ? one_ - (modulus_ - one_) : one_ + one_;
+    UInt128 form = one_ + one_;
+    if (form >= modulus_) form -= modulus_;
     for (int i = 0; i < 7; ++i) form = Square(form);
     return form;
   }

@@ -37,7 +37,7 @@ std::string ModPowHex(const std::string& base, const std::string& exponent,
   const std::optional<UInt128> b = ParseHexWords(base);
   const std::optional<UInt128> e = ParseHexWords(exponent);
   const std::optional<UInt128> m = ParseHexWords(modulus);
-  if (b && e && m && *m >= 2 && *b < *m) return FormatHexWords(ModPow128(*b, *e, *m, pump));
+  if (b && e && m && *m >= 2 && *m < kModPow128Limit && *b < *m) return FormatHexWords(ModPow128(*b, *e, *m, pump));
   return ModPowHexByBytes(base, exponent, modulus, pump);
 }
 

@@ -67,16 +67,15 @@ TEST(ModPowHex, MatchesGmpOnRandomOperandsBelowTenToThe27) {
   EXPECT_LT(odd_moduli, 70000);
 }
 
-TEST(ModPow128, MatchesGmpOverTheWholeTwoWordRange) {
+TEST(ModPow128, MatchesGmpOverItsWholeRange) {
   std::mt19937_64 rng(128);
   NoEventPump pump;
-  const UInt128 top = ~static_cast<UInt128>(0);
   for (int i = 0; i < 20000; ++i) {
-    const Triple t = RandomTriple(rng, top);
+    const Triple t = RandomTriple(rng, kModPow128Limit);
     ASSERT_TRUE(ModPow128(t.base, t.exponent, t.modulus, pump) == GmpModPow(t.base, t.exponent, t.modulus))
         << Hex(t.base) << "^" << Hex(t.exponent) << " mod " << Hex(t.modulus);
   }
-  for (const UInt128 modulus : {UInt128{2}, static_cast<UInt128>(1) << 127, top - 1, top}) {
+  for (const UInt128 modulus : {UInt128{2}, kModPow128Limit / 2, kModPow128Limit - 2, kModPow128Limit - 1}) {
     EXPECT_TRUE(ModPow128(modulus - 1, 3, modulus, pump) == GmpModPow(modulus - 1, 3, modulus));
   }
 }
@@ -103,13 +102,15 @@ TEST(ModPowHex, OperandsWiderThanTwoWordsTakeTheByteStringSteps) {
   EXPECT_EQ(pump.turns, 16);
 }
 
-// 32 significant digits fit in two words, leading zeros not counted; 33 do not.
+// Moduli below 2^127 take the two-word route, leading zeros not counted;
+// larger ones the byte-string steps.
 TEST(ModPowHex, ExactOnBothSidesOfTheTwoWordLimit) {
   NoEventPump pump;
-  for (const std::string& modulus : {std::string(32, 'F'), "00" + std::string(32, 'F'), "1" + std::string(32, '0'),
-                                    "1" + std::string(32, '0') + "1"}) {
+  const std::string below_limit = "7" + std::string(31, 'F');
+  for (const std::string& modulus : {below_limit, "00" + below_limit, "8" + std::string(31, '0'),
+                                    std::string(32, 'F'), "1" + std::string(32, '0') + "1"}) {
     GmpNumber base, exponent, m, power;
-    mpz_set_str(base.get(), "FEDCBA9876543210FEDCBA9876543210", 16);
+    mpz_set_str(base.get(), "7EDCBA9876543210FEDCBA9876543210", 16);
     mpz_set_str(exponent.get(), "123456789", 16);
     mpz_set_str(m.get(), modulus.c_str(), 16);
     mpz_powm(power.get(), base.get(), exponent.get(), m.get());
