@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "numbers/decimal.h"
@@ -156,6 +158,31 @@ BENCHMARK(BM_BareArithmetic<'+'>)->Name("BM_BareAdd");
 BENCHMARK(BM_BareArithmetic<'-'>)->Name("BM_BareSubtract");
 BENCHMARK(BM_BareArithmetic<'*'>)->Name("BM_BareMultiply");
 BENCHMARK(BM_BareArithmetic<'/'>)->Name("BM_BareDivide");
+
+// The progress tool tip's text of the candidate count, beside the bare digits.
+void BM_PaddedText(benchmark::State& state) {
+  Decimal count = 123456;
+  for (auto _ : state) {
+    count = count + 1;
+    benchmark::DoNotOptimize(count.ToPaddedText());
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PaddedText);
+
+void BM_BarePaddedText(benchmark::State& state) {
+  std::uint64_t count = 123456;
+  for (auto _ : state) {
+    ++count;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, count).ptr;
+    std::string text(1, ' ');
+    text.append(digits, end);
+    benchmark::DoNotOptimize(text);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_BarePaddedText);
 
 // One search candidate's arithmetic: the count and its mark, the candidate
 // from the square root of N, the distance, the Gcd and the trial divisor.

@@ -32,22 +32,26 @@ class Decimal {
   // Built from parts; RunError(Overflow) when the coefficient exceeds 96 bits
   // or the scale lies outside 0..28.
   static Decimal FromParts(Coefficient coefficient, int scale, bool negative);
-  // A Double rounded to 15 significant digits (half away from zero), so whole
-  // numbers below 10^15 convert exactly; RunError(Overflow) beyond the range
-  // or for NaN and infinities.
+  // A Double rounded half away from zero to 15 significant digits and to at
+  // most 28 places, at the smallest scale that holds the result (1.76 has
+  // scale 2), so whole numbers below 10^15 such as 2^49 convert exactly;
+  // RunError(Overflow) when the rounded value lies beyond the range, and for
+  // NaN and infinities.
   static Decimal FromDouble(double value);
-  // A Single rounded to 7 significant digits.
+  // A Single rounded the same way to 7 significant digits.
   static Decimal FromSingle(float value);
   // Strict reading of a decimal number: optional blanks around it, an optional
   // sign, digits with at most one decimal point, and an optional exponent
-  // ("1e3", "1.5E-2"); anything else, the empty text included, raises
-  // RunError(TypeMismatch). Out of range: RunError(Overflow). Digits past the
-  // 28th significant one are rounded half to even.
+  // ("1e3", "1.5E-2"); anything else, the empty text and "&h" hexadecimal
+  // included, raises RunError(TypeMismatch). The scale is the number of places
+  // written less the exponent ("1.50" keeps scale 2), rounded half to even
+  // where it exceeds 28 or the digits do not fit; beyond the range:
+  // RunError(Overflow).
   static Decimal FromText(std::string_view text);
 
   bool IsEmpty() const noexcept { return empty_; }
   bool IsZero() const noexcept { return coefficient_ == 0; }
-  bool IsNegative() const noexcept { return negative_ && coefficient_ != 0; }
+  bool IsNegative() const noexcept { return negative_; }
   bool IsWhole() const noexcept;  // no fractional part
   Coefficient RawCoefficient() const noexcept { return coefficient_; }
   int Scale() const noexcept { return scale_; }
@@ -55,8 +59,12 @@ class Decimal {
   friend Decimal operator+(const Decimal& a, const Decimal& b);
   friend Decimal operator-(const Decimal& a, const Decimal& b);
   friend Decimal operator*(const Decimal& a, const Decimal& b);
-  // The quotient rounded to the coefficient's precision (28 to 29 significant
-  // digits), never cut to an integer; by zero: RunError(DivisionByZero).
+  // The quotient rounded half to even at the largest scale <= 28 whose
+  // coefficient fits 96 bits (28 to 29 significant digits), never cut to an
+  // integer, then given at the smallest scale that holds it: 10 / 2 is 5 at
+  // scale 0, 1 / 2 is 0.5. For whole operands below 10^28 its floor is the
+  // exact integer quotient, and it is whole exactly when the division is
+  // exact. By zero: RunError(DivisionByZero); beyond the range: RunError(Overflow).
   friend Decimal operator/(const Decimal& a, const Decimal& b);
   Decimal operator-() const noexcept;
   Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
@@ -92,7 +100,8 @@ class Decimal {
   // Plain text: the digits, "-" before a negative, no blanks, no exponent;
   // the scale's digits after a point. The empty value gives "".
   std::string ToText() const;
-  // One blank before a non-negative number, "-" before a negative one.
+  // One blank before a non-negative number, "-" before a negative one; the
+  // empty value gives " 0", as it reads as 0.
   std::string ToPaddedText() const;
 
  private:
@@ -123,18 +132,28 @@ class Decimal {
 };
 
 // Double-precision helpers the program computes with.
-double Power(double base, double exponent);  // RunError(InvalidArgument) for a negative base with a fractional exponent
+// RunError(InvalidArgument) for a negative base with a fractional exponent (so
+// the square root of a negative number fails); RunError(Overflow) when finite
+// operands give an infinite result (0 to a negative power included).
+double Power(double base, double exponent);
 // Rounds a Double half to even to a 32-bit signed integer; RunError(Overflow) out of range.
 std::int32_t DoubleToInt32(double value);
 
 // Readings of text as numbers.
-// True when the text reads as a number: blanks around it allowed, an optional
-// sign, digits with a point, an optional exponent, "&h" hexadecimal.
+// Blanks are spaces and tabs. A number is an optional sign, digits with at most
+// one point and an optional exponent, or "&h"/"&H" and hexadecimal digits
+// (read as an unsigned value). Commas, other characters and the empty text are
+// not numbers. Doubles are the nearest to the exact value.
+//
+// True exactly when TextToDouble returns a value.
 bool IsNumericText(std::string_view text);
-// The strict reading of a Double: RunError(TypeMismatch) on a non-number.
+// The strict reading: a number with blanks around it; RunError(TypeMismatch)
+// on anything else, RunError(Overflow) beyond the Double range (a number too
+// small for a Double reads as 0).
 double TextToDouble(std::string_view text);
-// The lenient reading: the leading number of a text, 0 if none; "&h" followed
-// by hexadecimal digits reads as hexadecimal.
+// The lenient reading: the number at the start of the text after its leading
+// blanks, as far as it reads, 0 if there is none; RunError(Overflow) beyond the
+// Double range.
 double LenientTextToDouble(std::string_view text);
 
 }  // namespace quorbel

@@ -46,13 +46,39 @@ SignificantDigits ReadSignificantDigits(std::string_view integer_digits, std::st
   return digits;
 }
 
-// The decimal digits of a coefficient, without leading zeros.
-std::string DigitsOf(u128 value) {
-  constexpr int kPieceDigits = 19;
-  if (value >> 64 == 0) return std::to_string(static_cast<std::uint64_t>(value));
-  const u128 piece = wide::Pow10(kPieceDigits);
-  const std::string low = std::to_string(static_cast<std::uint64_t>(value % piece));
-  return DigitsOf(value / piece) + std::string(kPieceDigits - low.size(), '0') + low;
+// Writes the digits of a coefficient backwards so that they end at end, with
+// leading zeros up to min_digits; returns where they begin.
+char* WriteDigitsBackwards(u128 value, char* end, int min_digits) {
+  constexpr int kPieceDigits = 19;  // a 64-bit piece at a time, as 64-bit division is cheap
+  char* begin = end;
+  while (value >> 64 != 0) {
+    auto piece = static_cast<std::uint64_t>(value % wide::Pow10(kPieceDigits));
+    value /= wide::Pow10(kPieceDigits);
+    for (int i = 0; i < kPieceDigits; ++i, piece /= 10) *--begin = static_cast<char>('0' + piece % 10);
+  }
+  auto low = static_cast<std::uint64_t>(value);
+  do {
+    *--begin = static_cast<char>('0' + low % 10);
+    low /= 10;
+  } while (low != 0);
+  while (end - begin < min_digits) *--begin = '0';
+  return begin;
+}
+
+// The plain text of a value, after a sign character when lead is not '\0'.
+std::string Format(u128 coefficient, int scale, char lead) {
+  char buffer[64];  // 29 digits or "0." and 28 places
+  char* const end = buffer + sizeof buffer;
+  char* const begin = WriteDigitsBackwards(coefficient, end, scale + 1);
+  std::string text;
+  text.reserve(static_cast<std::size_t>(end - begin) + 2);
+  if (lead != '\0') text += lead;
+  text.append(begin, end - scale);
+  if (scale > 0) {
+    text += '.';
+    text.append(end - scale, end);
+  }
+  return text;
 }
 
 }  // namespace
@@ -65,7 +91,7 @@ Decimal Decimal::FromText(std::string_view text) {
   }
   const SignificantDigits digits = ReadSignificantDigits(number.integer_digits, number.fraction_digits);
   // The value is kept * 10^power.
-  long long power = number.exponent - static_cast<long long>(number.fraction_digits.size()) + digits.dropped;
+  const long long power = number.exponent - static_cast<long long>(number.fraction_digits.size()) + digits.dropped;
   if (digits.kept == 0) {
     const long long scale = power < 0 ? -power : 0;
     return Decimal(0, scale < kMaxScale ? static_cast<int>(scale) : kMaxScale, false);
@@ -83,20 +109,10 @@ Decimal Decimal::FromText(std::string_view text) {
 
 std::string Decimal::ToText() const {
   if (empty_) return "";
-  const std::string digits = DigitsOf(coefficient_);
-  std::string text = IsNegative() ? "-" : "";
-  const auto digit_count = static_cast<int>(digits.size());
-  if (scale_ == 0) return text + digits;
-  if (digit_count <= scale_) {
-    return text + "0." + std::string(static_cast<std::size_t>(scale_ - digit_count), '0') + digits;
-  }
-  const auto point = static_cast<std::size_t>(digit_count - scale_);
-  return text + digits.substr(0, point) + "." + digits.substr(point);
+  return Format(coefficient_, scale_, IsNegative() ? '-' : '\0');
 }
 
-std::string Decimal::ToPaddedText() const {
-  if (IsNegative()) return ToText();
-  return " " + (empty_ ? std::string("0") : ToText());
-}
+// The empty value reads as 0 here, as a number.
+std::string Decimal::ToPaddedText() const { return Format(coefficient_, scale_, IsNegative() ? '-' : ' '); }
 
 }  // namespace quorbel

@@ -250,6 +250,7 @@ TEST(PowerTest, NegativeBaseNeedsWholeExponent) {
   EXPECT_EQ(Power(-2, 3), -8);
   EXPECT_EQ(ErrorOf([] { Power(-91, 0.5); }), 5);
   EXPECT_EQ(ErrorOf([] { Power(10, 400); }), 6);
+  EXPECT_EQ(ErrorOf([] { Power(0, -1); }), 6);
 }
 
 TEST(NumericTextTest, StrictLenientAndTest) {
