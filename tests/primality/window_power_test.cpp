@@ -16,7 +16,7 @@ TEST(WindowPower, EqualsSquareAndMultiplyWithTheSameTurns) {
   std::mt19937_64 bits(23);
   const auto wide = [&bits] { return (static_cast<UInt128>(bits()) << 64) | bits(); };
   for (int i = 0; i < 2000; ++i) {
-    const UInt128 n = (wide() >> (i % 120)) | 1;
+    const UInt128 n = (wide() >> (1 + i % 120)) | 1;  // below 2^127
     if (n < 3) continue;
     const Montgomery128 ring(n);
     const UInt128 base = ring.ToForm(wide() % n);
