@@ -19,12 +19,11 @@ std::optional<ByteString> HexToBytes(std::string_view text) {
 }
 
 std::string BytesToHex(const ByteString& bytes) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string text;
   text.reserve(2 * bytes.size());
   for (const std::uint8_t byte : bytes) {
-    text += kDigits[byte / 16];
-    text += kDigits[byte % 16];
+    text += kHexDigits[byte / 16];
+    text += kHexDigits[byte % 16];
   }
   return text;
 }

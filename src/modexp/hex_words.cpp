@@ -20,10 +20,9 @@ std::optional<UInt128> ParseHexWords(std::string_view text) noexcept {
 }
 
 std::string FormatHexWords(UInt128 value) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
   char buffer[32];
   char* start = buffer + sizeof buffer;
-  for (; value != 0; value >>= 4) *--start = kDigits[static_cast<unsigned>(value & 15)];
+  for (; value != 0; value >>= 4) *--start = kHexDigits[static_cast<unsigned>(value & 15)];
   return std::string(start, buffer + sizeof buffer);
 }
 

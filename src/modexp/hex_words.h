@@ -8,6 +8,9 @@
 
 namespace quorbel {
 
+// The digit table: the upper-case digit of each value 0 to 15.
+inline constexpr char kHexDigits[] = "0123456789ABCDEF";
+
 // The value of a hexadecimal digit of either case, or -1 for any other character.
 int HexDigitValue(char c) noexcept;
 
