@@ -23,6 +23,10 @@ namespace quorbel {
 class CyclingRandom final : public RandomSource {
  public:
   void Reseed() override {}
+  void DrawAlways(float draw) {
+    draws = {draw};
+    next = 0;
+  }
   float Next() override {
     const float draw = draws[next];
     next = (next + 1) % draws.size();

@@ -91,6 +91,19 @@ TEST_F(WindowTest, UpdateStopSwitchesTheLiveDisplayBackAndForth) {
   }
 }
 
+TEST_F(WindowTest, AccessKeysClickTheirButtons) {
+  // An access key clicks its button once the press has been shown.
+  QTest::keyClick(&Box("txN"), Qt::Key_U, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.State().bLiveUpdate; }));
+  QTest::keyClick(&Box("txN"), Qt::Key_S, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.State().bLiveUpdate; }));
+
+  random.DrawAlways(0.5f);
+  QTest::keyClick(&Box("txN"), Qt::Key_NumberSign, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Box("txN").text() == "49999999999999"; }))
+      << Box("txN").text().toStdString();
+}
+
 TEST_F(WindowTest, ChoosingAnOptionSelectsTheStartFactorForTyping) {
   auto& percent = Get<QRadioButton>("optPer");
   auto& square = Get<QRadioButton>("optSqr");

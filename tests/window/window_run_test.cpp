@@ -127,8 +127,7 @@ TEST_F(WindowTest, NewNumberDrawsAnOddNumberOrAnEvenOneAfterShift) {
                {0.99999994f, false, "99999994039535"},
                {0.99999994f, true, "99999994039536"}};
   for (const auto& draw : cases) {
-    random.draws = {draw.draw};
-    random.next = 0;
+    random.DrawAlways(draw.draw);
     if (draw.shift) {
       QTest::keyClick(&Box("txN"), Qt::Key_Shift);
     }
