@@ -27,6 +27,8 @@ class Decimal {
   Decimal(long value) noexcept : Decimal(static_cast<long long>(value)) {}  // NOLINT
   Decimal(long long value) noexcept  // NOLINT
       : Decimal(Magnitude(value), 0, value < 0) {}
+  Decimal(unsigned value) noexcept : Decimal(static_cast<unsigned long long>(value)) {}  // NOLINT
+  Decimal(unsigned long value) noexcept : Decimal(static_cast<unsigned long long>(value)) {}  // NOLINT
   Decimal(unsigned long long value) noexcept : Decimal(Coefficient{value}, 0, false) {}  // NOLINT
 
   // Built from parts; RunError(Overflow) when the coefficient exceeds 96 bits

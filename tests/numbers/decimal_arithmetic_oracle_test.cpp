@@ -112,56 +112,55 @@ TEST(DecimalOracleTest, DivisionRoundsToTheCoefficientsPrecision) {
 // For whole operands below 10^28 the quotient's floor is the exact integer
 // quotient, and the quotient is whole exactly when the division is exact.
 TEST(DecimalOracleTest, WholeQuotientsKeepTheirFloorAndFraction) {
-  oracle::RandomDecimals random(5);
-  const mpz_class bound = oracle::ToMpz(static_cast<unsigned __int128>(1e28));
-  int mismatches = 0;
-  for (int i = 0; i < kOperations; ++i) {
-    Decimal p = random.NextWhole();
-    const Decimal q = random.NextWhole() / (1 + static_cast<int>(random.Engine()() % 1000));
-    const Decimal divisor = q.Floor() + 1;
-    if (i % 3 == 0) p = divisor * (p / divisor).Floor();  // often an exact multiple
-    if (oracle::ToMpz(p.RawCoefficient()) >= bound) continue;
-    const Decimal quotient = p / divisor;
-    const mpz_class exact_floor = oracle::ToMpz(p.RawCoefficient()) / oracle::ToMpz(divisor.RawCoefficient());
-    const bool divides = mpz_divisible_p(oracle::ToMpz(p.RawCoefficient()).get_mpz_t(),
-                                         oracle::ToMpz(divisor.RawCoefficient()).get_mpz_t()) != 0;
-    if (oracle::ToMpz(quotient.Floor().RawCoefficient()) != exact_floor || quotient.IsWhole() != divides) ++mismatches;
-  }
-  EXPECT_EQ(mismatches, 0);
+  const mpq_class bound = oracle::Pow10(28);
+  const oracle::Mismatches mismatches =
+      oracle::CountMismatches(5, kOperations, [&](oracle::RandomDecimals& random, int trial) -> std::string {
+        Decimal p = random.NextWhole();
+        const Decimal divisor = (random.NextWhole() / (1 + static_cast<int>(random.Engine()() % 1000))).Floor() + 1;
+        if (trial % 3 == 0) p = divisor * (p / divisor).Floor();  // often an exact multiple
+        if (oracle::ToRational(p) >= bound || oracle::ToRational(divisor) >= bound) return "";
+        const Decimal quotient = p / divisor;
+        const mpz_class dividend = oracle::ToMpz(p.RawCoefficient());
+        const mpz_class whole_divisor = oracle::ToMpz(divisor.RawCoefficient());
+        const bool divides = mpz_divisible_p(dividend.get_mpz_t(), whole_divisor.get_mpz_t()) != 0;
+        if (oracle::ToRational(quotient.Floor()) == mpq_class(dividend / whole_divisor) && quotient.IsWhole() == divides) {
+          return "";
+        }
+        return oracle::Describe(p) + " / " + oracle::Describe(divisor) + " = " + oracle::Describe(quotient);
+      });
+  EXPECT_EQ(mismatches.count, 0) << mismatches.first;
 }
 
 TEST(DecimalOracleTest, FloorRoundsTowardMinusInfinity) {
-  oracle::RandomDecimals random(6);
-  int mismatches = 0;
-  for (int i = 0; i < kOperations; ++i) {
-    const Decimal value = random.Next();
-    const Decimal floor = value.Floor();
-    const mpq_class exact = oracle::ToRational(value);
-    mpz_class expected;
-    mpz_fdiv_q(expected.get_mpz_t(), exact.get_num_mpz_t(), exact.get_den_mpz_t());
-    if (floor.Scale() != 0 || oracle::ToRational(floor) != mpq_class(expected)) ++mismatches;
-  }
-  EXPECT_EQ(mismatches, 0);
+  const oracle::Mismatches mismatches =
+      oracle::CountMismatches(6, kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
+        const Decimal value = random.Next();
+        const Decimal floor = value.Floor();
+        const mpq_class exact = oracle::ToRational(value);
+        mpz_class expected;
+        mpz_fdiv_q(expected.get_mpz_t(), exact.get_num_mpz_t(), exact.get_den_mpz_t());
+        if (floor.Scale() == 0 && oracle::ToRational(floor) == mpq_class(expected)) return "";
+        return oracle::Describe(value) + " gives " + oracle::Describe(floor);
+      });
+  EXPECT_EQ(mismatches.count, 0) << mismatches.first;
 }
 
 TEST(DecimalOracleTest, ComparisonsAreExact) {
-  oracle::RandomDecimals random(7);
-  int mismatches = 0;
-  for (int i = 0; i < kOperations; ++i) {
-    const Decimal a = random.Next();
-    // Half the pairs are the same value at another scale, or a neighbour.
-    Decimal b = random.Next();
-    if (i % 2 == 0 && a.Scale() < Decimal::kMaxScale && a.RawCoefficient() < (Decimal::Coefficient{1} << 92)) {
-      const int step = static_cast<int>(random.Engine()() % 3) - 1;
-      const Decimal rescaled = Decimal::FromParts(a.RawCoefficient() * 10, a.Scale() + 1, a.IsNegative());
-      b = rescaled + Decimal::FromParts(1, Decimal::kMaxScale, false) * step;
-    }
-    const int expected = cmp(oracle::ToRational(a), oracle::ToRational(b));
-    const auto ordering = a <=> b;
-    const int actual = ordering < 0 ? -1 : (ordering > 0 ? 1 : 0);
-    if (actual != (expected > 0) - (expected < 0) || (a == b) != (expected == 0)) ++mismatches;
-  }
-  EXPECT_EQ(mismatches, 0);
+  const oracle::Mismatches mismatches =
+      oracle::CountMismatches(7, kOperations, [](oracle::RandomDecimals& random, int trial) -> std::string {
+        const Decimal a = random.Next();
+        Decimal b = random.Next();
+        // Half the pairs are the same value at another scale, or a neighbour of it.
+        if (trial % 2 == 0 && a.Scale() < Decimal::kMaxScale && a.RawCoefficient() < (Decimal::Coefficient{1} << 92)) {
+          const int step = static_cast<int>(random.Engine()() % 3) - 1;
+          const Decimal rescaled = Decimal::FromParts(a.RawCoefficient() * 10, a.Scale() + 1, a.IsNegative());
+          b = rescaled + Decimal::FromParts(1, Decimal::kMaxScale, false) * step;
+        }
+        const int expected = oracle::SignOf(cmp(oracle::ToRational(a), oracle::ToRational(b)));
+        if (oracle::SignOf(a <=> b) == expected && (a == b) == (expected == 0)) return "";
+        return oracle::Describe(a) + " against " + oracle::Describe(b);
+      });
+  EXPECT_EQ(mismatches.count, 0) << mismatches.first;
 }
 
 TEST(DecimalOracleTest, OverflowBoundariesAreExact) {

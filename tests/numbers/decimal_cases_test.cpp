@@ -62,6 +62,8 @@ TEST(DecimalTest, IntegersConvertExactly) {
   EXPECT_EQ(Decimal(-2147483647 - 1).ToText(), "-2147483648");
   EXPECT_EQ(Decimal(std::numeric_limits<long long>::min()).ToText(), "-9223372036854775808");
   EXPECT_EQ(Decimal(std::numeric_limits<unsigned long long>::max()).ToText(), "18446744073709551615");
+  EXPECT_EQ(Decimal(std::numeric_limits<unsigned>::max()).ToText(), "4294967295");
+  EXPECT_EQ(Decimal(std::size_t{7}) + 1u, 8);
   EXPECT_EQ(Decimal(0).ToPaddedText(), " 0");
   EXPECT_EQ(Decimal(42).ToPaddedText(), " 42");
   EXPECT_EQ(Decimal(-42).ToPaddedText(), "-42");

@@ -45,115 +45,113 @@ std::optional<Decimal> ExpectedFromDouble(double value) {
   while (magnitude >= oracle::Pow10(exponent + 1)) ++exponent;
   while (magnitude < oracle::Pow10(exponent)) --exponent;
   const int power = std::min(14 - exponent, Decimal::kMaxScale);
-  const mpq_class scaled = power >= 0 ? mpq_class(magnitude * oracle::Pow10(power))
-                                      : mpq_class(magnitude / oracle::Pow10(-power));
+  const mpq_class scaled = magnitude * oracle::Pow10(power);
   mpz_class rounded;
   mpz_fdiv_q(rounded.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
   if (scaled - mpq_class(rounded) >= mpq_class(1, 2)) ++rounded;
-  mpq_class result(rounded);
-  result = power >= 0 ? mpq_class(result / oracle::Pow10(power)) : mpq_class(result * oracle::Pow10(-power));
+  mpq_class result = mpq_class(rounded) / oracle::Pow10(power);
   if (value < 0) result = -result;
   const std::optional<Decimal> exact = oracle::Rounded(result, Decimal::kMaxScale);
   if (!exact || oracle::ToRational(*exact) != result) return std::nullopt;
   return oracle::WithoutTrailingZeros(*exact);
 }
 
+std::string DoubleText(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+std::string Describe(const std::optional<Decimal>& value) {
+  return value ? oracle::Describe(*value) : "overflow";
+}
+
 TEST(DecimalConversionOracleTest, FromDoubleRoundsToFifteenDigits) {
-  oracle::RandomDecimals random(11);
-  int mismatches = 0;
-  std::string first;
-  for (int i = 0; i < kOperations; ++i) {
-    const double value = RandomDouble(random);
-    const std::optional<Decimal> expected = ExpectedFromDouble(value);
-    std::optional<Decimal> actual;
-    try {
-      actual = Decimal::FromDouble(value);
-    } catch (const RunError& error) {
-      EXPECT_EQ(error.Number(), 6);
-    }
-    const bool same = actual.has_value() == expected.has_value() &&
-                      (!actual || oracle::SameDecimal(*actual, *expected));
-    if (!same && mismatches++ == 0) {
-      char text[64];
-      std::snprintf(text, sizeof text, "%.17g", value);
-      first = text + std::string(": got ") + (actual ? oracle::Describe(*actual) : "overflow") + ", want " +
-              (expected ? oracle::Describe(*expected) : "overflow");
-    }
-  }
-  EXPECT_EQ(mismatches, 0) << first;
+  const oracle::Mismatches mismatches =
+      oracle::CountMismatches(11, kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
+        const double value = RandomDouble(random);
+        const std::optional<Decimal> expected = ExpectedFromDouble(value);
+        std::optional<Decimal> actual;
+        try {
+          actual = Decimal::FromDouble(value);
+        } catch (const RunError& error) {
+          if (error.Number() != 6) return DoubleText(value) + ": error " + std::to_string(error.Number());
+        }
+        if (actual.has_value() == expected.has_value() && (!actual || oracle::SameDecimal(*actual, *expected))) {
+          return "";
+        }
+        return DoubleText(value) + ": got " + Describe(actual) + ", want " + Describe(expected);
+      });
+  EXPECT_EQ(mismatches.count, 0) << mismatches.first;
 }
 
 TEST(DecimalConversionOracleTest, ToDoubleIsTheNearestDouble) {
-  oracle::RandomDecimals random(12);
-  int mismatches = 0;
-  for (int i = 0; i < kOperations; ++i) {
-    const Decimal value = random.Next();
-    if (!oracle::IsNearestDouble(value.ToDouble(), oracle::ToRational(value))) ++mismatches;
-  }
-  EXPECT_EQ(mismatches, 0);
+  const oracle::Mismatches mismatches =
+      oracle::CountMismatches(12, kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
+        const Decimal value = random.Next();
+        if (oracle::IsNearestDouble(value.ToDouble(), oracle::ToRational(value))) return "";
+        return oracle::Describe(value) + " gives " + DoubleText(value.ToDouble());
+      });
+  EXPECT_EQ(mismatches.count, 0) << mismatches.first;
 }
 
 TEST(DecimalConversionOracleTest, ComparisonWithDoubleIsExact) {
-  oracle::RandomDecimals random(13);
-  int mismatches = 0;
-  for (int i = 0; i < kOperations; ++i) {
-    const Decimal a = random.Next();
-    const double b = i % 2 == 0 ? RandomDouble(random) : a.ToDouble();
-    const int expected = cmp(oracle::ToRational(a), oracle::ToRational(b));
-    const auto ordering = a <=> b;
-    const int actual = ordering < 0 ? -1 : (ordering > 0 ? 1 : 0);
-    if (actual != (expected > 0) - (expected < 0) || (a == b) != (expected == 0)) ++mismatches;
-  }
-  EXPECT_EQ(mismatches, 0);
+  const oracle::Mismatches mismatches =
+      oracle::CountMismatches(13, kOperations, [](oracle::RandomDecimals& random, int trial) -> std::string {
+        const Decimal a = random.Next();
+        const double b = trial % 2 == 0 ? RandomDouble(random) : a.ToDouble();
+        const int expected = oracle::SignOf(cmp(oracle::ToRational(a), oracle::ToRational(b)));
+        if (oracle::SignOf(a <=> b) == expected && (a == b) == (expected == 0)) return "";
+        return oracle::Describe(a) + " against " + DoubleText(b);
+      });
+  EXPECT_EQ(mismatches.count, 0) << mismatches.first;
   EXPECT_LT(Decimal::FromParts((Decimal::Coefficient{1} << 96) - 1, 0, false), 1e300);
   EXPECT_GT(Decimal(0), -1e300);
 }
 
 TEST(DecimalConversionOracleTest, ToInt32RoundsHalfToEven) {
-  oracle::RandomDecimals random(14);
-  int mismatches = 0;
-  for (int i = 0; i < kOperations; ++i) {
-    // Values around the 32-bit range, at every scale.
-    const int scale = static_cast<int>(random.Engine()() % 12);
-    const auto coefficient = static_cast<Decimal::Coefficient>(random.Engine()() % (Decimal::Coefficient{1} << 33)) *
-                             static_cast<Decimal::Coefficient>(std::pow(10.0, scale));
-    const Decimal value = Decimal::FromParts(coefficient + random.Engine()() % 1000, scale, random.Engine()() % 2 == 0);
-    const std::optional<Decimal> rounded = oracle::Rounded(oracle::ToRational(value), 0);
-    const mpq_class expected = oracle::ToRational(*rounded);
-    const bool fits = expected >= -2147483648.0 && expected <= 2147483647.0;
-    std::optional<std::int32_t> actual;
-    try {
-      actual = value.ToInt32();
-    } catch (const RunError& error) {
-      if (error.Number() != 6) ++mismatches;
-    }
-    if (actual.has_value() != fits || (actual && mpq_class(*actual) != expected)) ++mismatches;
-  }
-  EXPECT_EQ(mismatches, 0);
+  const oracle::Mismatches mismatches =
+      oracle::CountMismatches(14, kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
+        // Values around the 32-bit range with a few places, ties included.
+        std::mt19937_64& engine = random.Engine();
+        const Decimal whole = Decimal::FromParts(engine() % (std::uint64_t{1} << 33), 0, false);
+        const Decimal places = Decimal::FromParts(engine() % 1000, static_cast<int>(engine() % 12), false);
+        const Decimal value = engine() % 2 == 0 ? whole + places : -(whole + places);
+        const mpq_class expected = oracle::ToRational(*oracle::Rounded(oracle::ToRational(value), 0));
+        const bool fits = expected >= -2147483648.0 && expected <= 2147483647.0;
+        std::optional<std::int32_t> actual;
+        try {
+          actual = value.ToInt32();
+        } catch (const RunError& error) {
+          if (error.Number() != 6) return oracle::Describe(value) + ": error " + std::to_string(error.Number());
+        }
+        if (actual.has_value() == fits && (!actual || mpq_class(*actual) == expected)) return "";
+        return oracle::Describe(value) + " gives " + (actual ? std::to_string(*actual) : "overflow");
+      });
+  EXPECT_EQ(mismatches.count, 0) << mismatches.first;
 }
 
 TEST(DecimalConversionOracleTest, TextRoundTripsExactly) {
-  oracle::RandomDecimals random(15);
-  int mismatches = 0;
-  for (int i = 0; i < kOperations; ++i) {
-    const Decimal value = random.Next();
-    if (value.IsEmpty()) continue;
-    const std::string text = value.ToText();
-    // The digits of the coefficient with the point placed by the scale.
-    std::string digits = oracle::ToMpz(value.RawCoefficient()).get_str();
-    const auto scale = static_cast<std::size_t>(value.Scale());
-    if (scale > 0) {
-      if (digits.size() <= scale) digits.insert(0, scale + 1 - digits.size(), '0');
-      digits.insert(digits.size() - scale, 1, '.');
-    }
-    std::string expected = value.IsNegative() ? "-" : "";
-    expected += digits;
-    const std::string padded = value.IsNegative() ? text : std::string(" ").append(text);
-    if (text != expected || !oracle::SameDecimal(Decimal::FromText(text), value) || value.ToPaddedText() != padded) {
-      ++mismatches;
-    }
-  }
-  EXPECT_EQ(mismatches, 0);
+  const oracle::Mismatches mismatches =
+      oracle::CountMismatches(15, kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
+        const Decimal value = random.Next();
+        if (value.IsEmpty()) return "";
+        // The digits of the coefficient with the point placed by the scale.
+        std::string expected = oracle::ToMpz(value.RawCoefficient()).get_str();
+        const auto scale = static_cast<std::size_t>(value.Scale());
+        if (scale > 0) {
+          if (expected.size() <= scale) expected.insert(0, scale + 1 - expected.size(), '0');
+          expected.insert(expected.size() - scale, 1, '.');
+        }
+        if (value.IsNegative()) expected.insert(0, 1, '-');
+        const std::string text = value.ToText();
+        const std::string padded = value.IsNegative() ? text : std::string(" ").append(text);
+        if (text == expected && oracle::SameDecimal(Decimal::FromText(text), value) && value.ToPaddedText() == padded) {
+          return "";
+        }
+        return oracle::Describe(value) + " written " + text;
+      });
+  EXPECT_EQ(mismatches.count, 0) << mismatches.first;
 }
 
 // Number texts built from parts, so their exact value is known.
@@ -185,35 +183,32 @@ NumberText RandomNumberText(std::mt19937_64& engine) {
   std::string all_digits = "0";
   all_digits.append(whole).append(fraction);
   mpq_class exact(mpz_class(all_digits, 10));
-  exact /= oracle::Pow10(static_cast<int>(fraction.size()));
-  exact = exponent >= 0 ? mpq_class(exact * oracle::Pow10(exponent)) : mpq_class(exact / oracle::Pow10(-exponent));
+  exact *= oracle::Pow10(exponent - static_cast<int>(fraction.size()));
   if (sign == "-") exact = -exact;
   const int scale = static_cast<int>(fraction.size()) - exponent;
   return {text, exact, scale < 0 ? 0 : scale};
 }
 
 TEST(DecimalConversionOracleTest, TextReadsAsTheRoundedExactValue) {
-  std::mt19937_64 engine(16);
-  int mismatches = 0;
-  std::string first;
-  for (int i = 0; i < kOperations; ++i) {
-    const NumberText number = RandomNumberText(engine);
-    const std::optional<Decimal> expected = oracle::Rounded(number.exact, number.scale);
-    std::optional<Decimal> actual;
-    try {
-      actual = Decimal::FromText(number.text);
-    } catch (const RunError& error) {
-      if (error.Number() != 6) ++mismatches;
-    }
-    bool same = actual.has_value() == expected.has_value() && (!actual || oracle::SameDecimal(*actual, *expected));
-    same = same && IsNumericText(number.text) && oracle::IsNearestDouble(TextToDouble(number.text), number.exact) &&
-           LenientTextToDouble(number.text) == TextToDouble(number.text);
-    if (!same && mismatches++ == 0) {
-      first = "\"" + number.text + "\": got " + (actual ? oracle::Describe(*actual) : "overflow") + ", want " +
-              (expected ? oracle::Describe(*expected) : "overflow");
-    }
-  }
-  EXPECT_EQ(mismatches, 0) << first;
+  const oracle::Mismatches mismatches =
+      oracle::CountMismatches(16, kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
+        const NumberText number = RandomNumberText(random.Engine());
+        const std::optional<Decimal> expected = oracle::Rounded(number.exact, number.scale);
+        std::optional<Decimal> actual;
+        try {
+          actual = Decimal::FromText(number.text);
+        } catch (const RunError& error) {
+          if (error.Number() != 6) return number.text + ": error " + std::to_string(error.Number());
+        }
+        const bool same_decimal =
+            actual.has_value() == expected.has_value() && (!actual || oracle::SameDecimal(*actual, *expected));
+        const bool same_double = IsNumericText(number.text) &&
+                                 oracle::IsNearestDouble(TextToDouble(number.text), number.exact) &&
+                                 LenientTextToDouble(number.text) == TextToDouble(number.text);
+        if (same_decimal && same_double) return "";
+        return "\"" + number.text + "\": got " + Describe(actual) + ", want " + Describe(expected);
+      });
+  EXPECT_EQ(mismatches.count, 0) << mismatches.first;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace quorbel::oracle {
 namespace {
@@ -135,6 +136,25 @@ Decimal RandomDecimals::Next() {
   const int scale = engine_() % 2 == 0 ? 0 : static_cast<int>(engine_() % 29);
   return Decimal::FromParts(NextCoefficient(), scale, engine_() % 2 == 0);
 }
+
+Mismatches CountMismatches(std::uint64_t seed, int trials,
+                           const std::function<std::string(RandomDecimals& random, int trial)>& check) {
+  RandomDecimals random(seed);
+  Mismatches mismatches;
+  for (int trial = 0; trial < trials; ++trial) {
+    std::string failure = check(random, trial);
+    if (!failure.empty() && mismatches.count++ == 0) mismatches.first = std::move(failure);
+  }
+  return mismatches;
+}
+
+int SignOf(std::partial_ordering ordering) {
+  if (ordering < 0) return -1;
+  if (ordering > 0) return 1;
+  return ordering == 0 ? 0 : 2;
+}
+
+int SignOf(int comparison) { return (comparison > 0) - (comparison < 0); }
 
 Decimal RandomDecimals::NextWhole() { return Decimal::FromParts(NextCoefficient(), 0, false); }
 

@@ -2,6 +2,9 @@
 
 #include <gmpxx.h>
 
+#include <compare>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -46,5 +49,19 @@ class RandomDecimals {
  private:
   std::mt19937_64 engine_;
 };
+
+// How many random draws broke a property, and a description of the first.
+struct Mismatches {
+  int count = 0;
+  std::string first;
+};
+// Runs check on `trials` draws from one seeded generator; check returns an
+// empty text when the property holds and a description when it does not.
+Mismatches CountMismatches(std::uint64_t seed, int trials,
+                           const std::function<std::string(RandomDecimals& random, int trial)>& check);
+
+// -1, 0 or 1 for an ordering (2 when unordered) or for a GMP comparison.
+int SignOf(std::partial_ordering ordering);
+int SignOf(int comparison);
 
 }  // namespace quorbel::oracle
