@@ -30,15 +30,18 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     }
-    case QEvent::FocusIn:
-      // After the box's own handling, which selects all on Tab: the caret
-      // goes to the end.
-      if (watched != txN && watched != txFactors) {
+    case QEvent::FocusIn: {
+      // When the focus moves to the box, not when its window or a menu hands
+      // it back; after the box's own handling, which selects all on Tab.
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      if ((watched != txN && watched != txFactors) || reason == Qt::ActiveWindowFocusReason ||
+          reason == Qt::PopupFocusReason) {
         return false;
       }
       watched->event(event);
       static_cast<QLineEdit*>(watched)->end(false);
       return true;
+    }
     case QEvent::MouseButtonDblClick:
       // After the box has selected the word under the pointer.
       if (watched != txFactors) {

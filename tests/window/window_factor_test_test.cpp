@@ -6,9 +6,9 @@ namespace quorbel {
 namespace {
 
 TEST_F(WindowTest, DoubleClickFactorsTheNumberBelowTheReport) {
-  Factor("91");
+  Factor("24");
+  ASSERT_EQ(Box("txFactors").text(), "3 * 2 * 4");
   const QStringList before = ReportLines();
-  Box("txFactors").setText("3 * 2 * 4");
   DoubleClickFactorAt(8);
 
   EXPECT_EQ(Box("txN").text(), "4");
