@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -146,8 +145,7 @@ BENCHMARK_CAPTURE(BM_IsProbablePrime, semiprime27, Semiprimes, Stepping::kNative
 BENCHMARK_CAPTURE(BM_Gmp, semiprime27, Semiprimes);
 BENCHMARK_CAPTURE(BM_IsProbablePrime, odd_composite27, OddComposites, Stepping::kNative);
 BENCHMARK_CAPTURE(BM_Gmp, odd_composite27, OddComposites);
-BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20, PrimesS20, Stepping::kNative)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20, PrimesS20, Stepping::kNative);
 BENCHMARK_CAPTURE(BM_Gmp, prime27_s20, PrimesS20);
 // The steps as written on the same primes, for scale: millions of ModPowHex calls.
 BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20_as_written, PrimesS20, Stepping::kAsWritten)

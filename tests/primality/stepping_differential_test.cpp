@@ -16,8 +16,10 @@ using testing::PowerOfTen;
 using testing::ScriptedRandom;
 using testing::ToDecimal;
 
-// Trials as written cost up to 2^s exponentiations; s stays at most this.
-constexpr int kLargestTwoPower = 12;
+// Trials as written cost up to 2^s exponentiations; s stays at most this,
+// just past the longest stepped trial, so that searched trials meet the
+// steps as written too.
+constexpr int kLargestTwoPower = 14;
 
 int TwoPower(UInt128 n_minus_1) {
   int s = 0;
@@ -35,8 +37,8 @@ std::vector<UInt128> Numbers(std::mt19937_64& bits) {
   std::vector<UInt128> numbers = {3, 5, 9, 15, 21, 25, 27, 45, 49, 65, 91, 105, 121, 6, 8, 10, 12,
                                   561, 1105, 1729, 2465, 2821, 6601, 8911, 41041, 62745};
   for (int i = 0; i < 100; ++i) numbers.push_back(Below(3000, bits) + 5);
-  for (int i = 0; i < 120; ++i) {
-    const int s = 1 + i % kLargestTwoPower;
+  for (int i = 0; i < 126; ++i) {
+    const int s = i < 120 ? 1 + i % 12 : 13 + i % 2;
     const UInt128 from = Below(PowerOfTen(1 + i % 27), bits) + 3;
     numbers.push_back(testing::PrimeWithTwoPower(s, from));                   // primes
     numbers.push_back((Below((from >> s) + 1, bits) | 1) * (UInt128{1} << s) + 1);  // mostly composites
