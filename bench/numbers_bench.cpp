@@ -184,6 +184,32 @@ void BM_BarePaddedText(benchmark::State& state) {
 }
 BENCHMARK(BM_BarePaddedText);
 
+// The division a Decimal quotient of a 27-digit by a 14-digit number takes:
+// the dividend scaled by 10^15, divided with its remainder kept for rounding.
+void BM_MpzScaledDivide(benchmark::State& state) {
+  std::vector<mpz_t> dividends(kPairCount);
+  std::vector<mpz_t> divisors(kPairCount);
+  mpz_t quotient, remainder;
+  mpz_inits(quotient, remainder, nullptr);
+  for (int i = 0; i < kPairCount; ++i) {
+    const SearchPair& pair = SearchPairs()[i];
+    mpz_inits(dividends[i], divisors[i], nullptr);
+    mpz_import(dividends[i], 1, -1, sizeof(u128), 0, 0, &pair.distance);
+    mpz_import(divisors[i], 1, -1, sizeof(u128), 0, 0, &pair.candidate);
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::size_t k = i++ % kPairCount;
+    mpz_mul_ui(quotient, dividends[k], 1'000'000'000'000'000ULL);
+    mpz_tdiv_qr(quotient, remainder, quotient, divisors[k]);
+    benchmark::DoNotOptimize(quotient);
+  }
+  state.SetItemsProcessed(state.iterations());
+  for (int k = 0; k < kPairCount; ++k) mpz_clears(dividends[k], divisors[k], nullptr);
+  mpz_clears(quotient, remainder, nullptr);
+}
+BENCHMARK(BM_MpzScaledDivide);
+
 // One search candidate's arithmetic: the count and its mark, the candidate
 // from the square root of N, the distance, the Gcd and the trial divisor.
 void BM_SearchCandidate(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "numbers/decimal_rounding.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "numbers/run_error.h"
 
@@ -38,9 +39,14 @@ Decimal RoundToDecimal(const wide::U256& magnitude, int scale, bool negative, bo
 
 Decimal WithoutTrailingZeros(wide::u128 coefficient, int scale, bool negative) {
   if (coefficient == 0) return Decimal::FromParts(0, 0, negative);
+  // k trailing decimal zeros bring the factor 2^k, so the trailing binary
+  // zeros bound how many there can be (none for an odd coefficient).
+  const auto low = static_cast<std::uint64_t>(coefficient);
+  int removable = std::min(scale, low == 0 ? 64 : std::countr_zero(low));
   for (const int step : {16, 8, 4, 2, 1}) {
     const wide::u128 unit = wide::Pow10(step);
-    while (scale >= step && coefficient % unit == 0) {
+    while (removable >= step && coefficient % unit == 0) {
+      removable -= step;
       coefficient /= unit;
       scale -= step;
     }

@@ -7,18 +7,6 @@
 namespace quorbel::wide {
 namespace {
 
-// (high * 2^64 + low) mod divisor, for high < divisor so that the quotient fits 64 bits.
-std::uint64_t NarrowRemainder(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) noexcept {
-#if defined(__x86_64__)
-  std::uint64_t quotient = 0;
-  std::uint64_t remainder = 0;
-  asm("divq %4" : "=a"(quotient), "=d"(remainder) : "a"(low), "d"(high), "rm"(divisor) : "cc");
-  return remainder;
-#else
-  return static_cast<std::uint64_t>(((u128{high} << 64) | low) % divisor);
-#endif
-}
-
 // Stein's binary algorithm for two nonzero values below 2^63. The trailing
 // zeros of the next difference are counted while the smaller value is
 // chosen, and the difference is taken as a signed value, so that the loop's
@@ -44,7 +32,7 @@ std::uint64_t Remainder(u128 value, std::uint64_t divisor) noexcept {
   const auto high = static_cast<std::uint64_t>(value >> 64);
   const auto low = static_cast<std::uint64_t>(value);
   if (high == 0) return low % divisor;
-  return NarrowRemainder(high % divisor, low, divisor);
+  return DivideNarrow(high % divisor, low, divisor).remainder;
 }
 
 // Euclid's steps while the smaller value is wide (on 128 bits, then one

@@ -11,9 +11,10 @@ constexpr int kMaxSmallPow10 = 19;  // the largest power of ten below 2^64
 }  // namespace
 
 int DigitCount(u128 value) noexcept {
-  int digits = 1;
-  while (digits < 39 && value >= kPow10[digits]) ++digits;
-  return digits;
+  // floor(bits * log10(2)) is the digit count or one less.
+  const int estimate = (BitLength(value) * 1233) >> 12;
+  const int digits = estimate + (value >= kPow10[estimate] ? 1 : 0);
+  return digits > 0 ? digits : 1;
 }
 
 int U256::BitLength() const noexcept {
@@ -113,9 +114,20 @@ U256 Subtract(const U256& a, const U256& b) noexcept {
   return difference;
 }
 
-// Long division in 32-bit digits: the running remainder stays below the
-// divisor (at most 2^96), so remainder * 2^32 + digit fits 128 bits.
+// Long division in 64-bit digits for a 64-bit divisor; otherwise in 32-bit
+// digits: the running remainder stays below the divisor (at most 2^96), so
+// remainder * 2^32 + digit fits 128 bits.
 u128 DivideInPlace(U256& value, u128 divisor) noexcept {
+  if (divisor >> 64 == 0) {
+    const auto narrow = static_cast<std::uint64_t>(divisor);
+    std::uint64_t remainder = 0;
+    for (int i = 3; i >= 0; --i) {
+      const NarrowQuotient step = DivideNarrow(remainder, value.limbs[i], narrow);
+      value.limbs[i] = step.quotient;
+      remainder = step.remainder;
+    }
+    return remainder;
+  }
   u128 remainder = 0;
   for (int i = 3; i >= 0; --i) {
     std::uint64_t limb_quotient = 0;

@@ -70,6 +70,23 @@ inline bool TestBit(const U256& value, int bit) noexcept { return ((value.limbs[
 U256 Add(const U256& a, const U256& b) noexcept;       // a + b below 2^256
 U256 Subtract(const U256& a, const U256& b) noexcept;  // a - b, a >= b
 
+// (high * 2^64 + low) divided by divisor, for high < divisor so that the
+// quotient fits 64 bits.
+struct NarrowQuotient {
+  std::uint64_t quotient;
+  std::uint64_t remainder;
+};
+inline NarrowQuotient DivideNarrow(std::uint64_t high, std::uint64_t low, std::uint64_t divisor) noexcept {
+#if defined(__x86_64__)
+  NarrowQuotient result;
+  asm("divq %4" : "=a"(result.quotient), "=d"(result.remainder) : "a"(low), "d"(high), "rm"(divisor) : "cc");
+  return result;
+#else
+  const u128 dividend = (u128{high} << 64) | low;
+  return {static_cast<std::uint64_t>(dividend / divisor), static_cast<std::uint64_t>(dividend % divisor)};
+#endif
+}
+
 // Divides value in place by a divisor of at most 2^96 and returns the remainder.
 u128 DivideInPlace(U256& value, u128 divisor) noexcept;
 
