@@ -1,5 +1,6 @@
-// The search as the real window runs it (offscreen), beside a bare loop of
-// the same arithmetic, and how long Esc takes to stop that search.
+// The search as the real window runs it (offscreen), beside the same search
+// through window operations that do nothing and a bare loop of the same
+// arithmetic, and how long Esc takes to stop that search.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,7 +15,9 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/factor_run.h"
 #include "engine/search_values.h"
+#include "engine/window_ops.h"
 #include "numbers/divisibility.h"
 #include "window/form1.h"
 
@@ -78,6 +81,53 @@ void BM_WindowSearch(benchmark::State& state) {
   state.SetItemsProcessed(candidates);
 }
 
+// The engine's search through window operations that do nothing, and that
+// cancel once the count is reached: what the search costs without a window.
+class NullWindow final : public WindowOps {
+ public:
+  explicit NullWindow(long long candidates) : candidates_(candidates) {}
+  WindowState& State() override { return state_; }
+  RandomSource& Random() override { return random_; }
+  void AddReportLine(const std::string&) override {}
+  int ReportLineCount() override { return 0; }
+  void ClearReport() override {}
+  void RemoveOldestReportLine() override {}
+  void ShowLastReportLine() override {}
+  void FitListScroll() override {}
+  std::string NumberText() override { return kNumber; }
+  void SetNumberText(const std::string&) override {}
+  void SetFactorsText(const std::string&) override {}
+  std::string CenterText() override { return "1.76"; }
+  bool SquareRootModeChosen() override { return true; }
+  std::string ProgressCaption() override { return caption_; }
+  void SetProgressCaption(const std::string& caption) override { caption_ = caption; }
+  void SetProgressCount(const Decimal& candidates) override {
+    state_.bCancel = candidates >= candidates_;
+  }
+  void SetLiveValues(const Decimal&, const Decimal&, const Decimal&) override {}
+  void SetRunControlsLocked(bool) override {}
+  void SetHint(const std::string&) override {}
+  void FocusNewNumberButton() override {}
+  void NewTestNumber() override {}
+  void ShowMessage(const std::string&) override {}
+  void Turn() override {}
+
+ private:
+  long long candidates_;
+  WindowState state_;
+  ClockRandomSource random_;
+  std::string caption_;
+};
+
+void BM_SearchWithoutWindow(benchmark::State& state) {
+  NullWindow window(kCandidatesPerRun);
+  for (auto _ : state) {
+    Decimal N = Decimal::FromText(kNumber);
+    FactorNumber(N, window);
+  }
+  state.SetItemsProcessed(state.iterations() * kCandidatesPerRun);
+}
+
 void BM_BareLoop(benchmark::State& state) {
   const Decimal N = Decimal::FromText(kNumber);
   const Decimal floorRoot = FloorSquareRoot(N);
@@ -123,7 +173,8 @@ void BM_EscLatency(benchmark::State& state) {
   state.counters["worst_ms"] = worst * 1e3;
 }
 
-BENCHMARK(BM_WindowSearch)->Arg(0)->ArgName("live")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WindowSearch)->DenseRange(0, 1)->ArgName("live")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SearchWithoutWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EscLatency)
     ->DenseRange(0, 1)
