@@ -7,12 +7,7 @@ namespace quorbel {
 
 using wide::u128;
 
-Decimal Decimal::FromParts(Coefficient coefficient, int scale, bool negative) {
-  if (coefficient >= wide::kCoefficientLimit || scale < 0 || scale > kMaxScale) {
-    throw RunError(ErrorNumber::Overflow);
-  }
-  return Decimal(coefficient, scale, negative);
-}
+void Decimal::ThrowOverflow() { throw RunError(ErrorNumber::Overflow); }
 
 bool Decimal::IsWhole() const noexcept {
   return scale_ == 0 || coefficient_ % wide::Pow10(scale_) == 0;
@@ -33,8 +28,7 @@ Decimal Decimal::Floor() const {
 namespace {
 
 // Compares magnitudes given at different scales by bringing both to the larger one.
-std::strong_ordering CompareMagnitudes(u128 a, int a_scale, u128 b, int b_scale) noexcept {
-  if (a_scale == b_scale) return a <=> b;
+[[gnu::noinline]] std::strong_ordering CompareAligned(u128 a, int a_scale, u128 b, int b_scale) noexcept {
   if (a_scale < b_scale) return wide::MultiplyPow10(wide::U256(a), b_scale - a_scale) <=> wide::U256(b);
   return wide::U256(a) <=> wide::MultiplyPow10(wide::U256(b), a_scale - b_scale);
 }
@@ -47,8 +41,9 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) noexcept {
   if (a_negative != b.IsNegative()) {
     return a_negative ? std::strong_ordering::less : std::strong_ordering::greater;
   }
-  const std::strong_ordering magnitude =
-      CompareMagnitudes(a.coefficient_, a.scale_, b.coefficient_, b.scale_);
+  const std::strong_ordering magnitude = a.scale_ == b.scale_
+                                             ? a.coefficient_ <=> b.coefficient_
+                                             : CompareAligned(a.coefficient_, a.scale_, b.coefficient_, b.scale_);
   return a_negative ? 0 <=> magnitude : magnitude;
 }
 

@@ -33,7 +33,10 @@ class Decimal {
 
   // Built from parts; RunError(Overflow) when the coefficient exceeds 96 bits
   // or the scale lies outside 0..28.
-  static Decimal FromParts(Coefficient coefficient, int scale, bool negative);
+  static Decimal FromParts(Coefficient coefficient, int scale, bool negative) {
+    if (coefficient >> 96 != 0 || static_cast<unsigned>(scale) > kMaxScale) ThrowOverflow();
+    return Decimal(coefficient, scale, negative);
+  }
   // A Double rounded half away from zero to 15 significant digits and to at
   // most 28 places, at the smallest scale that holds the result (1.76 has
   // scale 2), so whole numbers below 10^15 such as 2^49 convert exactly;
@@ -114,6 +117,7 @@ class Decimal {
         scale_(static_cast<std::uint8_t>(scale)),
         negative_(negative && coefficient != 0),
         empty_(false) {}
+  [[noreturn]] static void ThrowOverflow();
   static constexpr Coefficient Magnitude(long long value) noexcept {
     const auto bits = static_cast<unsigned long long>(value);
     return value < 0 ? Coefficient{0ULL - bits} : Coefficient{bits};

@@ -15,7 +15,18 @@ namespace {
 constexpr u128 kLimit = wide::kCoefficientLimit;
 constexpr u128 k64BitLimit = u128{1} << 64;
 
-// a + b for two signed magnitudes at their scales.
+// a + b for two signed magnitudes at different scales, or whose sum needs rounding.
+[[gnu::noinline]] Decimal AddAligned(u128 a, int a_scale, bool a_negative, u128 b, int b_scale, bool b_negative) {
+  const int scale = std::max(a_scale, b_scale);
+  const U256 a_aligned = wide::MultiplyPow10(U256(a), scale - a_scale);
+  const U256 b_aligned = wide::MultiplyPow10(U256(b), scale - b_scale);
+  if (a_negative == b_negative) return RoundToDecimal(wide::Add(a_aligned, b_aligned), scale, a_negative);
+  if (a_aligned >= b_aligned) return RoundToDecimal(wide::Subtract(a_aligned, b_aligned), scale, a_negative);
+  return RoundToDecimal(wide::Subtract(b_aligned, a_aligned), scale, b_negative);
+}
+
+// a + b for two signed magnitudes at their scales; at equal scales the
+// magnitudes are added or subtracted in place.
 Decimal AddSigned(u128 a, int a_scale, bool a_negative, u128 b, int b_scale, bool b_negative) {
   if (a_scale == b_scale) {
     if (a_negative != b_negative) {
@@ -24,14 +35,8 @@ Decimal AddSigned(u128 a, int a_scale, bool a_negative, u128 b, int b_scale, boo
     }
     const u128 sum = a + b;  // below 2^97
     if (sum < kLimit) return Decimal::FromParts(sum, a_scale, a_negative);
-    return RoundToDecimal(U256(sum), a_scale, a_negative);
   }
-  const int scale = std::max(a_scale, b_scale);
-  const U256 a_aligned = wide::MultiplyPow10(U256(a), scale - a_scale);
-  const U256 b_aligned = wide::MultiplyPow10(U256(b), scale - b_scale);
-  if (a_negative == b_negative) return RoundToDecimal(wide::Add(a_aligned, b_aligned), scale, a_negative);
-  if (a_aligned >= b_aligned) return RoundToDecimal(wide::Subtract(a_aligned, b_aligned), scale, a_negative);
-  return RoundToDecimal(wide::Subtract(b_aligned, a_aligned), scale, b_negative);
+  return AddAligned(a, a_scale, a_negative, b, b_scale, b_negative);
 }
 
 }  // namespace
