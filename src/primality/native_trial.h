@@ -16,7 +16,8 @@ bool NativeTrialPasses(const Montgomery128& ring, UInt128 a, UInt128 d, std::int
                        EventPump& pump);
 
 // Up to this many steps a trial is stepped one multiplication at a time, with
-// the pump turns of the steps as written; beyond it, searched.
+// the pump turns of the steps as written; beyond it, searched (step_search.h),
+// with a turn every kMultiplicationsPerSearchTurn multiplications instead.
 inline constexpr std::int32_t kLongestSteppedTrial = 4096;
 
 // The first passing step of a trial with y = a^d (a Montgomery form): the
