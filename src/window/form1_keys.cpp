@@ -9,10 +9,10 @@
 
 namespace quorbel {
 
-// The window previews every key, and two events of its text boxes. A key
-// that the focused control ignores travels on to its parents and passes here
-// again: every action on a key can be repeated without harm, and Enter, the
-// one that cannot, is consumed.
+// The window previews every key, and a few events of its own and of its text
+// boxes. A key that the focused control ignores travels on to its parents and
+// passes here again: every action on a key can be repeated without harm, and
+// Enter, the one that cannot, is consumed.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
@@ -42,6 +42,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       static_cast<QLineEdit*>(watched)->end(false);
       return true;
     }
+    case QEvent::WindowActivate:
+      // The window manager may tell the frame's size only once the window is
+      // up; the outer width is kept by sizing the client anew.
+      if (watched == this) {
+        SetOuterWidth(outerWidthTwips_);
+      }
+      return false;
     case QEvent::MouseButtonDblClick:
       // After the box has selected the word under the pointer.
       if (watched != txFactors) {

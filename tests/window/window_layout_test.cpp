@@ -103,6 +103,8 @@ TEST_F(WindowTest, StartsWithAGeneratedNumberItsDigitCountAndTheFirstHint) {
   const QPalette strip = Get<QLabel>("lbProgress").palette();
   EXPECT_EQ(strip.color(QPalette::WindowText), QColor(0, 255, 0));
   EXPECT_EQ(strip.color(QPalette::Window), form.palette().color(QPalette::Light));
+  EXPECT_EQ(Box("txFactors").palette().color(QPalette::Text),
+            form.palette().color(QPalette::Highlight));
   for (const char* live : {"lbDiff", "lbSqr", "lbPsq"}) {
     EXPECT_TRUE(Box(live).isReadOnly()) << live;
   }
