@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/prime_verdict.h"
 #include "engine/search_values.h"
@@ -108,7 +109,6 @@ CandidateEnd FactorSteps(const Candidate& candidate, Search& search, WindowOps& 
                        candidate.vDiff.ToText() + "  =  GCD: " + candidate.vGcd.ToText());
   search.N = search.N / candidate.vGcd;
   search.floorRoot = FloorSquareRoot(search.N);
-  search.cofactorJudgedPrime = false;
   StoreFactor(search, search.nFactor, candidate.vGcd);
   search.vProduct = ProductOfDivisors(search, window);
 
