@@ -41,7 +41,8 @@ double RandomDouble(oracle::RandomDecimals& random) {
 std::optional<Decimal> ExpectedFromDouble(double value) {
   const mpq_class magnitude = abs(oracle::ToRational(value));
   if (magnitude == 0) return Decimal(0);
-  int exponent = 0;  // 10^exponent <= magnitude < 10^(exponent + 1)
+  // 10^exponent <= magnitude < 10^(exponent + 1): a first guess, then made exact.
+  int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
   while (magnitude >= oracle::Pow10(exponent + 1)) ++exponent;
   while (magnitude < oracle::Pow10(exponent)) --exponent;
   const int power = std::min(14 - exponent, Decimal::kMaxScale);
