@@ -2,10 +2,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "window/form1.h"
 #include "window/twips.h"
+#include "window/word_under_pointer.h"
 
 namespace quorbel {
 
@@ -50,11 +52,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     case QEvent::MouseButtonDblClick:
-      // After the box has selected the word under the pointer.
+      // After the box's own handling, the word under the pointer is selected.
       if (watched != txFactors) {
         return false;
       }
       watched->event(event);
+      SelectWordUnderPointer(*txFactors, static_cast<QMouseEvent*>(event)->position().toPoint());
       FactorTest();
       return true;
     default:

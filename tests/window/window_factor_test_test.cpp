@@ -26,9 +26,9 @@ TEST_F(WindowTest, DoubleClickOnWhatIsNoWholeNumberDoesNothing) {
   const struct {
     const char* factors;
     int index;
-  } cases[] = {// the selections: "*", "*", "", "1e30" (beyond the range), "12abc", "h1F"
-               {"*", 0},        {" * ", 1},       {"", 0},
-               {"1e30 * 7", 1}, {"12abc * 7", 0}, {"&h1F * 7", 2}};
+  } cases[] = {// the selections: "*", "*", "*", "", "", "1e30" (beyond the range), "12abc", "&h1F"
+               {"*", 0},        {" * ", 1},       {"3 * 2", 2},     {"", 0},
+               {"3 * 2", 1},    {"1e30 * 7", 1},  {"12abc * 7", 0}, {"&h1F * 7", 2}};
   for (const auto& clicked : cases) {
     SCOPED_TRACE(clicked.factors);
     Box("txN").setText("91");

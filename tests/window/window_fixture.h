@@ -104,7 +104,7 @@ class WindowTest : public testing::Test {
     const QRect caret = factors.inputMethodQuery(Qt::ImCursorRectangle).toRect();
     const int glyph = factors.fontMetrics().horizontalAdvance(factors.text().at(index));
     QTest::mouseDClick(&factors, Qt::LeftButton, Qt::NoModifier,
-                       QPoint(caret.x() + glyph / 2, caret.center().y()));
+                       QPoint(caret.center().x() + glyph / 2, caret.center().y()));
   }
 
   int Px(int twipsX) const { return (twipsX * form.logicalDpiX() + 720) / 1440; }
