@@ -18,7 +18,7 @@ bool NativeTrialPasses(const Montgomery128& ring, UInt128 a, UInt128 d, std::int
 // Up to this many steps a trial is stepped one multiplication at a time, with
 // the pump turns of the steps as written; beyond it, searched (step_search.h),
 // with a turn every kMultiplicationsPerSearchTurn multiplications instead.
-inline constexpr std::int32_t kLongestSteppedTrial = 4096;
+inline constexpr std::int32_t kLongestSteppedTrial = 64;
 
 // The first passing step of a trial with y = a^d (a Montgomery form): the
 // smallest k in 1..m with y^k = n - 1, or 1 when y = 1; std::nullopt when no
