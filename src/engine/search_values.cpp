@@ -9,7 +9,7 @@ namespace quorbel {
 namespace {
 
 // 2^48: its square is 2^96, one more than the largest Decimal.
-const Decimal kFirstRootBeyondRange = Decimal(1LL << 48);
+constexpr Decimal::Coefficient kFirstRootBeyondRange = Decimal::Coefficient{1} << 48;
 
 }  // namespace
 
@@ -18,7 +18,11 @@ Decimal FloorSquareRoot(const Decimal& N) {
 }
 
 void KeepSquareInRange(const Decimal& root, Decimal& square) {
-  if (root.Abs() >= kFirstRootBeyondRange) return;
+  if (root.Scale() == 0) {
+    // A whole root below 2^48 squares within the range; any other overflows.
+    if (root.RawCoefficient() < kFirstRootBeyondRange) square = root * root;
+    return;
+  }
   try {
     square = root * root;
   } catch (const RunError&) {

@@ -9,8 +9,8 @@ namespace quorbel {
 Decimal FloorSquareRoot(const Decimal& N);
 
 // square := root × root, unless the product is beyond the Decimal range, in
-// which case square keeps its value. Roots of 2^48 or more always overflow and
-// are skipped without the multiplication.
+// which case square keeps its value. A whole root squares within the range
+// exactly when it is below 2^48, so whole roots need no guard.
 void KeepSquareInRange(const Decimal& root, Decimal& square);
 
 }  // namespace quorbel

@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::size_t kLongestProgressCaption = 60;
 const Decimal kProgressMarkEvery = 1000;
-const Decimal kLongSearchWarningAt = 100000;
+constexpr std::int64_t kLongSearchWarningAt = 100000;
 
 // The working values of one search; every run has its own.
 struct Search {
@@ -25,7 +25,7 @@ struct Search {
   Decimal floorRoot;  // ⌊√N⌋ of the current N
   Decimal vPSq;
   Decimal vGenNum = 1;
-  Decimal vSums;
+  std::int64_t vSums = 0;  // candidates evaluated, over all passes
   Decimal vProduct;
   std::vector<Decimal> vFactors;
   std::int32_t nFactor = 0;
@@ -37,7 +37,7 @@ struct Candidate {
   Decimal vSqr;
   Decimal vDiff;
   Decimal vGcd;
-  const char* sMethod;
+  const char* sMethod = "Sqr Diff:";
 };
 
 enum class CandidateEnd { kNext, kLeavePass, kCancel };
@@ -125,24 +125,27 @@ CandidateEnd FactorSteps(const Candidate& candidate, Search& search, WindowOps& 
 
 CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, WindowOps& window) {
   const WindowState& state = window.State();
-  search.vSums += 1;
-  window.SetProgressCount(search.vSums);
-  if (IsDivisible(search.vSums, kProgressMarkEvery)) AdvanceProgressStrip(window);
-  if (search.vProduct == 0 && search.vSums == kLongSearchWarningAt) WarnOfLongSearch(search.N, window);
+  const Decimal vSums = ++search.vSums;
+  window.SetProgressCount(vSums);
+  if (IsDivisible(vSums, kProgressMarkEvery)) AdvanceProgressStrip(window);
+  if (search.vSums == kLongSearchWarningAt && search.vProduct == 0) WarnOfLongSearch(search.N, window);
 
-  Candidate candidate{vPos + search.floorRoot, {}, {}, "Sqr Diff:"};
+  Candidate candidate;
+  candidate.vSqr = vPos + search.floorRoot;
   KeepSquareInRange(candidate.vSqr, search.vPSq);
   candidate.vDiff = (search.N - candidate.vSqr).Abs();
   candidate.vGcd = Gcd(candidate.vSqr, candidate.vDiff);
-  if (candidate.vGcd <= 1) {
+  bool divisorFound = candidate.vGcd > 1;
+  if (!divisorFound) {
     search.vGenNum += 2;
     if (IsDivisible(search.N, search.vGenNum)) {
       candidate.vGcd = search.vGenNum;
       candidate.sMethod = "Gen Num:";
+      divisorFound = true;
     }
   }
   if (state.bLiveUpdate) window.SetLiveValues(candidate.vDiff, candidate.vSqr, search.vPSq);
-  if (candidate.vGcd > 1 && FactorSteps(candidate, search, window) == CandidateEnd::kLeavePass) {
+  if (divisorFound && FactorSteps(candidate, search, window) == CandidateEnd::kLeavePass) {
     return CandidateEnd::kLeavePass;
   }
   if (state.bCancel) return CandidateEnd::kCancel;
