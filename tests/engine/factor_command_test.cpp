@@ -14,8 +14,6 @@ namespace quorbel::testing {
 namespace {
 
 const std::string kTooLong = "Integers cannot exceed 27 digits in this implementation.";
-const Lines kLockedThenRestored{"lock", "hint:Evaluating... \r\nPress Esc to stop", "unlock", "hint:",
-                                "focus"};
 
 bool HasLine(const Lines& report, const std::string& line) {
   return std::find(report.begin(), report.end(), line) != report.end();

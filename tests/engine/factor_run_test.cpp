@@ -97,6 +97,7 @@ TEST_P(ShortRuns, ReportTheirVerdict) {
   EXPECT_EQ(window.messages, run.messages);
   EXPECT_EQ(window.state.bRootPending, run.rootPending);
   EXPECT_EQ(window.lineShownLast, static_cast<int>(run.lines.size()) - 1);
+  EXPECT_EQ(window.controls, kLockedThenRestored);
 }
 
 INSTANTIATE_TEST_SUITE_P(

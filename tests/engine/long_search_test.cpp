@@ -63,7 +63,7 @@ TEST(LongSearch, WarnsAtTheHundredThousandthCandidateAndStopsAtEsc) {
   EXPECT_EQ(search.window.report, warned);
   EXPECT_EQ(search.window.factorsText, "");
   EXPECT_EQ(search.window.ProgressToolTipText(), " 100002 perfect square sums");
-  EXPECT_EQ(search.window.controls.back(), "focus");
+  EXPECT_EQ(search.window.controls, kLockedThenRestored);
 }
 
 TEST(LongSearch, NoWarningOnceADivisorWasFound) {

@@ -42,6 +42,10 @@ struct LiveValues {
   bool operator==(const LiveValues&) const = default;
 };
 
+// What the Factor command does to the controls around its work, in order.
+inline const std::vector<std::string> kLockedThenRestored{
+    "lock", "hint:Evaluating... \r\nPress Esc to stop", "unlock", "hint:", "focus"};
+
 // A window that records what the engine does to it.
 class RecordingWindow final : public WindowOps {
  public:
