@@ -15,10 +15,9 @@
 #include <chrono>
 #include <memory>
 
+#include "bare_search_loop.h"
 #include "engine/factor_run.h"
-#include "engine/search_values.h"
 #include "engine/window_ops.h"
-#include "numbers/divisibility.h"
 #include "window/form1.h"
 
 namespace quorbel {
@@ -130,19 +129,7 @@ void BM_SearchWithoutWindow(benchmark::State& state) {
 
 void BM_BareLoop(benchmark::State& state) {
   const Decimal N = Decimal::FromText(kNumber);
-  const Decimal floorRoot = FloorSquareRoot(N);
-  const Decimal first = (Decimal::FromText("1.76") * floorRoot).Floor() + floorRoot;
-  for (auto _ : state) {
-    Decimal vGenNum = 1;
-    Decimal vSqr = first;
-    int divisors = 0;
-    for (long long k = 0; k < kCandidatesPerRun; ++k, vSqr += 1) {
-      const Decimal vGcd = Gcd(vSqr, (N - vSqr).Abs());
-      vGenNum += 2;
-      divisors += (vGcd > 1) + IsDivisible(N, vGenNum);
-    }
-    benchmark::DoNotOptimize(divisors);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(BareSearchLoop(N, kCandidatesPerRun));
   state.SetItemsProcessed(state.iterations() * kCandidatesPerRun);
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/factor_run.h"
 #include "engine/search_values.h"
-#include "numbers/divisibility.h"
+#include "bare_search_loop.h"
 #include "recording_window.h"
 
 namespace quorbel::testing {
@@ -47,19 +47,7 @@ void BM_BareGcdAndTrialDivision(benchmark::State& state) {
   const std::string text = kNumbers[state.range(0)];
   const long long candidates = SearchCandidates(text);
   const Decimal N = Decimal::FromText(text);
-  const Decimal floorRoot = FloorSquareRoot(N);
-  const Decimal first = (Decimal::FromText("1.76") * floorRoot).Floor() + floorRoot;
-  for (auto _ : state) {
-    Decimal vGenNum = 1;
-    Decimal vSqr = first;
-    int divisors = 0;
-    for (long long k = 0; k < candidates; ++k, vSqr += 1) {
-      const Decimal vGcd = Gcd(vSqr, (N - vSqr).Abs());
-      vGenNum += 2;
-      divisors += (vGcd > 1) + IsDivisible(N, vGenNum);
-    }
-    benchmark::DoNotOptimize(divisors);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(BareSearchLoop(N, candidates));
   state.SetItemsProcessed(state.iterations() * candidates);
 }
 
