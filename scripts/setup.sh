@@ -3,7 +3,7 @@
 # builds into the folder given as $1 with the CMake options that follow.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev libgmp-dev fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
