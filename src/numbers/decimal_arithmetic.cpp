@@ -56,6 +56,9 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
     const u128 product = a.coefficient_ * b.coefficient_;
     if (product < kLimit) return Decimal(product, scale, negative);
   }
+  if (wide::BitLength(a.coefficient_) + wide::BitLength(b.coefficient_) <= 128 && scale <= kLargestNarrowScale) {
+    return RoundNarrowToDecimal(a.coefficient_ * b.coefficient_, scale, negative);
+  }
   return RoundToDecimal(wide::Multiply(a.coefficient_, b.coefficient_), scale, negative);
 }
 

@@ -23,6 +23,8 @@ constexpr double kBelowHalfSmallestStep = 1e-29;
 // Every nonzero Decimal is at least 10^-28, more than 2^-94.
 constexpr double kBelowEveryNonzeroDecimal = 0x1p-94;
 constexpr int kLargestExactPow10 = 22;  // 10^22 is the largest power of ten a Double holds exactly
+// A mantissa times 10^22 stays below 2^53 * 10^22 < 2^127, within two words.
+constexpr int kLargestNarrowPow10 = 22;
 
 // A finite positive Double as mantissa * 2^exponent2 with mantissa below 2^53.
 struct BinaryParts {
@@ -43,6 +45,11 @@ struct ScaledTruncation {
 };
 
 ScaledTruncation ScaleByPow10(BinaryParts parts, int power) {
+  if (power >= 0 && power <= kLargestNarrowPow10 && parts.exponent2 < 0 && parts.exponent2 > -128) {
+    const u128 scaled = u128{parts.mantissa} * wide::Pow10(power);
+    const int shift = -parts.exponent2;
+    return {scaled >> shift, ((scaled >> (shift - 1)) & 1) != 0};
+  }
   if (power >= 0) {
     const U256 scaled = wide::MultiplyPow10(U256(parts.mantissa), power);
     if (parts.exponent2 >= 0) return {wide::ShiftLeft(scaled, parts.exponent2).Low128(), false};
@@ -66,10 +73,13 @@ Decimal FromBinaryFloat(double value, int significant_digits) {
   const BinaryParts parts = SplitDouble(magnitude);
   const u128 lowest_full = wide::Pow10(significant_digits - 1);
   const u128 beyond_full = wide::Pow10(significant_digits);
-  int power = significant_digits - 1 - static_cast<int>(std::floor(std::log10(magnitude)));
+  // 2^e <= magnitude < 2^(e + 1) for e = exponent2 + 52, so e * 1233 / 4096,
+  // just below e log10(2), is within two of the decimal exponent.
+  const int decimal_exponent = ((parts.exponent2 + 52) * 1233) >> 12;
+  int power = significant_digits - 1 - decimal_exponent;
   if (power > Decimal::kMaxScale) power = Decimal::kMaxScale;
   ScaledTruncation scaled = ScaleByPow10(parts, power);
-  // The logarithm can miss by one near a power of ten: correct the digit count.
+  // Correct the digit count where the estimate misses.
   while (scaled.truncated >= beyond_full) scaled = ScaleByPow10(parts, --power);
   while (scaled.truncated < lowest_full && power < Decimal::kMaxScale) scaled = ScaleByPow10(parts, ++power);
   const u128 rounded = scaled.truncated + (scaled.half_or_more ? 1 : 0);

@@ -37,6 +37,21 @@ Decimal RoundToDecimal(const wide::U256& magnitude, int scale, bool negative, bo
   throw RunError(ErrorNumber::Overflow);
 }
 
+Decimal RoundNarrowToDecimal(wide::u128 magnitude, int scale, bool negative) {
+  // With D digits, dropping fewer than D - 29 leaves at least 10^29 > 2^96,
+  // and dropping D - 28 leaves less than 10^28 < 2^96: two tries at most.
+  int drop = std::max({0, scale - Decimal::kMaxScale, wide::DigitCount(magnitude) - 29});
+  for (; drop <= scale; ++drop) {
+    const wide::u128 unit = wide::Pow10(drop);
+    wide::u128 kept = drop == 0 ? magnitude : magnitude / unit;
+    const wide::u128 rest = magnitude - kept * unit;
+    // Half to even: rest against unit - rest, which cannot overflow.
+    if (rest > unit - rest || (rest == unit - rest && (kept & 1) != 0)) ++kept;
+    if (kept < wide::kCoefficientLimit) return Decimal::FromParts(kept, scale - drop, negative);
+  }
+  throw RunError(ErrorNumber::Overflow);
+}
+
 Decimal WithoutTrailingZeros(wide::u128 coefficient, int scale, bool negative) {
   if (coefficient == 0) return Decimal::FromParts(0, 0, negative);
   // k trailing decimal zeros bring the factor 2^k, so the trailing binary

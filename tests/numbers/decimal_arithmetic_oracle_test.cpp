@@ -7,7 +7,9 @@
 
 #include "gmp_oracle.h"
 #include "numbers/decimal.h"
+#include "numbers/decimal_rounding.h"
 #include "numbers/run_error.h"
+#include "numbers/wide_uint.h"
 
 namespace quorbel {
 namespace {
@@ -94,6 +96,41 @@ TEST(DecimalOracleTest, MultiplicationRoundsHalfToEven) {
       });
   EXPECT_EQ(products.mismatches, 0) << products.first_mismatch;
   EXPECT_GT(products.fitting, kOperations / 4);
+}
+
+// Products whose exact coefficient fits two words take their own rounding:
+// against the oracle and against the general rounding of the full product.
+// Half are a whole number of up to 27 digits times a Single's 7 digits, as
+// the witnesses of the primality test are made.
+TEST(DecimalOracleTest, TwoWordProductsRoundAsTheFullProductDoes) {
+  const oracle::Mismatches mismatches =
+      oracle::CountMismatches(8, kOperations / 4, [](oracle::RandomDecimals& random, int trial) -> std::string {
+        std::mt19937_64& engine = random.Engine();
+        const auto coefficient = [&](int bits) {
+          const Decimal::Coefficient wide = (Decimal::Coefficient{engine()} << 64) | engine();
+          return bits == 0 ? 0 : wide >> (128 - bits);
+        };
+        Decimal a, b;
+        if (trial % 2 == 0) {
+          a = Decimal::FromParts(coefficient(1 + static_cast<int>(engine() % 90)) % wide::Pow10(27), 0, false);
+          b = Decimal::FromSingle(static_cast<float>(engine() >> 40) * 0x1p-24f);
+        } else {
+          const int a_bits = static_cast<int>(engine() % 97);
+          const int b_bits = std::min(96, static_cast<int>(engine() % (129 - a_bits)));
+          a = Decimal::FromParts(coefficient(a_bits), static_cast<int>(engine() % 29), engine() % 2 == 0);
+          b = Decimal::FromParts(coefficient(b_bits), static_cast<int>(engine() % 29), engine() % 2 == 0);
+        }
+        const Outcome got = Attempt([&] { return a * b; });
+        const Outcome general = Attempt([&] {
+          return RoundToDecimal(wide::Multiply(a.RawCoefficient(), b.RawCoefficient()), a.Scale() + b.Scale(),
+                                a.IsNegative() != b.IsNegative());
+        });
+        const Outcome want = RoundedOrOverflow(oracle::ToRational(a) * oracle::ToRational(b), a.Scale() + b.Scale());
+        if (Same(got, want) && Same(general, want)) return "";
+        return oracle::Describe(a) + " * " + oracle::Describe(b) + ": got " + Describe(got) + ", general " +
+               Describe(general) + ", want " + Describe(want);
+      });
+  EXPECT_EQ(mismatches.count, 0) << mismatches.first;
 }
 
 TEST(DecimalOracleTest, DivisionRoundsToTheCoefficientsPrecision) {

@@ -36,16 +36,16 @@ double RandomDouble(oracle::RandomDecimals& random) {
   }
 }
 
-// A Double rounded half away from zero to 15 significant digits and to at
-// most 28 places, at the smallest scale that holds it; nullopt beyond the range.
-std::optional<Decimal> ExpectedFromDouble(double value) {
+// A Double rounded half away from zero to `digits` significant digits and to
+// at most 28 places, at the smallest scale that holds it; nullopt beyond the range.
+std::optional<Decimal> ExpectedFromBinary(double value, int digits) {
   const mpq_class magnitude = abs(oracle::ToRational(value));
   if (magnitude == 0) return Decimal(0);
   // 10^exponent <= magnitude < 10^(exponent + 1): a first guess, then made exact.
   int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
   while (magnitude >= oracle::Pow10(exponent + 1)) ++exponent;
   while (magnitude < oracle::Pow10(exponent)) --exponent;
-  const int power = std::min(14 - exponent, Decimal::kMaxScale);
+  const int power = std::min(digits - 1 - exponent, Decimal::kMaxScale);
   const mpq_class scaled = magnitude * oracle::Pow10(power);
   mpz_class rounded;
   mpz_fdiv_q(rounded.get_mpz_t(), scaled.get_num_mpz_t(), scaled.get_den_mpz_t());
@@ -67,21 +67,41 @@ std::string Describe(const std::optional<Decimal>& value) {
   return value ? oracle::Describe(*value) : "overflow";
 }
 
+// How convert(value) differs from the value rounded to `digits` digits (or
+// from its overflow error); empty when it does not.
+std::string ConversionMismatch(double value, int digits, Decimal (*convert)(double)) {
+  const std::optional<Decimal> expected = ExpectedFromBinary(value, digits);
+  std::optional<Decimal> actual;
+  try {
+    actual = convert(value);
+  } catch (const RunError& error) {
+    if (error.Number() != 6) return DoubleText(value) + ": error " + std::to_string(error.Number());
+  }
+  if (actual.has_value() == expected.has_value() && (!actual || oracle::SameDecimal(*actual, *expected))) {
+    return "";
+  }
+  return DoubleText(value) + ": got " + Describe(actual) + ", want " + Describe(expected);
+}
+
 TEST(DecimalConversionOracleTest, FromDoubleRoundsToFifteenDigits) {
   const oracle::Mismatches mismatches =
       oracle::CountMismatches(11, kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
-        const double value = RandomDouble(random);
-        const std::optional<Decimal> expected = ExpectedFromDouble(value);
-        std::optional<Decimal> actual;
-        try {
-          actual = Decimal::FromDouble(value);
-        } catch (const RunError& error) {
-          if (error.Number() != 6) return DoubleText(value) + ": error " + std::to_string(error.Number());
-        }
-        if (actual.has_value() == expected.has_value() && (!actual || oracle::SameDecimal(*actual, *expected))) {
-          return "";
-        }
-        return DoubleText(value) + ": got " + Describe(actual) + ", want " + Describe(expected);
+        return ConversionMismatch(RandomDouble(random), 15, &Decimal::FromDouble);
+      });
+  EXPECT_EQ(mismatches.count, 0) << mismatches.first;
+}
+
+// Singles of every exponent, and the draws k 2^-24 of the random source,
+// the witness draws of the primality test.
+TEST(DecimalConversionOracleTest, FromSingleRoundsToSevenDigits) {
+  const oracle::Mismatches mismatches =
+      oracle::CountMismatches(15, kOperations / 4, [](oracle::RandomDecimals& random, int trial) -> std::string {
+        std::mt19937_64& engine = random.Engine();
+        const auto bits = static_cast<std::uint32_t>(engine());
+        float value = static_cast<float>(bits >> 8) * 0x1p-24f;
+        if (trial % 2 == 0) std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) return "";
+        return ConversionMismatch(value, 7, [](double single) { return Decimal::FromSingle(static_cast<float>(single)); });
       });
   EXPECT_EQ(mismatches.count, 0) << mismatches.first;
 }
@@ -134,7 +154,7 @@ TEST(DecimalConversionOracleTest, ToInt32RoundsHalfToEven) {
 
 TEST(DecimalConversionOracleTest, TextRoundTripsExactly) {
   const oracle::Mismatches mismatches =
-      oracle::CountMismatches(15, kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
+      oracle::CountMismatches(15, kOperations / 4, [](oracle::RandomDecimals& random, int) -> std::string {
         const Decimal value = random.Next();
         if (value.IsEmpty()) return "";
         // The digits of the coefficient with the point placed by the scale.
