@@ -1,11 +1,12 @@
 #include "primality/probable_prime.h"
 
+#include <cmath>
 #include <optional>
 
 #include "numbers/divisibility.h"
 #include "primality/hex_trial.h"
-#include "primality/native_trial.h"
 #include "primality/odd_part.h"
+#include "primality/screened_trials.h"
 #include "primality/witness.h"
 
 namespace quorbel {
@@ -16,21 +17,21 @@ constexpr int kTrials = 5;
 // The value of a whole, non-negative Decimal.
 UInt128 WholeValue(const Decimal& x) { return x.Floor().RawCoefficient(); }
 
-// The ring for native trials: an odd whole n from 3 below 2^92, where every
-// power as written has at most 23 hexadecimal digits and HexToDec reads it
-// back exactly.
-std::optional<Montgomery128> NativeRing(const Decimal& n) {
+// The trials for native stepping: an odd whole n from 3 below 2^92, where
+// every power as written has at most 23 hexadecimal digits and HexToDec reads
+// it back exactly.
+std::optional<ScreenedTrials> NativeTrials(const Decimal& n) {
   if (!n.IsWhole() || n < 3) return std::nullopt;
   const UInt128 value = WholeValue(n);
   if ((value & 1) == 0 || value >> 92 != 0) return std::nullopt;
-  return Montgomery128(value);
+  return ScreenedTrials(value);
 }
 
 // For odd n the witness stays below n: d is at most (n - 1) / 2, and a square
 // below d read back with 15 digits grows by less than a part in 10^15.
-bool TrialPasses(const std::optional<Montgomery128>& ring, const Decimal& a, const Decimal& d,
+bool TrialPasses(std::optional<ScreenedTrials>& native, const Decimal& a, const Decimal& d,
                  std::int32_t m, const Decimal& n, EventPump& pump) {
-  if (ring) return NativeTrialPasses(*ring, WholeValue(a), WholeValue(d), m, pump);
+  if (native) return native->Passes(WholeValue(a), WholeValue(d), m, pump);
   return HexTrialPasses(a, d, m, n, pump);
 }
 
@@ -44,16 +45,15 @@ bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Stepping
   // halving would never end for 0.
   if (n < 2) return false;
 
-  const std::optional<Montgomery128> ring =
-      stepping == Stepping::kNative ? NativeRing(n) : std::nullopt;
-  const auto [d, s] = ring ? BitOddPart(ring->Modulus()) : HalvedOddPart(n);
+  std::optional<ScreenedTrials> native = stepping == Stepping::kNative ? NativeTrials(n) : std::nullopt;
+  const auto [d, s] = native ? BitOddPart(native->Modulus()) : HalvedOddPart(n);
   random.Reseed();
   // 2^s in double precision; its conversion in each trial overflows for s >= 31.
-  const double two_to_s = Power(2, s);
+  const double two_to_s = std::ldexp(1.0, s);
   for (int trial = 1;; ++trial) {
     const Decimal a = WitnessFromDraw(n, d, random.Next());
     const std::int32_t m = DoubleToInt32(two_to_s);
-    if (!TrialPasses(ring, a, d, m, n, pump)) return false;
+    if (!TrialPasses(native, a, d, m, n, pump)) return false;
     if (trial >= kTrials) return true;
     pump.Turn();
   }

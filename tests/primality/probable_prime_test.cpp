@@ -114,7 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
         DrawsCase{10, {1, 9, 9, 1, 1}, true, 4 + 5 * 3},  // 3 squarings for the exponent 9
         DrawsCase{10, {9, 3}, false, 1 + 3 + 3 + 1},
         DrawsCase{6, {5, 5, 1, 5, 1}, true, 4 + 5 * 2},
-        DrawsCase{6, {2}, false, 2 + 1}));
+        DrawsCase{6, {2}, false, 2 + 1},
+        // n = 21, d = 5, m = 4: 2^5 is 4 mod 7, of odd order, so no power is
+        // -1 mod 7; the small factor 7 settles the trial without the two
+        // squarings of 2^5, leaving the four turns of the failing steps.
+        DrawsCase{21, {2}, false, 4},
+        // 5^5 is 2 mod 3 and 3 mod 7, both -1 at k = 3: the screen leaves
+        // the trial open, and 5^15 = 20 passes it at k = 3. Open trials take
+        // the two squarings of a^5 besides their failing steps.
+        DrawsCase{21, {1, 20, 5, 2}, false, 2 + 1 + 2 + 1 + (2 + 2) + 1 + 4}));
 
 TEST(IsProbablePrime, TwoAndFourAndAnythingBelowTwoNeedNoDraw) {
   const std::pair<int, bool> cases[] = {{2, true}, {4, false}, {1, false}, {0, false}, {-7, false}};

@@ -7,11 +7,13 @@
 #include "primality/hex_trial.h"
 #include "primality/native_trial.h"
 #include "primality/probable_prime.h"
+#include "primality/screened_trials.h"
 #include "test_doubles.h"
 
 namespace quorbel {
 namespace {
 
+using testing::CountingPump;
 using testing::PowerOfTen;
 using testing::ScriptedRandom;
 using testing::ToDecimal;
@@ -74,6 +76,75 @@ TEST(NativeTrial, PassesExactlyWhenTheTrialAsWrittenPasses) {
   EXPECT_GT(passing, trials / 4);
 }
 
+// Every witness of the Carmichael numbers below 10^4, their strong liars
+// among them, and the strong liars 2..23 of 3825123056546413051 (s = 1).
+TEST(ScreenedTrials, PassExactlyWhenTheTrialAsWrittenPassesForChosenWitnesses) {
+  struct Chosen {
+    UInt128 n;
+    std::vector<UInt128> witnesses;
+  };
+  std::vector<Chosen> cases;
+  for (const UInt128 n : {561, 1105, 1729, 2465, 2821, 6601, 8911}) {
+    Chosen all{n, {}};
+    for (UInt128 a = 1; a < n; ++a) all.witnesses.push_back(a);
+    cases.push_back(all);
+  }
+  const UInt128 pseudoprime = 3825123056546413051ULL;
+  cases.push_back({pseudoprime, {1, pseudoprime - 1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31}});
+  int passing = 0, trials = 0;
+  for (const Chosen& c : cases) {
+    const int s = TwoPower(c.n - 1);
+    const UInt128 d = (c.n - 1) >> s;
+    ScreenedTrials screened(c.n);
+    for (const UInt128 a : c.witnesses) {
+      NoEventPump pump;
+      const bool written = HexTrialPasses(ToDecimal(a), ToDecimal(d), 1 << s, ToDecimal(c.n), pump);
+      EXPECT_EQ(screened.Passes(a, d, 1 << s, pump), written)
+          << "n = " << ToDecimal(c.n).ToText() << ", a = " << ToDecimal(a).ToText();
+      passing += written;
+      ++trials;
+    }
+  }
+  EXPECT_GT(passing, 2000);  // among them 1, n - 1 and the liars of each number
+  EXPECT_GT(trials - passing, 20000);
+}
+
+// Composites with and without small factors for every s from 1 to 12, each
+// with witnesses 1, n - 1, a multiple of its smallest factor and random ones.
+TEST(ScreenedTrials, PassExactlyWhenTheTrialAsWrittenPassesOnRandomComposites) {
+  std::mt19937_64 bits(41);
+  int screened_out = 0, trials = 0;
+  for (int i = 0; i < 240; ++i) {
+    const int s = 1 + i % 12;
+    // Two of three have a small prime factor, the others only factors above 200.
+    constexpr UInt128 kSmallPrimes[] = {3, 5, 7, 11, 13, 31, 127};
+    const UInt128 small = i % 3 == 2 ? testing::GmpNextPrime(200 + bits() % 100000) : kSmallPrimes[i % 7];
+    // n = small q = 1 mod 2^s for q = 1 / small mod 2^s plus a multiple of 2^s.
+    const UInt128 step = UInt128{1} << s;
+    const UInt128 q0 = InverseModPow2(small) & (step - 1);
+    UInt128 n = 0;
+    while (n < 3 || TwoPower(n - 1) != s) n = small * (q0 + step * (Below(PowerOfTen(1 + i % 18), bits) + 1));
+    const UInt128 d = (n - 1) >> s;
+    ScreenedTrials screened(n);
+    const Montgomery128 ring(n);
+    for (const UInt128 a : {UInt128{1}, n - 1, small * (Below(n / small - 1, bits) + 1), Below(n - 1, bits) + 1,
+                            Below(n - 1, bits) + 1}) {
+      NoEventPump pump;
+      const bool written = HexTrialPasses(ToDecimal(a), ToDecimal(d), 1 << s, ToDecimal(n), pump);
+      EXPECT_EQ(NativeTrialPasses(ring, a, d, 1 << s, pump), written);
+      CountingPump screened_pump;
+      EXPECT_EQ(screened.Passes(a, d, 1 << s, screened_pump), written)
+          << "n = " << ToDecimal(n).ToText() << ", a = " << ToDecimal(a).ToText();
+      // A trial the screen settles turns the pump only after its m steps, and
+      // not at all where a search would take those steps.
+      const long long settled_turns = (1 << s) <= kLongestSteppedTrial ? 1 << s : 0;
+      if (!written && screened_pump.turns == settled_turns) ++screened_out;
+      ++trials;
+    }
+  }
+  EXPECT_GT(screened_out, trials / 4);
+}
+
 TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForTheSameDraws) {
   std::mt19937_64 bits(19);
   int primes = 0;
@@ -90,6 +161,41 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForTheSameDraws) {
     primes += native;
   }
   EXPECT_GT(primes, 40);
+}
+
+// Draws chosen so that trials pass: four strong liars then one witness of
+// each kind, for the Carmichael numbers and 3825123056546413051; the verdict
+// and the draws taken are those of the steps as written.
+TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForChosenDraws) {
+  int primes = 0, calls = 0;
+  for (const UInt128 value : {UInt128{561}, UInt128{1105}, UInt128{1729}, UInt128{2465}, UInt128{2821},
+                              UInt128{6601}, UInt128{8911}, UInt128{3825123056546413051ULL}}) {
+    const double n = static_cast<double>(value);
+    std::vector<double> liars;
+    const int s = TwoPower(value - 1);
+    for (UInt128 a = 2; liars.size() < 4; ++a) {
+      NoEventPump pump;
+      if (HexTrialPasses(ToDecimal(a), ToDecimal((value - 1) >> s), 1 << s, ToDecimal(value), pump)) {
+        liars.push_back(static_cast<double>(a));
+      }
+    }
+    for (const double last : {1.0, n - 1, liars[0], 2.0, 3.0, 6.0, 10.0}) {
+      std::vector<float> draws;
+      for (const double w : liars) draws.push_back(testing::DrawForWitness(w, n));
+      draws.push_back(testing::DrawForWitness(last, n));
+      ScriptedRandom native_draws(draws), written_draws(draws);
+      NoEventPump pump;
+      Decimal native_n = ToDecimal(value), written_n = ToDecimal(value);
+      const bool native = IsProbablePrime(native_n, native_draws, pump, Stepping::kNative);
+      EXPECT_EQ(IsProbablePrime(written_n, written_draws, pump, Stepping::kAsWritten), native)
+          << ToDecimal(value).ToText() << ", last witness " << last;
+      EXPECT_EQ(native_draws.draws_taken, written_draws.draws_taken);
+      primes += native;
+      ++calls;
+    }
+  }
+  EXPECT_GT(primes, calls / 4);
+  EXPECT_LT(primes, calls);
 }
 
 }  // namespace
