@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "modexp/event_pump.h"
@@ -12,12 +13,26 @@ using UInt128 = unsigned __int128;
 constexpr std::uint64_t LowWord(UInt128 x) noexcept { return static_cast<std::uint64_t>(x); }
 constexpr std::uint64_t HighWord(UInt128 x) noexcept { return static_cast<std::uint64_t>(x >> 64); }
 
-// The inverse of an odd number modulo 2^128, by Newton's iteration: each step
-// doubles the number of correct low bits, starting from 3 (odd * odd = 1 mod 8).
-constexpr UInt128 InverseModPow2(UInt128 odd) noexcept {
-  UInt128 inverse = odd;
-  for (int correct_bits = 3; correct_bits < 128; correct_bits *= 2) inverse *= 2 - odd * inverse;
+// The inverse of an odd number modulo 2^(bits of Word), by Newton's
+// iteration: each step doubles the number of correct low bits, starting from
+// 5, since odd * ((3 odd) xor 2) = 1 mod 32.
+template <class Word>
+constexpr Word NewtonInverse(Word odd) noexcept {
+  Word inverse = (3 * odd) ^ 2;
+  for (int correct_bits = 5; correct_bits < 8 * static_cast<int>(sizeof(Word)); correct_bits *= 2) {
+    inverse *= 2 - odd * inverse;
+  }
   return inverse;
+}
+
+// The inverse of an odd number modulo 2^128.
+constexpr UInt128 InverseModPow2(UInt128 odd) noexcept { return NewtonInverse(odd); }
+// The inverse of an odd number modulo 2^64.
+constexpr std::uint64_t InverseModWord(std::uint64_t odd) noexcept { return NewtonInverse(odd); }
+
+// The number of significant bits of x.
+constexpr int BitWidth(UInt128 x) noexcept {
+  return HighWord(x) != 0 ? 128 - std::countl_zero(HighWord(x)) : 64 - std::countl_zero(LowWord(x));
 }
 
 // Arithmetic modulo an odd modulus n, 1 <= n < 2^127, in Montgomery form: a
@@ -34,14 +49,14 @@ constexpr UInt128 InverseModPow2(UInt128 odd) noexcept {
 //   UInt128 power = step;                                      // k = 1
 //   for (...) { ...; power = ring.Multiply(power, step); }      // k + 1
 //
-// The object is a small value, cheap to build: one division, a Newton
-// inverse and seven squarings. Keeping n below 2^127 keeps every sum of the
-// reduction inside four words.
+// The object is a small value, cheap to build: two divisions, a one-word
+// Newton inverse and up to seven squarings (two for moduli below 2^96).
+// Keeping n below 2^127 keeps every sum of the reduction inside four words.
 class Montgomery128 {
  public:
   explicit Montgomery128(UInt128 modulus) noexcept
       : modulus_(modulus),
-        neg_inverse_(0 - LowWord(InverseModPow2(modulus))),
+        neg_inverse_(0 - InverseModWord(LowWord(modulus))),
         one_((0 - modulus) % modulus),
         form_factor_(FormFactor()) {}
 
@@ -85,13 +100,14 @@ class Montgomery128 {
   }
 
  private:
-  // 2^256 mod n, the factor that ToForm multiplies by: start from the form
-  // of 2, that is 2^129 mod n, and square it seven times, since squaring the
-  // form of 2^j gives the form of 2^(2j).
+  // 2^256 mod n, the factor that ToForm multiplies by. The form of 2^j is
+  // 2^(128 + j) mod n, one_ shifted by j and reduced, for a shift j that
+  // keeps it inside two words; squaring the form of 2^j gives the form of
+  // 2^(2j), so j is a power of two and the squarings double it up to 128.
   UInt128 FormFactor() const noexcept {
-    UInt128 form = one_ + one_;
-    if (form >= modulus_) form -= modulus_;
-    for (int i = 0; i < 7; ++i) form = Square(form);
+    int shift = static_cast<int>(std::bit_floor(static_cast<unsigned>(128 - BitWidth(modulus_))));
+    UInt128 form = (one_ << shift) % modulus_;
+    for (; shift < 128; shift *= 2) form = Square(form);
     return form;
   }
 

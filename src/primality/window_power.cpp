@@ -1,19 +1,26 @@
 #include "primality/window_power.h"
 
 #include <array>
-#include <bit>
 
 namespace quorbel {
 namespace {
 
 constexpr int kWindowBits = 4;
 
-int BitLength(UInt128 x) {
-  const std::uint64_t high = HighWord(x);
-  return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(LowWord(x));
-}
-
 bool BitAt(UInt128 x, int i) { return ((x >> i) & 1) != 0; }
+
+// The bits of an exponent from a set bit `top` down to `low`, its lowest set
+// bit among the four from `top` down, read as one odd number.
+struct Window {
+  int low;
+  unsigned value;
+};
+
+Window WindowFrom(UInt128 exponent, int top) {
+  int low = top - kWindowBits + 1 < 0 ? 0 : top - kWindowBits + 1;
+  while (!BitAt(exponent, low)) ++low;
+  return {low, static_cast<unsigned>((exponent >> low) & ((1u << (top - low + 1)) - 1))};
+}
 
 }  // namespace
 
@@ -24,9 +31,12 @@ UInt128 WindowPower(const Montgomery128& ring, UInt128 base, UInt128 exponent, E
   const UInt128 square = ring.Square(base);
   for (std::size_t i = 1; i < odd_powers.size(); ++i) odd_powers[i] = ring.Multiply(odd_powers[i - 1], square);
 
-  // The top bit starts the power; every lower bit costs one squaring.
-  UInt128 power = base;
-  int bit = BitLength(exponent) - 2;
+  // The top window starts the power with no squarings; its lower bits still
+  // get their turns, and every bit below it costs one squaring.
+  const Window top = WindowFrom(exponent, BitWidth(exponent) - 1);
+  UInt128 power = odd_powers[top.value >> 1];
+  for (int i = BitWidth(exponent) - 1; i > top.low; --i) pump.Turn();
+  int bit = top.low - 1;
   while (bit >= 0) {
     if (!BitAt(exponent, bit)) {
       power = ring.Square(power);
@@ -34,16 +44,13 @@ UInt128 WindowPower(const Montgomery128& ring, UInt128 base, UInt128 exponent, E
       --bit;
       continue;
     }
-    // The window from `bit` down to its lowest set bit, at most four bits long.
-    int low = bit - kWindowBits + 1 < 0 ? 0 : bit - kWindowBits + 1;
-    while (!BitAt(exponent, low)) ++low;
-    for (int i = bit; i >= low; --i) {
+    const Window window = WindowFrom(exponent, bit);
+    for (int i = bit; i >= window.low; --i) {
       power = ring.Square(power);
       pump.Turn();
     }
-    const auto window = static_cast<unsigned>((exponent >> low) & ((1u << (bit - low + 1)) - 1));
-    power = ring.Multiply(power, odd_powers[window >> 1]);
-    bit = low - 1;
+    power = ring.Multiply(power, odd_powers[window.value >> 1]);
+    bit = window.low - 1;
   }
   return power;
 }

@@ -24,12 +24,16 @@ UInt128 RandomOddModulus(std::mt19937_64& rng, int bits) {
   return RandomBits(rng, bits) | top_bit | 1;
 }
 
-TEST(InverseModPow2, InvertsOddNumbers) {
+TEST(InverseModPow2, InvertsOddNumbersModuloBothWordSizes) {
   std::mt19937_64 rng(11);
   for (UInt128 odd : {UInt128{1}, UInt128{3}, kTop, kTop - 2}) EXPECT_TRUE(odd * InverseModPow2(odd) == 1);
+  for (std::uint64_t odd : {std::uint64_t{1}, std::uint64_t{3}, ~std::uint64_t{0}, ~std::uint64_t{0} - 2}) {
+    EXPECT_EQ(odd * InverseModWord(odd), 1u);
+  }
   for (int i = 0; i < 1000; ++i) {
     const UInt128 odd = RandomBits(rng, 128) | 1;
     ASSERT_TRUE(odd * InverseModPow2(odd) == 1);
+    ASSERT_EQ(LowWord(odd) * InverseModWord(LowWord(odd)), 1u);
   }
 }
 
@@ -46,6 +50,7 @@ TEST(Montgomery128, ProductsAndFormsMatchGmpOverAllWidths) {
       ASSERT_TRUE(ring.FromForm(ring.ToForm(any)) == any % n) << "ToForm takes any value";
       ASSERT_TRUE(ring.FromForm(ring.Multiply(ring.ToForm(a), ring.ToForm(b))) == GmpModMul(a, b, n));
       ASSERT_TRUE(ring.FromForm(ring.Square(ring.ToForm(a))) == GmpModMul(a, a, n));
+      ASSERT_TRUE(ring.ToForm(1) == ring.One()) << "the form factor at this width";
     }
   }
 }
@@ -62,7 +67,10 @@ TEST(Montgomery128, PowersMatchGmpAtTheEdgesOfTheRange) {
       const UInt128 e = RandomBits(rng, 1 + static_cast<int>(rng() % 128));
       ASSERT_TRUE(ring.FromForm(ring.Power(ring.ToForm(a), e, pump)) == GmpModPow(a, e, n));
     }
-    EXPECT_TRUE(ring.FromForm(ring.Multiply(ring.ToForm(n - 1), ring.ToForm(n - 1))) == 1);
+    const UInt128 minus_one = ring.ToForm(n - 1);
+    EXPECT_TRUE(minus_one == n - ring.One());
+    EXPECT_TRUE(ring.FromForm(ring.Multiply(minus_one, minus_one)) == 1);
+    EXPECT_TRUE(ring.Square(minus_one) == ring.One());
   }
 }
 

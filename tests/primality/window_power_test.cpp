@@ -30,5 +30,19 @@ TEST(WindowPower, EqualsSquareAndMultiplyWithTheSameTurns) {
   }
 }
 
+// Every exponent below 2^10: each shape of the top window and of the windows
+// that end at bit 0.
+TEST(WindowPower, EqualsSquareAndMultiplyForEveryShortExponent) {
+  const UInt128 n = (static_cast<UInt128>(1) << 89) - 1;
+  const Montgomery128 ring(n);
+  const UInt128 base = ring.ToForm(0x123456789abcdef);
+  for (UInt128 exponent = 0; exponent < 1024; ++exponent) {
+    CountingPump windowed, reference;
+    EXPECT_EQ(WindowPower(ring, base, exponent, windowed), ring.Power(base, exponent, reference))
+        << testing::ToDecimal(exponent).ToText();
+    EXPECT_EQ(windowed.turns, reference.turns);
+  }
+}
+
 }  // namespace
 }  // namespace quorbel
