@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/window_state.h"
-#include "modexp/event_pump.h"
+#include "pump/event_pump.h"
 #include "numbers/decimal.h"
 #include "primality/random_source.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "modexp/event_pump.h"
+#include "pump/event_pump.h"
 
 namespace quorbel {
 

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "modexp/event_pump.h"
+#include "pump/event_pump.h"
 #include "modexp/square_and_multiply.h"
 
 namespace quorbel {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "modexp/event_pump.h"
+#include "pump/event_pump.h"
 #include "modexp/mod_arith128.h"
 #include "modexp/square_and_multiply.h"
 

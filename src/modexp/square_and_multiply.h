@@ -1,6 +1,6 @@
 #pragma once
 
-#include "modexp/event_pump.h"
+#include "pump/event_pump.h"
 
 namespace quorbel {
 

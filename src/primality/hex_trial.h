@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "modexp/event_pump.h"
+#include "pump/event_pump.h"
 #include "numbers/decimal.h"
 
 namespace quorbel {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "modexp/event_pump.h"
+#include "pump/event_pump.h"
 #include "modexp/mod_arith128.h"
 
 namespace quorbel {

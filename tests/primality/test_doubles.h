@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "modexp/event_pump.h"
+#include "pump/event_pump.h"
 #include "primality/random_source.h"
 
 namespace quorbel::testing {
