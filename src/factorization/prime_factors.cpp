@@ -1,0 +1,115 @@
+#include "factorization/prime_factors.h"
+
+#include <pari/pari.h>
+
+#include <cstdint>
+#include <string>
+
+#include "numbers/run_error.h"
+
+namespace quorbel {
+
+namespace {
+
+// Enough for any number below 2^96; PARI's stack never grows past it.
+constexpr std::size_t kStackBytes = 8'000'000;
+// Below 2^64 PARI's primality test is proven by the BPSW bound.
+constexpr WholeNumber kFirstUnprovenPrime = WholeNumber{1} << 64;
+// Distinct primes of a number below 2^96: fewer than 2^96's bits.
+constexpr int kMostPrimes = 96;
+
+void StartLibrary() {
+  // Without PARI's signal handlers, so that the program's own handling of
+  // signals stays as it is, and without PARI's GMP allocators, so that other
+  // users of GMP in the process keep theirs.
+  static const bool started = [] {
+    pari_init_opts(kStackBytes, 0, INIT_JMPm | INIT_DFTm | INIT_noINTGMPm);
+    return true;
+  }();
+  (void)started;
+}
+
+GEN ToPari(WholeNumber n) {
+  return mkintn(3, static_cast<long>(static_cast<std::uint32_t>(n >> 64)),
+                static_cast<long>(static_cast<std::uint32_t>(n >> 32)),
+                static_cast<long>(static_cast<std::uint32_t>(n)));
+}
+
+WholeNumber FromPari(GEN x) {
+  const WholeNumber high = itou(shifti(x, -64));
+  const WholeNumber low = itou(remi2n(x, 64));
+  return high << 64 | low;
+}
+
+struct RawFactors {
+  int count = 0;
+  WholeNumber primes[kMostPrimes];
+  int exponents[kMostPrimes];
+  bool proven = true;
+};
+
+// Plain C inside the error trap: PARI leaves it by longjmp, which must not
+// cross a C++ object's lifetime.
+bool FactorInto(WholeNumber n, RawFactors& out, std::string& failure) {
+  StartLibrary();
+  const pari_sp stackTop = avma;
+  const GEN number = ToPari(n);
+  volatile bool factored = false;
+  pari_CATCH(CATCH_ALL) {
+    char* text = pari_err2str(pari_err_last());
+    failure = text;
+    pari_free(text);
+  }
+  pari_TRY {
+    const GEN matrix = Z_factor(number);
+    const GEN primes = gel(matrix, 1);
+    const GEN exponents = gel(matrix, 2);
+    const long count = lg(primes) - 1;
+    if (count <= kMostPrimes) {
+      out.count = static_cast<int>(count);
+      for (long k = 1; k <= count; ++k) {
+        const GEN prime = gel(primes, k);
+        out.primes[k - 1] = FromPari(prime);
+        out.exponents[k - 1] = static_cast<int>(itos(gel(exponents, k)));
+        if (out.primes[k - 1] >= kFirstUnprovenPrime && !isprime(prime)) out.proven = false;
+      }
+      factored = true;
+    }
+  }
+  pari_ENDCATCH;
+  set_avma(stackTop);
+  return factored;
+}
+
+[[noreturn]] void Fail(const std::string& why) {
+  throw RunError(static_cast<int>(ErrorNumber::InvalidArgument), "Factorization failed: " + why);
+}
+
+// The product of the powers, or 0 when it passes n.
+WholeNumber ProductUpTo(const std::vector<PrimePower>& powers, WholeNumber n) {
+  WholeNumber product = 1;
+  for (const PrimePower& power : powers) {
+    for (int k = 0; k < power.exponent; ++k) {
+      if (power.prime < 2 || product > n / power.prime) return 0;
+      product *= power.prime;
+    }
+  }
+  return product;
+}
+
+}  // namespace
+
+std::vector<PrimePower> PrimeFactors(WholeNumber n) {
+  if (n == 0 || n > kLargestFactorable) Fail("out of range");
+  if (n == 1) return {};
+  RawFactors raw;
+  std::string failure;
+  if (!FactorInto(n, raw, failure)) Fail(failure.empty() ? "too many primes" : failure);
+  if (!raw.proven) Fail("a factor is not proven prime");
+  std::vector<PrimePower> powers;
+  for (int k = 0; k < raw.count; ++k) powers.push_back({raw.primes[k], raw.exponents[k]});
+  if (ProductUpTo(powers, n) != n) Fail("the factors do not multiply back");
+  return powers;
+}
+
+}  // namespace quorbel
