@@ -1,51 +1,34 @@
 #include "engine/square_window_search.h"
 
-#include <cstddef>
-#include <cstdint>
 #include <string>
 #include <utility>
 
+#include "engine/candidate_steps.h"
 #include "engine/prime_verdict.h"
+#include "engine/quiet_candidates.h"
+#include "engine/search.h"
 #include "engine/search_values.h"
-#include "numbers/divisibility.h"
 
 namespace quorbel {
 
 namespace {
 
-constexpr std::size_t kLongestProgressCaption = 60;
-const Decimal kProgressMarkEvery = 1000;
-constexpr std::int64_t kLongSearchWarningAt = 100000;
-
-// The working values of one search; every run has its own.
-struct Search {
-  explicit Search(Decimal& number) : N(number) {}
-
-  Decimal& N;
-  Decimal floorRoot;  // ⌊√N⌋ of the current N
-  Decimal vPSq;
-  Decimal vGenNum = 1;
-  std::int64_t vSums = 0;  // candidates evaluated, over all passes
-  Decimal vProduct;
-  std::vector<Decimal> vFactors;
-  std::int32_t nFactor = 0;
-  // The stop test's verdict on the current N, so the pass end draws no second one.
-  bool cofactorJudgedPrime = false;
-};
-
-struct Candidate {
-  Decimal vSqr;
-  Decimal vDiff;
-  Decimal vGcd;
-  const char* sMethod = "Sqr Diff:";
-};
-
-enum class CandidateEnd { kNext, kLeavePass, kCancel };
+using Whole = unsigned __int128;
 
 struct PositionRange {
-  Decimal lo;
-  Decimal hi;
+  __int128 lo;
+  __int128 hi;
 };
+
+__int128 SignedValue(const Decimal& whole) {
+  const auto magnitude = static_cast<__int128>(whole.RawCoefficient());
+  return whole.IsNegative() ? -magnitude : magnitude;
+}
+
+Decimal PositionDecimal(__int128 vPos) {
+  const bool negative = vPos < 0;
+  return Decimal::FromParts(static_cast<Whole>(negative ? -vPos : vPos), 0, negative);
+}
 
 PositionRange StartSearch(Search& search, WindowOps& window) {
   search.floorRoot = FloorSquareRoot(search.N);
@@ -63,93 +46,56 @@ PositionRange StartSearch(Search& search, WindowOps& window) {
     vCenter = Decimal::FromDouble(TextToDouble(centerText) / 100);
   }
   const Decimal vCenter1 = vCenter + 1;
-  PositionRange range{(vCenter * vBase).Floor(), (vCenter1 * vBase).Floor()};
 
+  // The first line comes before the bounds, so that it stays when they are
+  // beyond the Decimal range.
   window.AddReportLine("Evaluating number against perfect squares between: ");
-  window.AddReportLine(range.lo.ToText() + "^2 and " + range.hi.ToText() + "^2");
+  const Decimal lo = (vCenter * vBase).Floor();
+  const Decimal hi = (vCenter1 * vBase).Floor();
+  window.AddReportLine(lo.ToText() + "^2 and " + hi.ToText() + "^2");
   window.AddReportLine("");
   window.FitListScroll();
-  return range;
+  return {SignedValue(lo), SignedValue(hi)};
 }
 
-void AdvanceProgressStrip(WindowOps& window) {
-  std::string caption = window.ProgressCaption() + "/";
-  if (caption.size() > kLongestProgressCaption) caption.clear();
-  window.SetProgressCaption(caption);
+// N's prime factors, when N is a whole number they can be had for.
+std::optional<CandidateEvents> EventsOf(const Decimal& N, WindowOps& window) {
+  if (N.Scale() != 0 || N.IsNegative() || N.IsZero()) return std::nullopt;
+  const WholeNumber number = N.RawCoefficient();
+  auto primes = window.Factorizer().Factor(number);
+  if (!primes) return std::nullopt;
+  return CandidateEvents::For(number, std::move(*primes));
 }
 
-void WarnOfLongSearch(const Decimal& N, WindowOps& window) {
-  window.AddReportLine("Composite: " + N.ToText());
-  window.AddReportLine("");
-  window.AddReportLine("Probable semiprime (comprises 2 similarly sized primes).");
-  window.AddReportLine("Factoring may require a long time... (or press Esc to cancel).");
-  window.AddReportLine("");
+// After a candidate has divided N, its primes follow N; when they cannot, the
+// search goes on evaluating every candidate.
+void FollowDivision(Whole numberBefore, Search& search) {
+  if (!search.events || search.N.RawCoefficient() == numberBefore) return;
+  const Whole numberAfter = search.N.RawCoefficient();
+  const bool followed = search.N.Scale() == 0 && numberAfter != 0 && numberBefore % numberAfter == 0 &&
+                        search.events->DivideOut(numberBefore / numberAfter);
+  if (!followed) search.events.reset();
 }
 
-void StoreFactor(Search& search, std::size_t slot, const Decimal& factor) {
-  search.vFactors.resize(slot + 1);
-  search.vFactors[slot] = factor;
-}
-
-Decimal ProductOfDivisors(const Search& search, EventPump& pump) {
-  Decimal product;
-  for (std::int32_t k = 0; k <= search.nFactor; ++k) {
-    product = k == 0 ? search.vFactors[0] : product * search.vFactors[k];
-    pump.Turn();
-  }
-  return product;
-}
-
-// Reports the divisor, divides it out and stores it; leaves the pass when the
-// cofactor is to be the last factor.
-CandidateEnd FactorSteps(const Candidate& candidate, Search& search, WindowOps& window) {
-  window.AddReportLine("Composite: " + search.N.ToText());
-  window.AddReportLine("");
-  window.AddReportLine(std::string(candidate.sMethod) + " " + candidate.vSqr.ToText() + " , " +
-                       candidate.vDiff.ToText() + "  =  GCD: " + candidate.vGcd.ToText());
-  search.N = search.N / candidate.vGcd;
-  search.floorRoot = FloorSquareRoot(search.N);
-  StoreFactor(search, search.nFactor, candidate.vGcd);
-  search.vProduct = ProductOfDivisors(search, window);
-
-  const bool testingFactor = window.State().bTestFactor;
-  search.cofactorJudgedPrime = !testingFactor && JudgedPrime(search.N, window);
-  if (testingFactor || search.cofactorJudgedPrime) {
-    StoreFactor(search, search.nFactor + 1, search.N);
-    return CandidateEnd::kLeavePass;
-  }
-  ++search.nFactor;
-  window.FitListScroll();
-  return CandidateEnd::kNext;
-}
-
-CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, WindowOps& window) {
-  const WindowState& state = window.State();
-  const Decimal vSums = ++search.vSums;
-  window.SetProgressCount(vSums);
-  if (IsDivisible(vSums, kProgressMarkEvery)) AdvanceProgressStrip(window);
-  if (search.vSums == kLongSearchWarningAt && search.vProduct == 0) WarnOfLongSearch(search.N, window);
-
-  Candidate candidate;
-  candidate.vSqr = vPos + search.floorRoot;
-  KeepSquareInRange(candidate.vSqr, search.vPSq);
-  candidate.vDiff = (search.N - candidate.vSqr).Abs();
-  candidate.vGcd = Gcd(candidate.vSqr, candidate.vDiff);
-  bool divisorFound = candidate.vGcd > 1;
-  if (!divisorFound) {
-    search.vGenNum += 2;
-    if (IsDivisible(search.N, search.vGenNum)) {
-      candidate.vGcd = search.vGenNum;
-      candidate.sMethod = "Gen Num:";
-      divisorFound = true;
+// One pass over the window: candidates that give no divisor are counted in
+// runs, and every other candidate is evaluated.
+CandidateEnd SearchPass(const PositionRange& range, Search& search, WindowOps& window) {
+  __int128 vPos = range.lo;
+  while (vPos <= range.hi) {
+    const Whole quiet = QuietCandidateCount(vPos, range.hi, search, window);
+    if (quiet > 0) {
+      CountQuietCandidates(quiet, vPos, search, window);
+      vPos += static_cast<__int128>(quiet);
+      if (window.State().bCancel) return CandidateEnd::kCancel;
+      window.Turn();
+      continue;
     }
+    const Whole numberBefore = search.N.RawCoefficient();
+    const CandidateEnd end = EvaluateCandidate(PositionDecimal(vPos), search, window);
+    FollowDivision(numberBefore, search);
+    if (end != CandidateEnd::kNext) return end;
+    ++vPos;
   }
-  if (state.bLiveUpdate) window.SetLiveValues(candidate.vDiff, candidate.vSqr, search.vPSq);
-  if (divisorFound && FactorSteps(candidate, search, window) == CandidateEnd::kLeavePass) {
-    return CandidateEnd::kLeavePass;
-  }
-  if (state.bCancel) return CandidateEnd::kCancel;
-  window.Turn();
   return CandidateEnd::kNext;
 }
 
@@ -159,7 +105,8 @@ bool SearchIsOver(Search& search, WindowOps& window) {
   if (search.vProduct >= T) return true;
   if (T != search.N * search.vProduct) return false;
   if (search.cofactorJudgedPrime || JudgedPrime(search.N, window)) {
-    StoreFactor(search, search.nFactor + 1, search.N);
+    search.vFactors.resize(static_cast<std::size_t>(search.nFactor) + 2);
+    search.vFactors.back() = search.N;
     return true;
   }
   WindowState& state = window.State();
@@ -173,12 +120,9 @@ bool SearchIsOver(Search& search, WindowOps& window) {
 std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, WindowOps& window) {
   Search search{N};
   const PositionRange range = StartSearch(search, window);
+  search.events = EventsOf(search.N, window);
   while (true) {
-    for (Decimal vPos = range.lo; vPos <= range.hi; vPos += 1) {
-      const CandidateEnd end = EvaluateCandidate(vPos, search, window);
-      if (end == CandidateEnd::kCancel) return std::nullopt;
-      if (end == CandidateEnd::kLeavePass) break;
-    }
+    if (SearchPass(range, search, window) == CandidateEnd::kCancel) return std::nullopt;
     if (SearchIsOver(search, window)) return std::move(search.vFactors);
   }
 }

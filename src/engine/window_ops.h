@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/prime_factor_source.h"
 #include "engine/window_state.h"
 #include "pump/event_pump.h"
 #include "numbers/decimal.h"
@@ -15,6 +16,8 @@ class WindowOps : public EventPump {
  public:
   virtual WindowState& State() = 0;
   virtual RandomSource& Random() = 0;
+  // The prime factors that let a search count quiet candidates unevaluated.
+  virtual PrimeFactorSource& Factorizer() { return LibraryPrimeFactors(); }
 
   // Report list.
   virtual void AddReportLine(const std::string& line) = 0;

@@ -45,12 +45,15 @@ qsizetype TrimmedLength(const QString& text) {
 
 }  // namespace
 
-Form1::Form1() : Form1(nullptr) {}
+Form1::Form1() : Form1(nullptr, LibraryPrimeFactors()) {}
 
-Form1::Form1(RandomSource& random) : Form1(&random) {}
+Form1::Form1(RandomSource& random) : Form1(&random, LibraryPrimeFactors()) {}
 
-Form1::Form1(RandomSource* given)
+Form1::Form1(RandomSource& random, PrimeFactorSource& factors) : Form1(&random, factors) {}
+
+Form1::Form1(RandomSource* given, PrimeFactorSource& factors)
     : random_(given != nullptr ? *given : clockRandom_),
+      factors_(factors),
       messageBox_([this](const QString& text) {
         QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text,
                         QMessageBox::Ok, this);

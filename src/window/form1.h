@@ -31,6 +31,8 @@ class Form1 final : public QWidget, public WindowOps {
   Form1();
   // Draws from random (not owned) in place of the clock-seeded generator.
   explicit Form1(RandomSource& random);
+  // Also takes the searches' prime factors from factors (not owned).
+  Form1(RandomSource& random, PrimeFactorSource& factors);
 
   // Replaces the modal message box; tests get past it this way.
   void SetMessageBox(MessageBox show);
@@ -38,6 +40,7 @@ class Form1 final : public QWidget, public WindowOps {
   // WindowOps.
   WindowState& State() override { return state_; }
   RandomSource& Random() override { return random_; }
+  PrimeFactorSource& Factorizer() override { return factors_; }
   void AddReportLine(const std::string& line) override;
   int ReportLineCount() override;
   void ClearReport() override;
@@ -73,7 +76,7 @@ class Form1 final : public QWidget, public WindowOps {
   static constexpr int kWideWidthTwips = 8595;
   static constexpr int kClientHeightTwips = 5040;
 
-  explicit Form1(RandomSource* given);
+  Form1(RandomSource* given, PrimeFactorSource& factors);
   void BuildControls();
   void SetTabOrder();
   void StartUp();
@@ -101,6 +104,7 @@ class Form1 final : public QWidget, public WindowOps {
   WindowState state_;
   ClockRandomSource clockRandom_;
   RandomSource& random_;
+  PrimeFactorSource& factors_;
   MessageBox messageBox_;
   int outerWidthTwips_ = 0;
   bool shownOnce_ = false;

@@ -216,27 +216,33 @@ TEST(FactorRun, CofactorJudgedPrimeByTheStopTestIsNotJudgedAgain) {
 }
 
 TEST(FactorRun, NestedRunKeepsTheOuterRunsValues) {
-  // A factor test handled inside a pump turn of the outer search.
-  ChosenDraws draws({DrawForWitness(2, 91), DrawForWitness(2, 6)});
-  RecordingWindow window(draws);
-  window.numberText = "91";
-  bool nested = false;
-  window.onTurn = [&] {
-    if (nested || window.Candidates() != 1) return;
-    nested = true;
-    window.numberText = "6";
-    Decimal inner = 6;
-    FactorNumber(inner, window);
-    EXPECT_EQ(window.factorsText, "3 * 2");
+  // A factor test handled inside the first pump turn of the outer search,
+  // whether the searches count quiet candidates or evaluate each one.
+  for (const bool walk : {false, true}) {
+    SCOPED_TRACE(walk ? "every candidate evaluated" : "quiet candidates counted");
+    ChosenDraws draws({DrawForWitness(2, 91), DrawForWitness(2, 6)});
+    RecordingWindow window(draws);
+    window.factors.known = !walk;
     window.numberText = "91";
-  };
-  FactorCommand(window);
-  const Lines inner =
-      SearchReport("3^2 and 5^2", {DivisorLines("6", "Gen Num: 5 , 1  =  GCD: 3"), CompleteLines(2)});
-  EXPECT_EQ(window.report,
-            SearchReport("15^2 and 24^2", {inner, DivisorLines("91", "Sqr Diff: 26 , 65  =  GCD: 13"),
-                                           CompleteLines(2)}));
-  EXPECT_EQ(window.factorsText, "13 * 7");
+    bool nested = false;
+    window.onTurn = [&] {
+      if (nested || window.Candidates() == 0) return;
+      nested = true;
+      window.numberText = "6";
+      Decimal inner = 6;
+      FactorNumber(inner, window);
+      EXPECT_EQ(window.factorsText, "3 * 2");
+      window.numberText = "91";
+    };
+    FactorCommand(window);
+    const Lines inner =
+        SearchReport("3^2 and 5^2", {DivisorLines("6", "Gen Num: 5 , 1  =  GCD: 3"), CompleteLines(2)});
+    EXPECT_EQ(window.report,
+              SearchReport("15^2 and 24^2", {inner, DivisorLines("91", "Sqr Diff: 26 , 65  =  GCD: 13"),
+                                             CompleteLines(2)}));
+    EXPECT_EQ(window.factorsText, "13 * 7");
+    EXPECT_EQ(window.factors.asked.size(), 2U) << "one factorization for each search";
+  }
 }
 
 }  // namespace

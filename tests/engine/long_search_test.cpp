@@ -21,12 +21,14 @@ const Lines kWarning{"Composite: 100184575123", "",
                      "Probable semiprime (comprises 2 similarly sized primes).",
                      "Factoring may require a long time... (or press Esc to cancel).", ""};
 
-// Runs the Factor command on text and presses Esc in the pump turn of the
-// given candidate; remembers the report and the strip after chosen candidates.
+// Runs the Factor command on text, evaluating every candidate, and presses
+// Esc in the pump turn of the given candidate; remembers the report and the
+// strip after chosen candidates.
 struct StoppedSearch {
   StoppedSearch(const std::string& text, long long escAt, const std::vector<long long>& watched)
       : window(draws) {
     window.numberText = text;
+    window.factors.known = false;
     window.onTurn = [this, escAt, watched] {
       const long long candidate = window.Candidates();
       if (std::find(watched.begin(), watched.end(), candidate) != watched.end()) {

@@ -9,6 +9,7 @@
 #include "engine/window_ops.h"
 #include "numbers/decimal.h"
 #include "primality/random_source.h"
+#include "switchable_factors.h"
 
 namespace quorbel::testing {
 
@@ -53,6 +54,7 @@ class RecordingWindow final : public WindowOps {
 
   WindowState& State() override { return state; }
   RandomSource& Random() override { return random_; }
+  PrimeFactorSource& Factorizer() override { return factors; }
   void Turn() override;
 
   void AddReportLine(const std::string& line) override { report.push_back(line); }
@@ -100,6 +102,7 @@ class RecordingWindow final : public WindowOps {
   int testNumbersMade = 0;
   long long turns = 0;
   std::function<void()> onTurn;  // runs inside every pump turn, as an event handler would
+  SwitchableFactors factors;     // cleared `known`: the search evaluates every candidate
 
  private:
   RandomSource& random_;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kRunWentOn = 3;
 
-TEST_F(WindowTest, ClosingDuringARunEndsTheProgramAtOnce) {
+TEST_F(WalkingWindowTest, ClosingDuringARunEndsTheProgramAtOnce) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -20,7 +20,7 @@ TEST_F(WindowTest, ClosingDuringARunEndsTheProgramAtOnce) {
       testing::ExitedWithCode(0), "");
 }
 
-TEST_F(WindowTest, ClosingDuringANestedRunEndsTheProgramAtOnce) {
+TEST_F(WalkingWindowTest, ClosingDuringANestedRunEndsTheProgramAtOnce) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {

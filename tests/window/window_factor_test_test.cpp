@@ -70,7 +70,7 @@ TEST_F(WindowTest, EscWhileIdleEndsTheNextFactorTestAtItsFirstCandidate) {
   EXPECT_EQ(Box("txFactors").text(), kSlowSemiprime);
 }
 
-TEST_F(WindowTest, DoubleClickDuringASearchRunsToItsEndBeforeTheSearchGoesOn) {
+TEST_F(WalkingWindowTest, DoubleClickDuringASearchRunsToItsEndBeforeTheSearchGoesOn) {
   QStringList linesWhenNestedRunEnded;
   WhenSearching([&] {
     Box("txFactors").setText("91");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "primality/random_source.h"
+#include "switchable_factors.h"
 #include "window/form1.h"
 
 namespace quorbel {
@@ -41,7 +42,7 @@ class CyclingRandom final : public RandomSource {
 // shown.
 class WindowTest : public testing::Test {
  protected:
-  WindowTest() : form(random) {
+  WindowTest() : form(random, factorSource) {
     form.SetMessageBox([this](const QString& text) { messages.push_back(text); });
     form.show();
     form.activateWindow();
@@ -110,12 +111,20 @@ class WindowTest : public testing::Test {
   int Px(int twipsX) const { return (twipsX * form.logicalDpiX() + 720) / 1440; }
 
   CyclingRandom random;
+  SwitchableFactors factorSource;
   Form1 form;
   QStringList messages;
 };
 
-// Two primes whose product the search takes a few hundred thousand
-// candidates to split.
+// The window with searches that evaluate every candidate, as they do when
+// the number's prime factors are not known: for watching a long search.
+class WalkingWindowTest : public WindowTest {
+ protected:
+  WalkingWindowTest() { factorSource.known = false; }
+};
+
+// Two primes whose product a search that evaluates every candidate takes a
+// few hundred thousand candidates to split.
 inline constexpr const char* kSlowSemiprime = "1000036000099";  // 1000003 * 1000033
 
 }  // namespace quorbel

@@ -25,7 +25,7 @@ void PressEsc(QWidget& fallback) {
   QTest::keyClick(focused != nullptr ? focused : &fallback, Qt::Key_Escape);
 }
 
-TEST_F(WindowTest, FactorLocksTheInputsDuringItsRunAndRestoresThemAfter) {
+TEST_F(WalkingWindowTest, FactorLocksTheInputsDuringItsRunAndRestoresThemAfter) {
   struct Seen {
     bool factorEnabled, newEnabled, updateEnabled, numberLocked, centerLocked;
     QString hint;
@@ -53,7 +53,7 @@ TEST_F(WindowTest, FactorLocksTheInputsDuringItsRunAndRestoresThemAfter) {
   EXPECT_EQ(QApplication::focusWidget(), &Button("Command2"));
 }
 
-TEST_F(WindowTest, EscStopsTheSearchAfterTheCurrentCandidate) {
+TEST_F(WalkingWindowTest, EscStopsTheSearchAfterTheCurrentCandidate) {
   QLabel& strip = Get<QLabel>("lbProgress");
   long long shownAtEsc = 0;
   WhenSearching([&] {
@@ -72,7 +72,7 @@ TEST_F(WindowTest, EscStopsTheSearchAfterTheCurrentCandidate) {
   EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST_F(WindowTest, LiveBoxesShowTheCurrentCandidateOnlyWithUpdateOn) {
+TEST_F(WalkingWindowTest, LiveBoxesShowTheCurrentCandidateOnlyWithUpdateOn) {
   for (const bool live : {false, true}) {
     SCOPED_TRACE(live ? "live update on" : "live update off");
     if (form.State().bLiveUpdate != live) {
@@ -104,7 +104,7 @@ TEST_F(WindowTest, LiveBoxesShowTheCurrentCandidateOnlyWithUpdateOn) {
   }
 }
 
-TEST_F(WindowTest, PercentOfNPlacesTheWindowAtThatShareOfN) {
+TEST_F(WalkingWindowTest, PercentOfNPlacesTheWindowAtThatShareOfN) {
   QTest::mouseClick(&Get<QRadioButton>("optPer"), Qt::LeftButton);
   AtNextTurn([&] { form.State().bCancel = true; });
   Factor(kSlowSemiprime);
@@ -157,7 +157,7 @@ TEST_F(WindowTest, MessagesGoToTheMessageBox) {
   EXPECT_TRUE(ReportLines().isEmpty());
 }
 
-TEST_F(WindowTest, ReportScrollsAsFarAsItsWidestLine) {
+TEST_F(WalkingWindowTest, ReportScrollsAsFarAsItsWidestLine) {
   Box("txCenter").setText("100000000000000000000");  // a window far out: long lines
   AtNextTurn([&] { form.State().bCancel = true; });
   Factor(kSlowSemiprime);

@@ -1,0 +1,95 @@
+#include "engine/candidate_events.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace quorbel {
+
+namespace {
+
+// Below 10^28 the search's divisibility test and its common divisor of two
+// whole numbers are exact.
+constexpr WholeNumber kExactBelow = WholeNumber{10'000'000'000'000'000ULL} * 1'000'000'000'000ULL;
+// When fewer candidates than this can be quiet, the odd numbers they would
+// try are tried directly. When more can, no prime of N is below it, so N has
+// at most 12 primes counted with their exponents and at most 4096 divisors.
+constexpr WholeNumber kDirectTrialsUpTo = 256;
+
+}  // namespace
+
+std::optional<CandidateEvents> CandidateEvents::For(WholeNumber N, std::vector<PrimePower> primes) {
+  if (N == 0 || N >= kExactBelow) return std::nullopt;
+  WholeNumber product = 1;
+  for (const PrimePower& power : primes) {
+    if (power.prime < 2 || power.exponent < 1) return std::nullopt;
+    for (int k = 0; k < power.exponent; ++k) {
+      if (product > N / power.prime) return std::nullopt;
+      product *= power.prime;
+    }
+  }
+  if (product != N) return std::nullopt;
+  return CandidateEvents(N, std::move(primes));
+}
+
+bool CandidateEvents::DivideOut(WholeNumber divisor) {
+  if (divisor == 0) return false;
+  std::vector<PrimePower> remaining = primes_;
+  WholeNumber rest = divisor;
+  for (PrimePower& power : remaining) {
+    while (power.exponent > 0 && rest % power.prime == 0) {
+      rest /= power.prime;
+      --power.exponent;
+    }
+  }
+  if (rest != 1) return false;
+  std::erase_if(remaining, [](const PrimePower& power) { return power.exponent == 0; });
+  primes_ = std::move(remaining);
+  N_ /= divisor;
+  oddDivisors_.clear();
+  return true;
+}
+
+WholeNumber CandidateEvents::QuietCandidates(SignedWhole firstRoot, WholeNumber most, WholeNumber genNum) {
+  if (firstRoot <= 0 || firstRoot >= static_cast<SignedWhole>(kExactBelow) || genNum >= kExactBelow) return 0;
+  const auto first = static_cast<WholeNumber>(firstRoot);
+  WholeNumber quiet = std::min(most, kExactBelow - first);
+  // The odd numbers tried stay below 10^28.
+  quiet = std::min(quiet, (kExactBelow - 1 - genNum) / 2);
+  if (first <= N_) quiet = std::min(quiet, N_ - first);  // the root N itself
+  for (const PrimePower& power : primes_) {
+    const WholeNumber past = first % power.prime;
+    quiet = std::min(quiet, past == 0 ? 0 : power.prime - past);
+    if (quiet == 0) return 0;
+  }
+
+  // The quiet candidate at offset j tries the odd number genNum + 2 (j + 1).
+  if (quiet <= kDirectTrialsUpTo) {
+    for (WholeNumber j = 0; j < quiet; ++j) {
+      if (N_ % (genNum + 2 * (j + 1)) == 0) return j;
+    }
+    return quiet;
+  }
+  const WholeNumber divisor = NextOddDivisor(genNum);
+  if (divisor != 0) quiet = std::min(quiet, (divisor - genNum) / 2 - 1);
+  return quiet;
+}
+
+WholeNumber CandidateEvents::NextOddDivisor(WholeNumber genNum) {
+  if (oddDivisors_.empty()) {
+    oddDivisors_.push_back(1);
+    for (const PrimePower& power : primes_) {
+      if (power.prime == 2) continue;
+      const std::size_t lower = oddDivisors_.size();
+      WholeNumber factor = 1;
+      for (int k = 0; k < power.exponent; ++k) {
+        factor *= power.prime;
+        for (std::size_t i = 0; i < lower; ++i) oddDivisors_.push_back(oddDivisors_[i] * factor);
+      }
+    }
+    std::sort(oddDivisors_.begin(), oddDivisors_.end());
+  }
+  const auto next = std::upper_bound(oddDivisors_.begin(), oddDivisors_.end(), genNum);
+  return next == oddDivisors_.end() ? 0 : *next;
+}
+
+}  // namespace quorbel

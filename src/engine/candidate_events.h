@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "factorization/prime_factors.h"
+
+namespace quorbel {
+
+using SignedWhole = __int128;
+
+// Where the next candidate that gives a divisor lies, known from the prime
+// factors of the search's current N. A candidate root s > 0 other than N has
+// a common divisor with N exactly when one of N's primes divides s, and the
+// trial rule fires when the next odd number tried divides N; every candidate
+// in between gives no divisor, so the search may count it without evaluating
+// it.
+class CandidateEvents {
+ public:
+  // Nothing when N is outside the range where the search's divisibility and
+  // common-divisor tests are exact (1 to 10^28 - 1) or the primes do not
+  // multiply to N.
+  static std::optional<CandidateEvents> For(WholeNumber N, std::vector<PrimePower> primes);
+
+  WholeNumber N() const { return N_; }
+
+  // Divides N by a divisor made of its primes; false, with nothing changed,
+  // when it is not.
+  bool DivideOut(WholeNumber divisor);
+
+  // How many consecutive candidates, from the root firstRoot on and at most
+  // `most`, give no divisor by either rule and can be counted unevaluated,
+  // when the odd number tried last is genNum. 0 when the candidate at
+  // firstRoot must be evaluated: it gives a divisor, or it is a root (0 or
+  // less, N itself, 10^28 or more) whose tests the rule above does not cover.
+  WholeNumber QuietCandidates(SignedWhole firstRoot, WholeNumber most, WholeNumber genNum);
+
+ private:
+  CandidateEvents(WholeNumber N, std::vector<PrimePower> primes) : N_(N), primes_(std::move(primes)) {}
+
+  // The smallest odd divisor of N above genNum, or 0.
+  WholeNumber NextOddDivisor(WholeNumber genNum);
+
+  WholeNumber N_;
+  std::vector<PrimePower> primes_;  // exponents above 0 only
+  std::vector<WholeNumber> oddDivisors_;  // of N, increasing; made when first needed
+};
+
+}  // namespace quorbel

@@ -1,0 +1,104 @@
+#include "engine/candidate_steps.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/prime_verdict.h"
+#include "engine/progress_text.h"
+#include "engine/search_values.h"
+#include "numbers/divisibility.h"
+
+namespace quorbel {
+
+namespace {
+
+const Decimal kProgressMarkEvery = 1000;
+
+struct Candidate {
+  Decimal vSqr;
+  Decimal vDiff;
+  Decimal vGcd;
+  const char* sMethod = "Sqr Diff:";
+};
+
+void StoreFactor(Search& search, std::size_t slot, const Decimal& factor) {
+  search.vFactors.resize(slot + 1);
+  search.vFactors[slot] = factor;
+}
+
+Decimal ProductOfDivisors(const Search& search, EventPump& pump) {
+  Decimal product;
+  for (std::int32_t k = 0; k <= search.nFactor; ++k) {
+    product = k == 0 ? search.vFactors[0] : product * search.vFactors[k];
+    pump.Turn();
+  }
+  return product;
+}
+
+// Reports the divisor, divides it out and stores it; leaves the pass when the
+// cofactor is to be the last factor.
+CandidateEnd FactorSteps(const Candidate& candidate, Search& search, WindowOps& window) {
+  window.AddReportLine("Composite: " + search.N.ToText());
+  window.AddReportLine("");
+  window.AddReportLine(std::string(candidate.sMethod) + " " + candidate.vSqr.ToText() + " , " +
+                       candidate.vDiff.ToText() + "  =  GCD: " + candidate.vGcd.ToText());
+  search.N = search.N / candidate.vGcd;
+  search.floorRoot = FloorSquareRoot(search.N);
+  StoreFactor(search, search.nFactor, candidate.vGcd);
+  search.vProduct = ProductOfDivisors(search, window);
+
+  const bool testingFactor = window.State().bTestFactor;
+  search.cofactorJudgedPrime = !testingFactor && JudgedPrime(search.N, window);
+  if (testingFactor || search.cofactorJudgedPrime) {
+    StoreFactor(search, search.nFactor + 1, search.N);
+    return CandidateEnd::kLeavePass;
+  }
+  ++search.nFactor;
+  window.FitListScroll();
+  return CandidateEnd::kNext;
+}
+
+}  // namespace
+
+void WarnOfLongSearch(const Decimal& N, WindowOps& window) {
+  window.AddReportLine("Composite: " + N.ToText());
+  window.AddReportLine("");
+  window.AddReportLine("Probable semiprime (comprises 2 similarly sized primes).");
+  window.AddReportLine("Factoring may require a long time... (or press Esc to cancel).");
+  window.AddReportLine("");
+}
+
+CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, WindowOps& window) {
+  const WindowState& state = window.State();
+  const Decimal vSums = Decimal::FromParts(++search.vSums, 0, false);
+  window.SetProgressCount(vSums);
+  if (IsDivisible(vSums, kProgressMarkEvery)) {
+    window.SetProgressCaption(ProgressCaptionAfter(window.ProgressCaption(), 1));
+  }
+  if (search.vSums == kLongSearchWarningAt && search.vProduct == 0) WarnOfLongSearch(search.N, window);
+
+  Candidate candidate;
+  candidate.vSqr = vPos + search.floorRoot;
+  KeepSquareInRange(candidate.vSqr, search.vPSq);
+  candidate.vDiff = (search.N - candidate.vSqr).Abs();
+  candidate.vGcd = Gcd(candidate.vSqr, candidate.vDiff);
+  bool divisorFound = candidate.vGcd > 1;
+  if (!divisorFound) {
+    search.vGenNum += 2;
+    if (IsDivisible(search.N, search.vGenNum)) {
+      candidate.vGcd = search.vGenNum;
+      candidate.sMethod = "Gen Num:";
+      divisorFound = true;
+    }
+  }
+  if (state.bLiveUpdate) window.SetLiveValues(candidate.vDiff, candidate.vSqr, search.vPSq);
+  if (divisorFound && FactorSteps(candidate, search, window) == CandidateEnd::kLeavePass) {
+    return CandidateEnd::kLeavePass;
+  }
+  if (state.bCancel) return CandidateEnd::kCancel;
+  window.Turn();
+  return CandidateEnd::kNext;
+}
+
+}  // namespace quorbel

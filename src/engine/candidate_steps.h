@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/search.h"
+#include "engine/window_ops.h"
+#include "numbers/decimal.h"
+
+namespace quorbel {
+
+enum class CandidateEnd { kNext, kLeavePass, kCancel };
+
+// The steps of the candidate at position vPos, every one as written: the
+// count, the progress strip, the long-search warning, the common divisor and
+// the trial divisor, the live display, and for a divisor the factor steps
+// with their report lines and stop test; then Esc and a pump turn.
+CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, WindowOps& window);
+
+// The five lines that warn of a long search when the 100000th candidate
+// comes before any divisor.
+void WarnOfLongSearch(const Decimal& N, WindowOps& window);
+
+// The count at which the warning comes.
+inline constexpr unsigned __int128 kLongSearchWarningAt = 100000;
+
+}  // namespace quorbel

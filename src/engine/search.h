@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/candidate_events.h"
+#include "numbers/decimal.h"
+
+namespace quorbel {
+
+// The working values of one square-window search; every run has its own.
+struct Search {
+  explicit Search(Decimal& number) : N(number) {}
+
+  Decimal& N;
+  Decimal floorRoot;  // ⌊√N⌋ of the current N
+  Decimal vPSq;
+  Decimal vGenNum = 1;
+  unsigned __int128 vSums = 0;  // candidates evaluated, over all passes
+  Decimal vProduct;
+  std::vector<Decimal> vFactors;
+  std::int32_t nFactor = 0;
+  // The stop test's verdict on the current N, so the pass end draws no second one.
+  bool cofactorJudgedPrime = false;
+  // The divisors that the coming candidates give, known from N's prime
+  // factors; empty when they are not known and every candidate is evaluated.
+  std::optional<CandidateEvents> events;
+};
+
+}  // namespace quorbel
