@@ -55,7 +55,6 @@ WholeNumber CandidateEvents::QuietCandidates(SignedWhole firstRoot, WholeNumber 
   WholeNumber quiet = std::min(most, kExactBelow - first);
   // The odd numbers tried stay below 10^28.
   quiet = std::min(quiet, (kExactBelow - 1 - genNum) / 2);
-  if (first <= N_) quiet = std::min(quiet, N_ - first);  // the root N itself
   for (const PrimePower& power : primes_) {
     const WholeNumber past = first % power.prime;
     quiet = std::min(quiet, past == 0 ? 0 : power.prime - past);

@@ -32,7 +32,8 @@ class CandidateEvents {
   // `most`, give no divisor by either rule and can be counted unevaluated,
   // when the odd number tried last is genNum. 0 when the candidate at
   // firstRoot must be evaluated: it gives a divisor, or it is a root (0 or
-  // less, N itself, 10^28 or more) whose tests the rule above does not cover.
+  // less, 10^28 or more) whose tests the rule above does not cover. N itself,
+  // whose distance is 0, is a multiple of every prime of N and so evaluated.
   WholeNumber QuietCandidates(SignedWhole firstRoot, WholeNumber most, WholeNumber genNum);
 
  private:
