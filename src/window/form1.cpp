@@ -28,6 +28,10 @@ constexpr auto kEventTurnInterval = std::chrono::milliseconds(1);
 // in a millisecond.
 constexpr int kCallsPerClockRead = 16;
 
+// The message box's caption. The program sets no application display name,
+// which the platform would append to the window's caption.
+constexpr auto kApplicationTitle = "Quorbel";
+
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // Characters of the text once the blanks at both ends are removed.
@@ -52,7 +56,7 @@ Form1::Form1(RandomSource& random) : Form1(&random) {}
 Form1::Form1(RandomSource* given)
     : random_(given != nullptr ? *given : clockRandom_),
       messageBox_([this](const QString& text) {
-        QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text,
+        QMessageBox box(QMessageBox::Information, QLatin1String(kApplicationTitle), text,
                         QMessageBox::Ok, this);
         box.exec();
       }) {
