@@ -13,11 +13,13 @@ namespace quorbel {
 
 namespace {
 
-// The controls' face, or where it is missing a narrow sans-serif of the
-// machine, so that the captions fit the sizes they were laid out for.
+// The controls' face, or where it is missing Liberation Sans, whose widths
+// are close to it, so that a 27-digit number and the captions fit the sizes
+// they were laid out for; else the machine's sans-serif.
 QFont StandInFont(double points, bool bold) {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed")});
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("Sans Serif")});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
   font.setBold(bold);
