@@ -17,6 +17,7 @@
 #include "numbers/run_error.h"
 #include "window/fit_list_scroll.h"
 #include "window/test_number.h"
+#include "window/window_role.h"
 
 namespace quorbel {
 
@@ -60,6 +61,7 @@ Form1::Form1(RandomSource* given)
                         QMessageBox::Ok, this);
         box.exec();
       }) {
+  ExposeForm1AsWindow();
   BuildControls();
   SetTabOrder();
   StartUp();

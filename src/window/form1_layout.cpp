@@ -106,7 +106,7 @@ void Form1::BuildControls() {
 
   Frame2 = PlaceFrame(this, "Frame2", 40, 4460, 2605, 400);
   Label1 = PlaceLabel(Frame2, "Label1", 240, 0, 2505, 500, QString());
-  Label1->setAccessibleName(QStringLiteral("Hint"));
+  // No spoken name of its own: screen readers read the hint it shows.
 
   txCenter = Place<QLineEdit>(this, "txCenter", 5520, 4400, 1320, 315);
   txCenter->setText(QStringLiteral("1.76"));
