@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "window/form1.h"
+#include "window/report_copy.h"
 #include "window/twips.h"
 
 namespace quorbel {
@@ -95,6 +96,7 @@ void Form1::BuildControls() {
   List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   List1->setDragDropMode(QAbstractItemView::DragOnly);
   List1->setAccessibleName(QStringLiteral("Report"));
+  AddReportCopy(*List1);
 
   txFactors = Place<QLineEdit>(this, "txFactors", 240, 3840, 4815, 495);
   txFactors->setFont(StandInFont(12, true));
