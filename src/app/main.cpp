@@ -6,7 +6,6 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quorbel"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Quorbel"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorbel-16.png")));
   quorbel::Form1 window;
   window.show();

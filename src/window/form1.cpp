@@ -17,6 +17,7 @@
 #include "numbers/run_error.h"
 #include "window/fit_list_scroll.h"
 #include "window/test_number.h"
+#include "window/window_role.h"
 
 namespace quorbel {
 
@@ -27,6 +28,10 @@ constexpr auto kEventTurnInterval = std::chrono::milliseconds(1);
 // read on every 16th call only: the engine calls far more often than that
 // in a millisecond.
 constexpr int kCallsPerClockRead = 16;
+
+// The message box's caption. The program sets no application display name,
+// which the platform would append to the window's caption.
+constexpr auto kApplicationTitle = "Quorbel";
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -55,10 +60,11 @@ Form1::Form1(RandomSource* given, PrimeFactorSource& factors)
     : random_(given != nullptr ? *given : clockRandom_),
       factors_(factors),
       messageBox_([this](const QString& text) {
-        QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text,
+        QMessageBox box(QMessageBox::Information, QLatin1String(kApplicationTitle), text,
                         QMessageBox::Ok, this);
         box.exec();
       }) {
+  ExposeForm1AsWindow();
   BuildControls();
   SetTabOrder();
   StartUp();

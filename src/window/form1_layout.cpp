@@ -7,17 +7,20 @@
 #include <QRadioButton>
 
 #include "window/form1.h"
+#include "window/report_copy.h"
 #include "window/twips.h"
 
 namespace quorbel {
 
 namespace {
 
-// The controls' face, or where it is missing a narrow sans-serif of the
-// machine, so that the captions fit the sizes they were laid out for.
+// The controls' face, or where it is missing Liberation Sans, whose widths
+// are close to it, so that a 27-digit number and the captions fit the sizes
+// they were laid out for; else the machine's sans-serif.
 QFont StandInFont(double points, bool bold) {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed")});
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                    QStringLiteral("Sans Serif")});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
   font.setBold(bold);
@@ -93,6 +96,7 @@ void Form1::BuildControls() {
   List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   List1->setDragDropMode(QAbstractItemView::DragOnly);
   List1->setAccessibleName(QStringLiteral("Report"));
+  AddReportCopy(*List1);
 
   txFactors = Place<QLineEdit>(this, "txFactors", 240, 3840, 4815, 495);
   txFactors->setFont(StandInFont(12, true));
@@ -104,7 +108,7 @@ void Form1::BuildControls() {
 
   Frame2 = PlaceFrame(this, "Frame2", 40, 4460, 2605, 400);
   Label1 = PlaceLabel(Frame2, "Label1", 240, 0, 2505, 500, QString());
-  Label1->setAccessibleName(QStringLiteral("Hint"));
+  // No spoken name of its own: screen readers read the hint it shows.
 
   txCenter = Place<QLineEdit>(this, "txCenter", 5520, 4400, 1320, 315);
   txCenter->setText(QStringLiteral("1.76"));

@@ -17,7 +17,6 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QApplication app(argc, argv);
-  QApplication::setApplicationDisplayName(QStringLiteral("Quorbel"));
   quorbel::Form1 window;
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) {
