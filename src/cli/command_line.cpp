@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/input_lines.h"
 #include "cli/interrupt_flag.h"
 #include "cli/report_run.h"
 
@@ -27,13 +28,6 @@ int UsageError(const QString& text) {
   return kUsageError;
 }
 
-std::optional<std::string> NextLineOfInput() {
-  std::string line;
-  if (!std::getline(std::cin, line)) return std::nullopt;
-  if (line.ends_with('\r')) line.pop_back();
-  return line;
-}
-
 int Report(const QCommandLineParser& parser, const Options& options) {
   ReportSettings settings;
   settings.center = parser.value(options.center).toStdString();
@@ -47,8 +41,9 @@ int Report(const QCommandLineParser& parser, const Options& options) {
 
   const QStringList numbers = parser.positionalArguments();
   qsizetype given = 0;
+  InputLines input;
   const auto next = [&]() -> std::optional<std::string> {
-    if (numbers.isEmpty()) return NextLineOfInput();
+    if (numbers.isEmpty()) return input.Next();
     if (given == numbers.size()) return std::nullopt;
     return numbers[given++].toStdString();
   };
