@@ -16,7 +16,7 @@
 #include "engine/progress_text.h"
 #include "numbers/run_error.h"
 #include "window/fit_list_scroll.h"
-#include "window/test_number.h"
+#include "engine/test_number.h"
 #include "window/window_role.h"
 
 namespace quorbel {

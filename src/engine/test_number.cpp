@@ -1,4 +1,4 @@
-#include "window/test_number.h"
+#include "engine/test_number.h"
 
 #include <cmath>
 

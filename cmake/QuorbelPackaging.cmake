@@ -1,0 +1,25 @@
+# Install rules for what a desktop needs beside the binary, and the Debian
+# package made from them by CPack.
+set(QUORBEL_APP_ID org.quorbel.Quorbel)
+set(QUORBEL_RELEASE_DATE 2026-12-22)
+
+configure_file(${PROJECT_SOURCE_DIR}/packaging/${QUORBEL_APP_ID}.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/packaging/${QUORBEL_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/${QUORBEL_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/${QUORBEL_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/quorbel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_PACKAGE_NAME quorbel)
+set(CPACK_PACKAGE_VENDOR "Quorbel developers")
+set(CPACK_PACKAGE_CONTACT "Quorbel Developer <dev@quorbel.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Demonstrates perfect square factoring")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Quorbel factors whole numbers of up to 27 digits by the square-window method\nand shows its work line by line, in its window or, for scripts, with\nquorbel --report on the command line.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

@@ -1,0 +1,85 @@
+#include "cli/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "cli/input_lines.h"
+#include "cli/interrupt_flag.h"
+#include "cli/report_run.h"
+
+namespace quorbel {
+namespace {
+
+struct Options {
+  QCommandLineOption report{"report", "Print the report of each NUMBER, or of each line of standard input."};
+  QCommandLineOption center{"center", "Start factor of the search window (default 1.76).", "TEXT", "1.76"};
+  QCommandLineOption percent{"percent", "Place the window as a percentage of N, not a multiple of its root."};
+  QCommandLineOption walk{"walk", "Evaluate every candidate literally, as with the live display on."};
+  QCommandLineOption seed{"seed", "Seed the primality test's random source, so a run repeats.", "N"};
+  QCommandLineOption json{"json", "One JSON object per number and line."};
+};
+
+int UsageError(const QString& text) {
+  std::cerr << "quorbel: " << text.toStdString() << "\nTry 'quorbel --help' for more information.\n";
+  return kUsageError;
+}
+
+int Report(const QCommandLineParser& parser, const Options& options) {
+  ReportSettings settings;
+  settings.center = parser.value(options.center).toStdString();
+  settings.percent = parser.isSet(options.percent);
+  settings.walk = parser.isSet(options.walk);
+  if (parser.isSet(options.seed)) {
+    bool whole = false;
+    settings.seed = parser.value(options.seed).toULongLong(&whole);
+    if (!whole) return UsageError("--seed needs a whole number: " + parser.value(options.seed));
+  }
+
+  const QStringList numbers = parser.positionalArguments();
+  qsizetype given = 0;
+  InputLines input;
+  const auto next = [&]() -> std::optional<std::string> {
+    if (numbers.isEmpty()) return input.Next();
+    if (given == numbers.size()) return std::nullopt;
+    return numbers[given++].toStdString();
+  };
+  InstallInterruptHandler();
+  return ReportNumbers(next, settings, parser.isSet(options.json));
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("quorbel"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
+
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      "Factors whole numbers of up to 27 digits by the square-window method.\n"
+      "Without options it opens its window; with --report it prints the report instead.");
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  const Options options;
+  parser.addOptions({options.report, options.center, options.percent, options.walk, options.seed, options.json});
+  parser.addPositionalArgument("NUMBER", "Numbers to factor with --report; read from standard input when none.",
+                               "[NUMBER...]");
+
+  if (!parser.parse(QCoreApplication::arguments())) return UsageError(parser.errorText());
+  if (parser.isSet(help)) {
+    std::cout << parser.helpText().toStdString();
+    return kAllReported;
+  }
+  if (parser.isSet(version)) {
+    std::cout << "quorbel " << QUORBEL_VERSION << '\n';
+    return kAllReported;
+  }
+  if (!parser.isSet(options.report)) return UsageError("nothing to do without --report, --help or --version");
+  return Report(parser, options);
+}
+
+}  // namespace quorbel

@@ -1,0 +1,29 @@
+#include "cli/command_line_window.h"
+
+#include <utility>
+
+#include "cli/interrupt_flag.h"
+#include "engine/test_number.h"
+
+namespace quorbel {
+
+CommandLineWindow::CommandLineWindow(RandomSource& random, std::string number, std::string center,
+                                     bool squareRootMode)
+    : random_(random), number_(std::move(number)), center_(std::move(center)), squareRootMode_(squareRootMode) {}
+
+void CommandLineWindow::Turn() {
+  if (InterruptRequested()) state_.bCancel = true;
+}
+
+void CommandLineWindow::SetNumberText(const std::string& text) {
+  number_ = text;
+  state_.vRoot = 0;  // the number box's change handling forgets the root
+}
+
+void CommandLineWindow::NewTestNumber() {
+  random_.Reseed();
+  SetNumberText(TestNumberFromDraw(random_.Next(), state_.bShift).ToText());
+  state_.bShift = false;
+}
+
+}  // namespace quorbel

@@ -1,0 +1,38 @@
+#include "cli/number_report.h"
+
+#include <chrono>
+#include <optional>
+
+#include "cli/command_line_window.h"
+#include "engine/factor_command.h"
+#include "primality/seeded_random_source.h"
+
+namespace quorbel {
+NumberReport ReportNumber(const std::string& number, const ReportSettings& settings) {
+  // A fresh source for each number, so that with a seed a number's report
+  // does not depend on the numbers before it.
+  ClockRandomSource clock;
+  std::optional<SeededRandomSource> seeded;
+  if (settings.seed) seeded.emplace(*settings.seed);
+  RandomSource& random = seeded ? static_cast<RandomSource&>(*seeded) : clock;
+  CommandLineWindow window(random, number, settings.center, !settings.percent);
+  window.State().bLiveUpdate = settings.walk;
+
+  const auto start = std::chrono::steady_clock::now();
+  FactorCommand(window);
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+
+  NumberReport report;
+  report.number = number;
+  report.lines = window.Report();
+  report.factors = window.Factors();
+  if (window.Candidates()) report.candidates = window.Candidates()->ToText();
+  report.message = window.Message();
+  // The Factor command refuses text that is not a whole number without a
+  // word; every run it starts writes a line or shows a message.
+  report.refused = report.lines.empty() && !report.message;
+  report.seconds = elapsed.count();
+  return report;
+}
+
+}  // namespace quorbel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorbel {
+
+// How each number of a --report run is factored.
+struct ReportSettings {
+  std::string center = "1.76";  // txCenter
+  bool percent = false;         // optPer chosen in place of optSqr
+  bool walk = false;            // live update on: every candidate evaluated
+  std::optional<std::uint64_t> seed;
+};
+
+// What the Factor command left behind for one number.
+struct NumberReport {
+  std::string number;
+  std::vector<std::string> lines;         // List1 at the run end
+  std::string factors;                    // txFactors
+  std::optional<std::string> candidates;  // when the search ran
+  std::optional<std::string> message;     // a message box's text
+  bool refused = false;                   // not a whole number: nothing ran
+  double seconds = 0;
+
+  bool Failed() const { return refused || message.has_value(); }
+};
+
+// The Factor command on a fresh window state holding number.
+NumberReport ReportNumber(const std::string& number, const ReportSettings& settings);
+
+}  // namespace quorbel

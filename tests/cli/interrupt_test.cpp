@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <thread>
+
+#include "engine_oracle.h"
+#include "quorbel_process.h"
+
+namespace quorbel::testing {
+namespace {
+
+// Two 14-digit primes: walked candidate by candidate this never finishes in a test.
+constexpr const char* kLongSemiprime = "100000000000880000000001887";
+
+struct Interrupted {
+  int exitCode;
+  std::string out;
+  std::string err;
+};
+
+Interrupted InterruptAfter(QProcess& process, std::string out) {
+  ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+  const bool finished = process.waitForFinished(10000);
+  if (!finished) process.kill();
+  return {finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          out + process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+TEST(QuorbelInterrupt, CtrlCStopsTheSearchAndPrintsNoPartialReport) {
+  const std::string first = FactorThroughEngine("91").PlainText();
+  QProcess process;
+  StartQuorbel(process, {"--report", "--seed", kOracleSeed, "--walk", "91", kLongSemiprime});
+  std::string out;
+  ASSERT_TRUE(WaitForOutput(process, out, first));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+  const Interrupted outcome = InterruptAfter(process, out);
+  EXPECT_EQ(outcome.exitCode, 130);
+  EXPECT_EQ(outcome.out, first);
+  EXPECT_EQ(outcome.err, "quorbel: interrupted\n");
+}
+
+TEST(QuorbelInterrupt, CtrlCWhileWaitingForTheNextNumberEndsTheRun) {
+  QProcess process;
+  StartQuorbel(process, {"--report"});
+  process.write("97\n");
+  std::string out;
+  ASSERT_TRUE(WaitForOutput(process, out, "Prime: 1 * 97\n\n"));
+
+  const Interrupted outcome = InterruptAfter(process, out);
+  EXPECT_EQ(outcome.exitCode, 130);
+  EXPECT_EQ(outcome.out, FactorThroughEngine("97").PlainText());
+}
+
+}  // namespace
+}  // namespace quorbel::testing

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <QProcessEnvironment>
+#include <vector>
+
+#include "cli/window_arguments.h"
+#include "quorbel_process.h"
+
+namespace quorbel::testing {
+namespace {
+
+struct ArgumentsCase {
+  std::vector<const char*> arguments;  // after the program name
+  bool window;
+};
+
+class WindowArguments : public ::testing::TestWithParam<ArgumentsCase> {};
+
+TEST_P(WindowArguments, OpenTheWindowOnlyForQtsOwnWindowOptions) {
+  std::vector<const char*> argv = {"quorbel"};
+  argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+  EXPECT_EQ(OnlyWindowArguments(static_cast<int>(argv.size()), argv.data()), GetParam().window);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowArguments,
+    ::testing::Values(ArgumentsCase{{}, true}, ArgumentsCase{{"-platform", "offscreen"}, true},
+                      ArgumentsCase{{"--style", "Fusion", "-reverse"}, true}, ArgumentsCase{{"-style=Fusion"}, true},
+                      ArgumentsCase{{"-platform"}, false}, ArgumentsCase{{"-reverse=1"}, false},
+                      ArgumentsCase{{"--report"}, false}, ArgumentsCase{{"91"}, false},
+                      ArgumentsCase{{"-platform", "offscreen", "--help"}, false}, ArgumentsCase{{"-h"}, false}));
+
+TEST(QuorbelModes, QtWindowOptionsAloneOpenTheWindow) {
+  QProcess process;
+  StartQuorbel(process, {"-platform", "offscreen"});
+  EXPECT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
+  process.kill();
+  process.waitForFinished();
+}
+
+TEST(QuorbelModes, TheReportLoadsNoPlatformPluginEvenWhenOneIsNamed) {
+  // Without a display the xcb plugin would abort a program that made a window.
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(QUORBEL_BINARY), {"--report", "97"});
+  ASSERT_TRUE(process.waitForFinished(10000));
+  EXPECT_EQ(process.exitCode(), 0);
+  EXPECT_EQ(process.readAllStandardOutput().toStdString(), "Prime: 1 * 97\n\n");
+}
+
+}  // namespace
+}  // namespace quorbel::testing

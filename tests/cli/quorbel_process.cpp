@@ -1,0 +1,33 @@
+#include "quorbel_process.h"
+
+#include <QProcessEnvironment>
+
+namespace quorbel::testing {
+
+void StartQuorbel(QProcess& process, const QStringList& arguments) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(QUORBEL_BINARY), arguments);
+  process.waitForStarted();
+}
+
+ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input) {
+  QProcess process;
+  StartQuorbel(process, arguments);
+  process.write(input.data(), static_cast<qint64>(input.size()));
+  process.closeWriteChannel();
+  process.waitForFinished(20000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+bool WaitForOutput(QProcess& process, std::string& out, const std::string& text) {
+  for (int wait = 0; wait < 100 && out.find(text) == std::string::npos; ++wait) {
+    process.waitForReadyRead(100);
+    out += process.readAllStandardOutput().toStdString();
+  }
+  return out.find(text) != std::string::npos;
+}
+
+}  // namespace quorbel::testing

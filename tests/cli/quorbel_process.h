@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+namespace quorbel::testing {
+
+struct ProcessOutcome {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+// The built program, with no display in its environment: DISPLAY,
+// WAYLAND_DISPLAY and QT_QPA_PLATFORM removed.
+void StartQuorbel(QProcess& process, const QStringList& arguments);
+
+// Runs the program to its end with input on standard input.
+ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input = {});
+
+// Reads standard output until it holds text (or a few seconds pass).
+bool WaitForOutput(QProcess& process, std::string& out, const std::string& text);
+
+}  // namespace quorbel::testing

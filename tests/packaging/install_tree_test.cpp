@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Command {
+  int exitCode;
+  std::string output;
+};
+
+Command RunCommand(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.start(program, arguments);
+  process.waitForFinished(60000);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAll().toStdString()};
+}
+
+std::string FileText(const fs::path& path) {
+  std::ifstream file(path);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// One install of the build into a temporary prefix, shared by the tests.
+class InstallTree : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    prefixDir_ = std::make_unique<QTemporaryDir>();
+    install_ = RunCommand(QStringLiteral(CMAKE_COMMAND),
+                   {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefixDir_->path()});
+  }
+  static void TearDownTestSuite() { prefixDir_.reset(); }
+
+  void SetUp() override { ASSERT_EQ(install_.exitCode, 0) << install_.output; }
+
+  static fs::path Prefix() { return prefixDir_->path().toStdString(); }
+
+  // Runs a validator on an installed file, or skips when it is not installed.
+  static void ExpectValid(const char* tool, QStringList arguments, const fs::path& file) {
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) GTEST_SKIP() << tool << " is not installed";
+    arguments << QString::fromStdString(file.string());
+    const Command check = RunCommand(program, arguments);
+    EXPECT_EQ(check.exitCode, 0) << check.output;
+  }
+
+  static const char* const kAppId;
+
+ private:
+  static inline std::unique_ptr<QTemporaryDir> prefixDir_;
+  static inline Command install_;
+};
+
+const char* const InstallTree::kAppId = "org.quorbel.Quorbel";
+
+TEST_F(InstallTree, HoldsTheBinaryDesktopEntryIconsMetadataAndManPage) {
+  const std::string id = kAppId;
+  for (const std::string& relative : std::vector<std::string>
+       {"bin/quorbel", "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml",
+        "share/man/man1/quorbel.1", "share/icons/hicolor/16x16/apps/quorbel.png",
+        "share/icons/hicolor/32x32/apps/quorbel.png", "share/icons/hicolor/48x48/apps/quorbel.png",
+        "share/icons/hicolor/scalable/apps/quorbel.svg"}) {
+    EXPECT_TRUE(fs::is_regular_file(Prefix() / relative)) << relative;
+  }
+  const Command version = RunCommand(QString::fromStdString((Prefix() / "bin/quorbel").string()), {"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output, "quorbel " QUORBEL_VERSION "\n");
+}
+
+TEST_F(InstallTree, MetadataNamesTheDesktopEntryTheBinaryAndTheVersion) {
+  const std::string id = kAppId;
+  const std::string metainfo = FileText(Prefix() / "share/metainfo" / (id + ".metainfo.xml"));
+  EXPECT_NE(metainfo.find("<id>" + id + "</id>"), std::string::npos);
+  EXPECT_NE(metainfo.find(">" + id + ".desktop</launchable>"), std::string::npos);
+  EXPECT_NE(metainfo.find("<binary>quorbel</binary>"), std::string::npos);
+  EXPECT_NE(metainfo.find("<release version=\"" QUORBEL_VERSION "\""), std::string::npos);
+  const std::string entry = FileText(Prefix() / "share/applications" / (id + ".desktop"));
+  EXPECT_NE(entry.find("\nExec=quorbel\n"), std::string::npos);
+  EXPECT_NE(entry.find("\nIcon=quorbel\n"), std::string::npos);
+}
+
+TEST_F(InstallTree, DesktopEntryPassesDesktopFileValidate) {
+  ExpectValid("desktop-file-validate", {}, Prefix() / "share/applications" / (std::string(kAppId) + ".desktop"));
+}
+
+TEST_F(InstallTree, MetadataPassesAppstreamValidation) {
+  ExpectValid("appstreamcli", {"validate", "--no-net"},
+              Prefix() / "share/metainfo" / (std::string(kAppId) + ".metainfo.xml"));
+}
+
+}  // namespace
