@@ -145,6 +145,19 @@ TEST(FactorRun, CenterTextThatIsNoNumberEndsTheRunAfterTheLiveBoxes) {
   }
 }
 
+TEST(FactorRun, WindowBeyondTheDecimalRangeEndsTheRunAfterTheFirstLine) {
+  // 1000000 % of N: the bounds overflow once the first line is in the report.
+  ChosenDraws draws;
+  RecordingWindow window(draws);
+  window.numberText = "9000000000000000000000002";
+  window.centerText = "1000000";
+  window.squareRootMode = false;
+  FactorCommand(window);
+  EXPECT_EQ(window.report, (std::vector<std::string>{"Evaluating number against perfect squares between: "}));
+  EXPECT_EQ(window.messages, (std::vector<std::string>{"Overflow"}));
+  EXPECT_EQ(window.factorsText, "");
+}
+
 TEST(FactorRun, RunEndDropsExactlyTheOldestLineOfAFullList) {
   ChosenDraws draws;
   RecordingWindow window(draws);

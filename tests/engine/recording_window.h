@@ -54,7 +54,7 @@ class RecordingWindow final : public WindowOps {
 
   WindowState& State() override { return state; }
   RandomSource& Random() override { return random_; }
-  PrimeFactorSource& Factorizer() override { return factors; }
+  PrimeFactorSource& Factorizer() override { return *factorSource; }
   void Turn() override;
 
   void AddReportLine(const std::string& line) override { report.push_back(line); }
@@ -103,6 +103,7 @@ class RecordingWindow final : public WindowOps {
   long long turns = 0;
   std::function<void()> onTurn;  // runs inside every pump turn, as an event handler would
   SwitchableFactors factors;     // cleared `known`: the search evaluates every candidate
+  PrimeFactorSource* factorSource = &factors;
 
  private:
   RandomSource& random_;
