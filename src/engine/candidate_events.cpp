@@ -50,14 +50,20 @@ bool CandidateEvents::DivideOut(WholeNumber divisor) {
 }
 
 WholeNumber CandidateEvents::QuietCandidates(SignedWhole firstRoot, WholeNumber most, WholeNumber genNum) {
-  if (firstRoot <= 0 || firstRoot >= static_cast<SignedWhole>(kExactBelow) || genNum >= kExactBelow) return 0;
-  const auto first = static_cast<WholeNumber>(firstRoot);
-  WholeNumber quiet = std::min(most, kExactBelow - first);
+  if (firstRoot == 0 || genNum >= kExactBelow) return 0;
+  const bool negative = firstRoot < 0;
+  const auto magnitude = static_cast<WholeNumber>(negative ? -firstRoot : firstRoot);
+  // Roots and distances stay below 10^28; negative roots stop before 0, and
+  // their distance N + |s| is largest at the first.
+  if (magnitude >= kExactBelow - (negative ? N_ : 0)) return 0;
+  WholeNumber quiet = std::min(most, negative ? magnitude : kExactBelow - magnitude);
   // The odd numbers tried stay below 10^28.
   quiet = std::min(quiet, (kExactBelow - 1 - genNum) / 2);
   for (const PrimePower& power : primes_) {
-    const WholeNumber past = first % power.prime;
-    quiet = std::min(quiet, past == 0 ? 0 : power.prime - past);
+    // Going up from s, the next multiple of p is |s| mod p away below 0, and
+    // p - s mod p (or none) above it.
+    const WholeNumber past = magnitude % power.prime;
+    quiet = std::min(quiet, negative || past == 0 ? past : power.prime - past);
     if (quiet == 0) return 0;
   }
 

@@ -10,8 +10,9 @@ namespace quorbel {
 using SignedWhole = __int128;
 
 // Where the next candidate that gives a divisor lies, known from the prime
-// factors of the search's current N. A candidate root s > 0 other than N has
-// a common divisor with N exactly when one of N's primes divides s, and the
+// factors of the search's current N. A candidate root s other than 0 and N
+// has a common divisor with N exactly when one of N's primes divides s
+// (Euclid's steps on a negative s come to gcd(|s|, N)), and the
 // trial rule fires when the next odd number tried divides N; every candidate
 // in between gives no divisor, so the search may count it without evaluating
 // it.
@@ -31,9 +32,10 @@ class CandidateEvents {
   // How many consecutive candidates, from the root firstRoot on and at most
   // `most`, give no divisor by either rule and can be counted unevaluated,
   // when the odd number tried last is genNum. 0 when the candidate at
-  // firstRoot must be evaluated: it gives a divisor, or it is a root (0 or
-  // less, 10^28 or more) whose tests the rule above does not cover. N itself,
-  // whose distance is 0, is a multiple of every prime of N and so evaluated.
+  // firstRoot must be evaluated: it gives a divisor, or it is a root (0, or
+  // one whose size or distance from N reaches 10^28) whose tests the rule
+  // above does not cover. 0 and N itself, whose common divisors the steps
+  // treat apart, are multiples of every prime of N and so always evaluated.
   WholeNumber QuietCandidates(SignedWhole firstRoot, WholeNumber most, WholeNumber genNum);
 
  private:

@@ -49,10 +49,15 @@ void CountQuietCandidates(Whole count, __int128 vPos, Search& search, WindowOps&
   }
   search.vGenNum += WholeDecimal(2 * count);
 
-  // The square kept is that of the last root counted whose square is in range.
-  const auto firstRoot = static_cast<Whole>(vPos + SignedValue(search.floorRoot));
-  if (firstRoot < kFirstUnsquarable) {
-    KeepSquareInRange(WholeDecimal(std::min(firstRoot + count - 1, kFirstUnsquarable - 1)), search.vPSq);
+  // The square kept is that of the last root counted whose square is in
+  // range: the roots run up to the last, and towards 0 when negative.
+  const __int128 firstRoot = vPos + SignedValue(search.floorRoot);
+  const __int128 lastRoot = firstRoot + static_cast<__int128>(count) - 1;
+  const auto unsquarable = static_cast<__int128>(kFirstUnsquarable);
+  if (lastRoot < 0 && -lastRoot < unsquarable) {
+    KeepSquareInRange(Decimal::FromParts(static_cast<Whole>(-lastRoot), 0, true), search.vPSq);
+  } else if (firstRoot > 0 && firstRoot < unsquarable) {
+    KeepSquareInRange(WholeDecimal(static_cast<Whole>(std::min(lastRoot, unsquarable - 1))), search.vPSq);
   }
 }
 
