@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "numbers/decimal.h"
+
 namespace quorbel {
 namespace {
 
@@ -14,14 +16,7 @@ constexpr WholeNumber kTenTo27 = WholeNumber{1'000'000'000'000'000'000ULL} * 1'0
 constexpr WholeNumber kTenTo28 = 10 * kTenTo27;
 constexpr auto kS = [](WholeNumber value) { return static_cast<SignedWhole>(value); };
 
-std::string Text(WholeNumber n) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
-    n /= 10;
-  } while (n != 0);
-  return digits;
-}
+std::string Text(WholeNumber n) { return Decimal::FromParts(n, 0, false).ToText(); }
 
 TEST(CandidateEvents, QuietRunsEndWhereTheNextCandidateMustBeEvaluated) {
   const struct {
