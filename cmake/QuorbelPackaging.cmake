@@ -9,7 +9,17 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/${QUORBEL_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${QUORBEL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/quorbel.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Debian ships man pages compressed; -n keeps the archive free of the build time.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(QUORBEL_MANPAGE ${PROJECT_BINARY_DIR}/packaging/quorbel.1)
+add_custom_command(OUTPUT ${QUORBEL_MANPAGE}.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/quorbel.1 ${QUORBEL_MANPAGE}
+  COMMAND ${GZIP_PROGRAM} -9nf ${QUORBEL_MANPAGE}
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/quorbel.1 VERBATIM)
+add_custom_target(quorbel_manpage ALL DEPENDS ${QUORBEL_MANPAGE}.gz)
+install(FILES ${QUORBEL_MANPAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorbel)
 
 set(CPACK_PACKAGE_NAME quorbel)
 set(CPACK_PACKAGE_VENDOR "Quorbel developers")
@@ -22,4 +32,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Merged with what shlibdeps finds. The window is laid out for Liberation
+# Sans widths; in the fallback face a 27-digit number overflows its field.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_STRIP_FILES ON)
 include(CPack)
