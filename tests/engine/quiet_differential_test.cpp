@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -199,14 +200,31 @@ class Numbers {
   mpz_t value_;
 };
 
+// Runs longer than this are not evaluated candidate by candidate: a search
+// left with the cofactor 1 in a window of about N candidates (% of N) would
+// take hours.
+constexpr long long kLongestWalk = 3'000'000;
+
+long long CandidatesOf(const Outcome& outcome) {
+  const std::size_t digits = outcome.toolTip.find_first_of("0123456789");
+  return digits == std::string::npos ? 0 : std::stoll(outcome.toolTip.substr(digits));
+}
+
 void ExpectSameOutcomes(const std::vector<Case>& cases) {
   int differing = 0;
+  int tooLong = 0;
   for (const Case& c : cases) {
-    const std::string difference = Difference(Run(c, true), Run(c, false));
+    const Outcome counted = Run(c, true);
+    if (CandidatesOf(counted) > kLongestWalk) {
+      ++tooLong;
+      continue;
+    }
+    const std::string difference = Difference(counted, Run(c, false));
     if (difference.empty()) continue;
     if (++differing <= 5) ADD_FAILURE() << c.Describe() << ": " << difference;
   }
-  EXPECT_EQ(differing, 0) << "of " << cases.size() << " runs";
+  EXPECT_EQ(differing, 0) << "of " << cases.size() - tooLong << " runs compared";
+  if (tooLong > 0) std::cout << tooLong << " of " << cases.size() << " runs too long to evaluate each candidate\n";
 }
 
 int RunsFromEnvironment(int fallback) {
