@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,28 @@ Form1* ShownWindow(RandomSource& random, PrimeFactorSource& factors) {
   return form;
 }
 
+// The library's factor source, timed: what of a run is the library's
+// factorization, and what is the window's own.
+class TimedLibraryFactors final : public PrimeFactorSource {
+ public:
+  std::optional<std::vector<PrimePower>> Factor(WholeNumber n) override {
+    const auto start = Clock::now();
+    auto factors = LibraryPrimeFactors().Factor(n);
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    return factors;
+  }
+
+  double seconds = 0;
+};
+
+TimedLibraryFactors& Factorizer() {
+  static TimedLibraryFactors factors;
+  return factors;
+}
+
 Form1& FactoringWindow() {
   static SeededRandomSource random(kSeed);
-  static Form1* const window = ShownWindow(random, LibraryPrimeFactors());
+  static Form1* const window = ShownWindow(random, Factorizer());
   return *window;
 }
 
@@ -150,6 +170,7 @@ double Percentile(std::vector<double> values, double fraction) {
 struct Samples {
   std::vector<double> window;
   std::vector<double> pari;
+  std::vector<double> library;  // the library's factorization within the window's run
   std::vector<double> walkEstimate;
 };
 
@@ -178,6 +199,7 @@ void BM_FactorRun(benchmark::State& state) {
   for (auto _ : state) {
     const std::string& number = numbers[next++ % numbers.size()];
     Box(form, "txN").setText(QString::fromStdString(number));
+    Factorizer().seconds = 0;
     const auto windowStart = Clock::now();
     form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     const double windowSeconds = Seconds(windowStart);
@@ -198,17 +220,20 @@ void BM_FactorRun(benchmark::State& state) {
     state.SetIterationTime(windowSeconds);
     samples.window.push_back(windowSeconds);
     samples.pari.push_back(pariSeconds);
+    samples.library.push_back(Factorizer().seconds);
     samples.walkEstimate.push_back(static_cast<double>(CandidatesShown(form)) / walkRate);
   }
   if (samples.window.empty()) return;
   SetCounters(state, "window_ms", samples.window, 1e3);
   SetCounters(state, "pari_ms", samples.pari, 1e3);
+  SetCounters(state, "library_ms", samples.library, 1e3);
   SetCounters(state, "walk_estimate_s", samples.walkEstimate, 1.0);
   state.counters["walk_rate"] = walkRate;
   state.counters["median_ratio"] = Percentile(samples.window, 0.5) / Percentile(samples.pari, 0.5);
   Samples& all = pooled[set];
   all.window.insert(all.window.end(), samples.window.begin(), samples.window.end());
   all.pari.insert(all.pari.end(), samples.pari.begin(), samples.pari.end());
+  all.library.insert(all.library.end(), samples.library.begin(), samples.library.end());
   all.walkEstimate.insert(all.walkEstimate.end(), samples.walkEstimate.begin(), samples.walkEstimate.end());
 }
 
@@ -226,6 +251,12 @@ void PrintSummary() {
                 Percentile(samples.window, 0.99) * 1e3, worst);
     std::printf("  %-24s %10.3f %10.3f %10.3f\n", "bare PARI", pari, Percentile(samples.pari, 0.99) * 1e3,
                 Percentile(samples.pari, 1.0) * 1e3);
+    std::printf("  %-24s %10.3f %10.3f %10.3f\n", "library factoring in run", Percentile(samples.library, 0.5) * 1e3,
+                Percentile(samples.library, 0.99) * 1e3, Percentile(samples.library, 1.0) * 1e3);
+    std::vector<double> own(samples.window.size());
+    for (std::size_t k = 0; k < own.size(); ++k) own[k] = samples.window[k] - samples.library[k];
+    std::printf("  %-24s %10.3f %10.3f %10.3f\n", "run less library", Percentile(own, 0.5) * 1e3,
+                Percentile(own, 0.99) * 1e3, Percentile(own, 1.0) * 1e3);
     std::printf("  %-24s %10.4g %10.4g %10.4g  (estimate, s)\n", "walk over the same count",
                 Percentile(samples.walkEstimate, 0.5), Percentile(samples.walkEstimate, 0.99),
                 Percentile(samples.walkEstimate, 1.0));
