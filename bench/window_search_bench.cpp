@@ -1,11 +1,11 @@
 // The search as the real window runs it (offscreen), beside the same search
 // through window operations that do nothing and a bare loop of the same
-// arithmetic, and how long Esc takes to stop that search.
+// arithmetic, and how long Esc takes to stop that search. Both searches are
+// given no prime factors, so that they evaluate every candidate.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -16,8 +16,12 @@
 #include <memory>
 
 #include "bare_search_loop.h"
+#include "no_prime_factors.h"
+#include "offscreen_benchmarks.h"
+#include "window_candidates.h"
 #include "engine/factor_run.h"
 #include "engine/window_ops.h"
+#include "primality/random_source.h"
 #include "window/form1.h"
 
 namespace quorbel {
@@ -30,10 +34,16 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kNumber = "750000000000665000000000143";
 constexpr long long kCandidatesPerRun = 1'000'000;
 
+NoPrimeFactors& Unfactored() {
+  static NoPrimeFactors factors;
+  return factors;
+}
+
 // The window, shown once for every benchmark.
 Form1& Window() {
   static Form1* const window = [] {
-    auto* form = new Form1;
+    static ClockRandomSource random;
+    auto* form = new Form1(random, Unfactored());
     form->SetMessageBox([](const QString&) {});
     form->show();
     QTest::qWaitForWindowExposed(form);
@@ -43,31 +53,10 @@ Form1& Window() {
   return *window;
 }
 
-long long CandidatesShown(Form1& form) {
-  return form.findChild<QLabel*>(QStringLiteral("lbProgress"))
-      ->toolTip()
-      .section(QLatin1Char(' '), 1, 1)
-      .toLongLong();
-}
-
 void SetLiveUpdate(Form1& form, bool live) {
   if (form.State().bLiveUpdate != live) {
     form.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
   }
-}
-
-// One Factor run, cancelled from a pump turn once the strip shows the count.
-long long RunCandidates(Form1& form, long long candidates) {
-  QTimer poll;
-  poll.setInterval(0);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (CandidatesShown(form) >= candidates) {
-      form.State().bCancel = true;
-    }
-  });
-  poll.start();
-  form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-  return CandidatesShown(form);
 }
 
 void BM_WindowSearch(benchmark::State& state) {
@@ -87,6 +76,7 @@ class NullWindow final : public WindowOps {
   explicit NullWindow(long long candidates) : candidates_(candidates) {}
   WindowState& State() override { return state_; }
   RandomSource& Random() override { return random_; }
+  PrimeFactorSource& Factorizer() override { return Unfactored(); }
   void AddReportLine(const std::string&) override {}
   int ReportLineCount() override { return 0; }
   void ClearReport() override {}
@@ -174,12 +164,6 @@ BENCHMARK(BM_EscLatency)
 }  // namespace quorbel
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  quorbel::RunOffscreenBenchmarks(argc, argv);
   return 0;
 }

@@ -16,10 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "pari_factoring.h"
+#include "test_numbers.h"
+
 extern char** environ;
 
 namespace {
 
+using quorbel::BalancedSemiprimes;
+using quorbel::RandomNumbers;
 using Clock = std::chrono::steady_clock;
 
 struct Settings {
@@ -28,55 +33,6 @@ struct Settings {
   int digits = 27;
   unsigned long seed = 20240611;
 };
-
-std::string Text(const mpz_t n) {
-  std::vector<char> digits(mpz_sizeinbase(n, 10) + 2);
-  return mpz_get_str(digits.data(), 10, n);
-}
-
-// A random number of exactly the given number of digits.
-void RandomOfDigits(mpz_t out, gmp_randstate_t state, int digits) {
-  mpz_t low;
-  mpz_init(low);
-  mpz_ui_pow_ui(low, 10, static_cast<unsigned long>(digits - 1));
-  mpz_t span;
-  mpz_init(span);
-  mpz_mul_ui(span, low, 9);
-  mpz_urandomm(out, state, span);
-  mpz_add(out, out, low);
-  mpz_clears(low, span, nullptr);
-}
-
-// Products of two primes of about half the digits each, of exactly digits digits.
-std::vector<std::string> BalancedSemiprimes(gmp_randstate_t state, int count, int digits) {
-  std::vector<std::string> numbers;
-  mpz_t p, q, n;
-  mpz_inits(p, q, n, nullptr);
-  while (static_cast<int>(numbers.size()) < count) {
-    RandomOfDigits(p, state, digits / 2);
-    RandomOfDigits(q, state, digits - digits / 2);
-    mpz_nextprime(p, p);
-    mpz_nextprime(q, q);
-    mpz_mul(n, p, q);
-    if (Text(n).size() == static_cast<std::size_t>(digits)) {
-      numbers.push_back(Text(n));
-    }
-  }
-  mpz_clears(p, q, n, nullptr);
-  return numbers;
-}
-
-std::vector<std::string> RandomNumbers(gmp_randstate_t state, int count, int digits) {
-  std::vector<std::string> numbers;
-  mpz_t n;
-  mpz_init(n);
-  for (int i = 0; i < count; ++i) {
-    RandomOfDigits(n, state, digits);
-    numbers.push_back(Text(n));
-  }
-  mpz_clear(n);
-  return numbers;
-}
 
 // Seconds for a program to read every number on standard input, its output
 // thrown away; negative when it fails.
@@ -110,16 +66,9 @@ double PipeSeconds(const std::vector<std::string>& numbers, std::vector<const ch
 double PariSeconds(const std::vector<std::string>& numbers) {
   const auto start = Clock::now();
   for (const std::string& number : numbers) {
-    const pari_sp top = avma;
-    const GEN factors = Z_factor(strtoi(number.c_str()));
-    const GEN primes = gel(factors, 1);
-    const GEN limit = int2n(64);
-    for (long i = 1; i < lg(primes); ++i) {
-      if (cmpii(gel(primes, i), limit) >= 0 && !isprime(gel(primes, i))) {
-        std::fprintf(stderr, "PARI could not prove a factor of %s prime\n", number.c_str());
-      }
+    if (!quorbel::PariFactorProven(number.c_str())) {
+      std::fprintf(stderr, "PARI could not prove a factor of %s prime\n", number.c_str());
     }
-    set_avma(top);
   }
   const std::chrono::duration<double> elapsed = Clock::now() - start;
   return elapsed.count();

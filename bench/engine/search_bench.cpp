@@ -1,5 +1,6 @@
 // The square-window search per candidate, beside a bare loop of the same
-// Gcd and trial division on the same candidates, and GMP doing the same.
+// Gcd and trial division on the same candidates, and GMP doing the same. The
+// search is given no prime factors, so that it evaluates every candidate.
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
@@ -23,6 +24,7 @@ const char* const kNumbers[] = {
 long long SearchCandidates(const std::string& text) {
   ChosenDraws draws;
   RecordingWindow window(draws);
+  window.factors.known = false;
   window.numberText = text;
   Decimal N = Decimal::FromText(text);
   FactorNumber(N, window);
@@ -33,6 +35,7 @@ void BM_FactorNumber(benchmark::State& state) {
   const std::string text = kNumbers[state.range(0)];
   ChosenDraws draws;
   RecordingWindow window(draws);
+  window.factors.known = false;
   window.numberText = text;
   for (auto _ : state) {
     window.report.clear();

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gmp.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace quorbel {
+
+inline std::string Text(const mpz_t n) {
+  std::vector<char> digits(mpz_sizeinbase(n, 10) + 2);
+  return mpz_get_str(digits.data(), 10, n);
+}
+
+// A random number of exactly the given number of digits.
+inline void RandomOfDigits(mpz_t out, gmp_randstate_t state, int digits) {
+  mpz_t low;
+  mpz_init(low);
+  mpz_ui_pow_ui(low, 10, static_cast<unsigned long>(digits - 1));
+  mpz_t span;
+  mpz_init(span);
+  mpz_mul_ui(span, low, 9);
+  mpz_urandomm(out, state, span);
+  mpz_add(out, out, low);
+  mpz_clears(low, span, nullptr);
+}
+
+// Products of two primes of about half the digits each, of exactly digits digits.
+inline std::vector<std::string> BalancedSemiprimes(gmp_randstate_t state, int count, int digits) {
+  std::vector<std::string> numbers;
+  mpz_t p, q, n;
+  mpz_inits(p, q, n, nullptr);
+  while (static_cast<int>(numbers.size()) < count) {
+    RandomOfDigits(p, state, digits / 2);
+    RandomOfDigits(q, state, digits - digits / 2);
+    mpz_nextprime(p, p);
+    mpz_nextprime(q, q);
+    mpz_mul(n, p, q);
+    if (Text(n).size() == static_cast<std::size_t>(digits)) {
+      numbers.push_back(Text(n));
+    }
+  }
+  mpz_clears(p, q, n, nullptr);
+  return numbers;
+}
+
+inline std::vector<std::string> RandomNumbers(gmp_randstate_t state, int count, int digits) {
+  std::vector<std::string> numbers;
+  mpz_t n;
+  mpz_init(n);
+  for (int i = 0; i < count; ++i) {
+    RandomOfDigits(n, state, digits);
+    numbers.push_back(Text(n));
+  }
+  mpz_clear(n);
+  return numbers;
+}
+
+}  // namespace quorbel
