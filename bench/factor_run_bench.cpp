@@ -202,6 +202,7 @@ void BM_FactorRun(benchmark::State& state) {
     Factorizer().seconds = 0;
     const auto windowStart = Clock::now();
     form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QCoreApplication::processEvents();  // the paint of the finished report counts too
     const double windowSeconds = Seconds(windowStart);
     const std::string fault = RunFault(form, number);
     if (!fault.empty()) {

@@ -24,6 +24,10 @@ namespace quorbel {
 namespace {
 
 constexpr auto kEventTurnInterval = std::chrono::milliseconds(1);
+// A run's first event turn comes this long after it starts, so that a run
+// that ends sooner, as most do, is painted once at its end rather than in
+// between; Esc still stops a longer run within this time.
+constexpr auto kFirstEventTurnAfter = std::chrono::milliseconds(10);
 // Reading the clock costs about what a candidate's additions do, so it is
 // read on every 16th call only: the engine calls far more often than that
 // in a millisecond.
@@ -174,12 +178,16 @@ void Form1::Turn() {
     return;
   }
   callsSinceClockRead_ = 0;
-  if (std::chrono::steady_clock::now() - lastEventTurn_ < kEventTurnInterval) {
+  if (std::chrono::steady_clock::now() < nextEventTurn_) {
     return;
   }
   FlushDisplay();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  lastEventTurn_ = std::chrono::steady_clock::now();
+  nextEventTurn_ = std::chrono::steady_clock::now() + kEventTurnInterval;
+}
+
+void Form1::HoldEventTurnsAtRunStart() {
+  nextEventTurn_ = std::chrono::steady_clock::now() + kFirstEventTurnAfter;
 }
 
 void Form1::FlushDisplay() {
@@ -200,6 +208,7 @@ void Form1::FlushDisplay() {
 }
 
 void Form1::FactorClicked() {
+  HoldEventTurnsAtRunStart();
   FactorCommand(*this);
   FlushDisplay();
 }
@@ -255,6 +264,7 @@ void Form1::FactorTest() {
   }
   state_.bTestFactor = true;
   WriteNumberText(selected);
+  HoldEventTurnsAtRunStart();
   FactorNumber(number, *this);
   FlushDisplay();
 }

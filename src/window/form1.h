@@ -63,7 +63,8 @@ class Form1 final : public QWidget, public WindowOps {
   void ShowMessage(const std::string& text) override;
 
   // The event pump: handles every pending event, at most about once a
-  // millisecond, after bringing the progress strip and live boxes up to date.
+  // millisecond and from 10 ms into a run on, after bringing the progress
+  // strip and live boxes up to date.
   void Turn() override;
 
  protected:
@@ -100,6 +101,7 @@ class Form1 final : public QWidget, public WindowOps {
 
   // Writes the values kept for the progress strip and live boxes into them.
   void FlushDisplay();
+  void HoldEventTurnsAtRunStart();
 
   WindowState state_;
   ClockRandomSource clockRandom_;
@@ -120,7 +122,7 @@ class Form1 final : public QWidget, public WindowOps {
   bool countStale_ = false;
   bool liveStale_ = false;
   int callsSinceClockRead_ = 0;
-  std::chrono::steady_clock::time_point lastEventTurn_;
+  std::chrono::steady_clock::time_point nextEventTurn_;
 
   QLineEdit* txN = nullptr;
   QPushButton* Command2 = nullptr;

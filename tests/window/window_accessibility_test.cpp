@@ -78,6 +78,7 @@ TEST_F(WindowAccessibilityTest, TheHintIsReadAsItsCaptionThroughEveryChange) {
   EXPECT_TRUE(namesChanged().contains(&hint)) << "panel open";
 
   namesChanged().clear();
+  factorSource.known = false;  // a search long enough to look into
   std::string during;
   bool toldDuring = false;
   AtNextTurn([&] {

@@ -158,7 +158,7 @@ TEST_F(WindowTest, MessagesGoToTheMessageBox) {
 }
 
 TEST_F(WalkingWindowTest, ReportScrollsAsFarAsItsWidestLine) {
-  Box("txCenter").setText("100000000000000000000");  // a window far out: long lines
+  Box("txCenter").setText("900000000000000000000");  // far out: long lines, no divisor for 340186 candidates
   AtNextTurn([&] { form.State().bCancel = true; });
   Factor(kSlowSemiprime);
   auto& list = Get<QListWidget>("List1");
