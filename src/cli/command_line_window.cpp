@@ -21,9 +21,7 @@ void CommandLineWindow::SetNumberText(const std::string& text) {
 }
 
 void CommandLineWindow::NewTestNumber() {
-  random_.Reseed();
-  SetNumberText(TestNumberFromDraw(random_.Next(), state_.bShift).ToText());
-  state_.bShift = false;
+  SetNumberText(NextTestNumber(random_, state_));
 }
 
 }  // namespace quorbel

@@ -18,4 +18,11 @@ Decimal TestNumberFromDraw(float draw, bool even) {
   return number;
 }
 
+std::string NextTestNumber(RandomSource& random, WindowState& state) {
+  random.Reseed();
+  const std::string number = TestNumberFromDraw(random.Next(), state.bShift).ToText();
+  state.bShift = false;
+  return number;
+}
+
 }  // namespace quorbel

@@ -163,9 +163,7 @@ void Form1::SetHint(const std::string& caption) {
 void Form1::FocusNewNumberButton() { Command2->setFocus(); }
 
 void Form1::NewTestNumber() {
-  random_.Reseed();
-  WriteNumberText(Text(TestNumberFromDraw(random_.Next(), state_.bShift).ToText()));
-  state_.bShift = false;
+  WriteNumberText(Text(NextTestNumber(random_, state_)));
 }
 
 void Form1::ShowMessage(const std::string& text) {
