@@ -19,15 +19,8 @@ constexpr WholeNumber kDirectTrialsUpTo = 256;
 
 std::optional<CandidateEvents> CandidateEvents::For(WholeNumber N, std::vector<PrimePower> primes) {
   if (N == 0 || N >= kExactBelow) return std::nullopt;
-  WholeNumber product = 1;
-  for (const PrimePower& power : primes) {
-    if (power.prime < 2 || power.exponent < 1) return std::nullopt;
-    for (int k = 0; k < power.exponent; ++k) {
-      if (product > N / power.prime) return std::nullopt;
-      product *= power.prime;
-    }
-  }
-  if (product != N) return std::nullopt;
+  const auto unused = [](const PrimePower& power) { return power.exponent < 1; };
+  if (std::any_of(primes.begin(), primes.end(), unused) || ProductOfPowers(primes, N) != N) return std::nullopt;
   return CandidateEvents(N, std::move(primes));
 }
 

@@ -13,19 +13,12 @@ namespace quorbel {
 
 namespace {
 
-const Decimal kProgressMarkEvery = 1000;
-
 struct Candidate {
   Decimal vSqr;
   Decimal vDiff;
   Decimal vGcd;
   const char* sMethod = "Sqr Diff:";
 };
-
-void StoreFactor(Search& search, std::size_t slot, const Decimal& factor) {
-  search.vFactors.resize(slot + 1);
-  search.vFactors[slot] = factor;
-}
 
 Decimal ProductOfDivisors(const Search& search, EventPump& pump) {
   Decimal product;
@@ -45,13 +38,13 @@ CandidateEnd FactorSteps(const Candidate& candidate, Search& search, WindowOps& 
                        candidate.vDiff.ToText() + "  =  GCD: " + candidate.vGcd.ToText());
   search.N = search.N / candidate.vGcd;
   search.floorRoot = FloorSquareRoot(search.N);
-  StoreFactor(search, search.nFactor, candidate.vGcd);
+  search.StoreFactor(search.nFactor, candidate.vGcd);
   search.vProduct = ProductOfDivisors(search, window);
 
   const bool testingFactor = window.State().bTestFactor;
   search.cofactorJudgedPrime = !testingFactor && JudgedPrime(search.N, window);
   if (testingFactor || search.cofactorJudgedPrime) {
-    StoreFactor(search, search.nFactor + 1, search.N);
+    search.StoreFactor(search.nFactor + 1, search.N);
     return CandidateEnd::kLeavePass;
   }
   ++search.nFactor;
@@ -71,9 +64,9 @@ void WarnOfLongSearch(const Decimal& N, WindowOps& window) {
 
 CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, WindowOps& window) {
   const WindowState& state = window.State();
-  const Decimal vSums = Decimal::FromParts(++search.vSums, 0, false);
-  window.SetProgressCount(vSums);
-  if (IsDivisible(vSums, kProgressMarkEvery)) {
+  ++search.vSums;
+  window.SetProgressCount(WholeDecimal(static_cast<__int128>(search.vSums)));
+  if (search.vSums % kProgressMarkEvery == 0) {
     window.SetProgressCaption(ProgressCaptionAfter(window.ProgressCaption(), 1));
   }
   if (search.vSums == kLongSearchWarningAt && search.vProduct == 0) WarnOfLongSearch(search.N, window);

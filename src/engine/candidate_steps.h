@@ -20,5 +20,7 @@ void WarnOfLongSearch(const Decimal& N, WindowOps& window);
 
 // The count at which the warning comes.
 inline constexpr unsigned __int128 kLongSearchWarningAt = 100000;
+// The progress strip gets a mark at every multiple of this count.
+inline constexpr unsigned __int128 kProgressMarkEvery = 1000;
 
 }  // namespace quorbel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -26,6 +27,12 @@ struct Search {
   // The divisors that the coming candidates give, known from N's prime
   // factors; empty when they are not known and every candidate is evaluated.
   std::optional<CandidateEvents> events;
+
+  // Stores a factor in the slot, dropping any slots after it.
+  void StoreFactor(std::size_t slot, const Decimal& factor) {
+    vFactors.resize(slot + 1);
+    vFactors[slot] = factor;
+  }
 };
 
 }  // namespace quorbel

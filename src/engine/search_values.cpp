@@ -30,4 +30,14 @@ void KeepSquareInRange(const Decimal& root, Decimal& square) {
   }
 }
 
+__int128 WholeValue(const Decimal& whole) {
+  const auto magnitude = static_cast<__int128>(whole.RawCoefficient());
+  return whole.IsNegative() ? -magnitude : magnitude;
+}
+
+Decimal WholeDecimal(__int128 value) {
+  const bool negative = value < 0;
+  return Decimal::FromParts(static_cast<Decimal::Coefficient>(negative ? -value : value), 0, negative);
+}
+
 }  // namespace quorbel

@@ -13,4 +13,11 @@ Decimal FloorSquareRoot(const Decimal& N);
 // exactly when it is below 2^48, so whole roots need no guard.
 void KeepSquareInRange(const Decimal& root, Decimal& square);
 
+// A whole Decimal's value; the search's positions, roots and counts are all
+// whole, at scale 0.
+__int128 WholeValue(const Decimal& whole);
+// A whole number within the Decimal range as a Decimal at scale 0;
+// RunError(Overflow) beyond it.
+Decimal WholeDecimal(__int128 value);
+
 }  // namespace quorbel

@@ -20,16 +20,6 @@ struct PositionRange {
   __int128 hi;
 };
 
-__int128 SignedValue(const Decimal& whole) {
-  const auto magnitude = static_cast<__int128>(whole.RawCoefficient());
-  return whole.IsNegative() ? -magnitude : magnitude;
-}
-
-Decimal PositionDecimal(__int128 vPos) {
-  const bool negative = vPos < 0;
-  return Decimal::FromParts(static_cast<Whole>(negative ? -vPos : vPos), 0, negative);
-}
-
 PositionRange StartSearch(Search& search, WindowOps& window) {
   search.floorRoot = FloorSquareRoot(search.N);
   KeepSquareInRange(search.floorRoot + 1, search.vPSq);
@@ -55,7 +45,7 @@ PositionRange StartSearch(Search& search, WindowOps& window) {
   window.AddReportLine(lo.ToText() + "^2 and " + hi.ToText() + "^2");
   window.AddReportLine("");
   window.FitListScroll();
-  return {SignedValue(lo), SignedValue(hi)};
+  return {WholeValue(lo), WholeValue(hi)};
 }
 
 // N's prime factors, when N is a whole number they can be had for.
@@ -91,7 +81,7 @@ CandidateEnd SearchPass(const PositionRange& range, Search& search, WindowOps& w
       continue;
     }
     const Whole numberBefore = search.N.RawCoefficient();
-    const CandidateEnd end = EvaluateCandidate(PositionDecimal(vPos), search, window);
+    const CandidateEnd end = EvaluateCandidate(WholeDecimal(vPos), search, window);
     FollowDivision(numberBefore, search);
     if (end != CandidateEnd::kNext) return end;
     ++vPos;
@@ -105,8 +95,7 @@ bool SearchIsOver(Search& search, WindowOps& window) {
   if (search.vProduct >= T) return true;
   if (T != search.N * search.vProduct) return false;
   if (search.cofactorJudgedPrime || JudgedPrime(search.N, window)) {
-    search.vFactors.resize(static_cast<std::size_t>(search.nFactor) + 2);
-    search.vFactors.back() = search.N;
+    search.StoreFactor(search.nFactor + 1, search.N);
     return true;
   }
   WindowState& state = window.State();

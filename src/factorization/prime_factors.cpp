@@ -85,19 +85,18 @@ bool FactorInto(WholeNumber n, RawFactors& out, std::string& failure) {
   throw RunError(static_cast<int>(ErrorNumber::InvalidArgument), "Factorization failed: " + why);
 }
 
-// The product of the powers, or 0 when it passes n.
-WholeNumber ProductUpTo(const std::vector<PrimePower>& powers, WholeNumber n) {
+}  // namespace
+
+WholeNumber ProductOfPowers(const std::vector<PrimePower>& powers, WholeNumber limit) {
   WholeNumber product = 1;
   for (const PrimePower& power : powers) {
     for (int k = 0; k < power.exponent; ++k) {
-      if (power.prime < 2 || product > n / power.prime) return 0;
+      if (power.prime < 2 || product > limit / power.prime) return 0;
       product *= power.prime;
     }
   }
   return product;
 }
-
-}  // namespace
 
 std::vector<PrimePower> PrimeFactors(WholeNumber n) {
   if (n == 0 || n > kLargestFactorable) Fail("out of range");
@@ -108,7 +107,7 @@ std::vector<PrimePower> PrimeFactors(WholeNumber n) {
   if (!raw.proven) Fail("a factor is not proven prime");
   std::vector<PrimePower> powers;
   for (int k = 0; k < raw.count; ++k) powers.push_back({raw.primes[k], raw.exponents[k]});
-  if (ProductUpTo(powers, n) != n) Fail("the factors do not multiply back");
+  if (ProductOfPowers(powers, n) != n) Fail("the factors do not multiply back");
   return powers;
 }
 

@@ -21,4 +21,8 @@ inline constexpr WholeNumber kLargestFactorable = (WholeNumber{1} << 96) - 1;
 // factorization fails.
 std::vector<PrimePower> PrimeFactors(WholeNumber n);
 
+// The product of the powers, or 0 when it passes limit or a "prime" is
+// below 2.
+WholeNumber ProductOfPowers(const std::vector<PrimePower>& powers, WholeNumber limit);
+
 }  // namespace quorbel
