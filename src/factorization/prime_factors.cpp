@@ -5,29 +5,22 @@
 #include <cstdint>
 #include <string>
 
+#include "factorization/pari_library.h"
 #include "numbers/run_error.h"
 
 namespace quorbel {
 
 namespace {
 
-// Enough for any number below 2^96; PARI's stack never grows past it.
-constexpr std::size_t kStackBytes = 8'000'000;
 // Below 2^64 PARI's primality test is proven by the BPSW bound.
 constexpr WholeNumber kFirstUnprovenPrime = WholeNumber{1} << 64;
 // Distinct primes of a number below 2^96: fewer than 2^96's bits.
 constexpr int kMostPrimes = 96;
 
-void StartLibrary() {
-  // Without PARI's signal handlers, so that the program's own handling of
-  // signals stays as it is, and without PARI's GMP allocators, so that other
-  // users of GMP in the process keep theirs.
-  static const bool started = [] {
-    pari_init_opts(kStackBytes, 0, INIT_JMPm | INIT_DFTm | INIT_noINTGMPm);
-    return true;
-  }();
-  (void)started;
-}
+// factorint's flag that leaves out the rho and SQUFOF stages: below 2^96 it
+// finds the same primes sooner. (Flags 9, 11, 13 and 15 return wrong
+// factorizations in PARI 2.15.)
+constexpr long kWithoutRhoOrSquareForms = 4;
 
 GEN ToPari(WholeNumber n) {
   return mkintn(3, static_cast<long>(static_cast<std::uint32_t>(n >> 64)),
@@ -51,7 +44,7 @@ struct RawFactors {
 // Plain C inside the error trap: PARI leaves it by longjmp, which must not
 // cross a C++ object's lifetime.
 bool FactorInto(WholeNumber n, RawFactors& out, std::string& failure) {
-  StartLibrary();
+  StartPariLibrary();
   const pari_sp stackTop = avma;
   const GEN number = ToPari(n);
   volatile bool factored = false;
@@ -61,7 +54,7 @@ bool FactorInto(WholeNumber n, RawFactors& out, std::string& failure) {
     pari_free(text);
   }
   pari_TRY {
-    const GEN matrix = Z_factor(number);
+    const GEN matrix = factorint(number, kWithoutRhoOrSquareForms);
     const GEN primes = gel(matrix, 1);
     const GEN exponents = gel(matrix, 2);
     const long count = lg(primes) - 1;
