@@ -11,6 +11,8 @@ class InputLines {
  public:
   // The next line without its line end; nothing at the end of input or after an interrupt.
   std::optional<std::string> Next();
+  // Whether Next() would return without waiting.
+  bool Ready() const { return ended_ || buffer_.find('\n') != std::string::npos; }
 
  private:
   std::optional<std::string> TakeLine();

@@ -1,13 +1,16 @@
 #include "cli/interrupt_flag.h"
 
+#include <atomic>
 #include <csignal>
 
 namespace quorbel {
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
+// Lock-free, so that the handler may set it and every thread may read it.
+std::atomic<int> interruptSignal = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
-extern "C" void RaiseInterruptFlag(int) { interrupted = 1; }
+extern "C" void RaiseInterruptFlag(int signal) { interruptSignal.store(signal); }
 
 }  // namespace
 
@@ -19,8 +22,11 @@ void InstallInterruptHandler() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;
   sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
 }
 
-bool InterruptRequested() { return interrupted != 0; }
+bool InterruptRequested() { return interruptSignal.load() != 0; }
+
+int InterruptSignal() { return interruptSignal.load(); }
 
 }  // namespace quorbel

@@ -36,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"UnknownOption", {"--report", "--bogus", "91"}, 2, "Try 'quorbel --help'"},
                       ExitCase{"MissingValue", {"--report", "--center"}, 2, "Try 'quorbel --help'"},
                       ExitCase{"SeedNotANumber", {"--report", "--seed", "x", "91"}, 2, "--seed"},
+                      ExitCase{"JobsNotANumber", {"--report", "--jobs", "x", "91"}, 2, "--jobs"},
+                      ExitCase{"JobsNegative", {"--report", "-j", "-1", "91"}, 2, "--jobs"},
+                      ExitCase{"JobsTooMany", {"--report", "--jobs", "1025", "91"}, 2, "--jobs"},
+                      ExitCase{"JobsShortForm", {"--report", "-j", "3", "91", "97"}, 0, ""},
                       ExitCase{"NumberWithoutReport", {"91"}, 2, "Try 'quorbel --help'"},
                       ExitCase{"NotWhole", {"--report", "12.5"}, 1, "quorbel: not a whole number: 12.5\n"},
                       ExitCase{"Negative", {"--report", "--", "-15"}, 1, "-15: "}),
@@ -45,7 +49,7 @@ TEST(QuorbelFailures, AFailedNumberIsNamedOnStandardErrorAndTheOthersAreStillRep
   const std::string tooLong = "1234567890123456789012345678";
   const ProcessOutcome outcome = RunQuorbel({"--report", "--seed", kOracleSeed, "91", "12a", QString::fromStdString(tooLong), "97"});
   EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_EQ(outcome.out, FactorThroughEngine("91").PlainText() + FactorThroughEngine("97").PlainText());
+  EXPECT_EQ(outcome.out, FactorThroughEngine("91", {}, 0).PlainText() + FactorThroughEngine("97", {}, 3).PlainText());
   EXPECT_EQ(outcome.err, "quorbel: not a whole number: 12a\n" + tooLong +
                              ": Integers cannot exceed 27 digits in this implementation.\n");
 }

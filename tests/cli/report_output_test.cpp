@@ -29,7 +29,7 @@ QStringList Arguments(const WindowSettings& settings, const std::vector<std::str
 
 std::string ExpectedText(const WindowSettings& settings) {
   std::string text;
-  for (const std::string& number : kNumbers) text += FactorThroughEngine(number, settings).PlainText();
+  for (std::size_t k = 0; k < kNumbers.size(); ++k) text += FactorThroughEngine(kNumbers[k], settings, k).PlainText();
   return text;
 }
 
@@ -68,12 +68,13 @@ TEST(QuorbelReport, JsonGivesOneObjectPerNumberWithTheEnginesOutcome) {
   arguments.prepend("--json");
   std::istringstream out(RunQuorbel(arguments).out);
 
-  for (const std::string& number : numbers) {
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    const std::string& number = numbers[k];
     SCOPED_TRACE(number);
     std::string line;
     ASSERT_TRUE(std::getline(out, line));
     const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
-    const EngineOutcome expected = FactorThroughEngine(number, settings);
+    const EngineOutcome expected = FactorThroughEngine(number, settings, k);
 
     EXPECT_EQ(object["number"].toString().toStdString(), number);
     std::vector<std::string> lines;
