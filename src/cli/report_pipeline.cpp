@@ -82,7 +82,7 @@ bool Batch::Add(std::vector<std::string>& texts) {
     waiting_.push_back({nextPosition_++, std::move(text)});
     unprinted_.emplace_back();
   }
-  while (threads_.size() < std::min(workers_, threads_.size() - idleWorkers_ + waiting_.size())) StartWorker();
+  while (threads_.size() < workers_ && idleWorkers_ < waiting_.size()) StartWorker();
   // One worker is woken; each woken worker wakes the next while lines wait.
   if (idleWorkers_ > 0) lineWaiting_.notify_one();
   return true;
@@ -97,6 +97,7 @@ void Batch::StartWorker() {
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, &before);
+  ++idleWorkers_;  // from its start, until it takes lines
   threads_.push_back(std::make_unique<FactoringThread>([this] { Work(); }));
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
@@ -114,11 +115,10 @@ void Batch::Work() {
   std::vector<Line> taken;
   std::unique_lock lock(mutex_);
   while (true) {
-    ++idleWorkers_;
     lineWaiting_.wait(lock, [this] { return stopped_ || closed_ || !waiting_.empty(); });
-    --idleWorkers_;
     if (InterruptRequested()) stopped_ = true;
     if (stopped_ || waiting_.empty()) break;
+    --idleWorkers_;
     // An even share of the waiting lines, so that short numbers cost few
     // hand-overs and long ones spread over the workers.
     const std::size_t share = std::min((waiting_.size() + workers_ - 1) / workers_, kMostLinesTaken);
@@ -133,6 +133,7 @@ void Batch::Work() {
       PrintDone(lock);
       if (stopped_) break;
     }
+    ++idleWorkers_;
   }
   lock.unlock();
   lineWaiting_.notify_all();
