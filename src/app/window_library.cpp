@@ -16,18 +16,14 @@ int RunWindowLibrary(int argc, char* argv[]) {
   std::error_code error;
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
   const std::filesystem::path library = program.parent_path() / QUORBEL_WINDOW_LIBRARY;
+  // Never closed: Qt's threads and exit handlers may still run its code.
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
-  if (handle == nullptr) {
-    std::cerr << "quorbel: cannot open the window: " << dlerror() << '\n';
-    return 1;
-  }
   using RunWindow = decltype(&quorbel_run_window);
-  const auto run = reinterpret_cast<RunWindow>(dlsym(handle, "quorbel_run_window"));
+  const auto run = handle == nullptr ? nullptr : reinterpret_cast<RunWindow>(dlsym(handle, "quorbel_run_window"));
   if (run == nullptr) {
     std::cerr << "quorbel: cannot open the window: " << dlerror() << '\n';
     return 1;
   }
-  // Never closed: Qt's threads and exit handlers may still run its code.
   return run(argc, argv);
 }
 
