@@ -30,8 +30,10 @@ std::string MixedInput(int count) {
     switch (k % 5) {
       case 0: input += std::to_string(random() % 1000000 + 1); break;
       case 1: input += std::to_string(random() % 100000000000000); break;
-      case 2: input += std::to_string(random() % 9 + 1) + std::to_string(random() % 10000000000000 + 10000000000000) +
-                       std::to_string(random() % 10000000000000 + 10000000000000); break;
+      case 2:  // 27 digits
+        input += std::to_string(random() % 9 + 1) + std::to_string(random() % 9000000000000 + 1000000000000) +
+                 std::to_string(random() % 9000000000000 + 1000000000000);
+        break;
       case 3: input += k % 2 == 0 ? "750000000000665000000000143" : "100000000000880000000001887"; break;
       default: input += kOdd[random() % std::size(kOdd)];
     }
