@@ -1,46 +1,26 @@
 // What screen readers get through the accessibility bridge: the window's
 // role and name, the hint read as it changes, and the progress strip.
-#include <QAccessible>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-
+#include "screen_reader_on.h"
 #include "window_fixture.h"
 
 namespace quorbel {
 namespace {
 
-// Turns the platform's accessibility on, as a running screen reader does,
-// before the window is made, and records the objects whose name changed.
-class ScreenReaderOn {
+// The objects whose name changed.
+class NameChangesHeard : protected ScreenReaderOn {
  protected:
-  ScreenReaderOn() {
-    Platform().setActive(true);
-    QAccessible::installUpdateHandler(&Record);
-    namesChanged().clear();
-  }
-  ~ScreenReaderOn() {
-    QAccessible::installUpdateHandler(nullptr);
-    Platform().setActive(false);
-  }
-
-  static QList<QObject*>& namesChanged() {
-    static QList<QObject*> objects;
-    return objects;
-  }
+  QList<QObject*>& namesChanged() { return namesChanged_; }
 
  private:
-  static QPlatformAccessibility& Platform() {
-    return *QGuiApplicationPrivate::platformIntegration()->accessibility();
-  }
-  static void Record(QAccessibleEvent* event) {
+  void Heard(QAccessibleEvent* event) override {
     if (event->type() == QAccessible::NameChanged) {
-      namesChanged() << event->object();
+      namesChanged_ << event->object();
     }
   }
+  QList<QObject*> namesChanged_;
 };
 
-class WindowAccessibilityTest : protected ScreenReaderOn, public WindowTest {
+class WindowAccessibilityTest : protected NameChangesHeard, public WindowTest {
  protected:
   QAccessibleInterface& Spoken(QObject& object) {
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&object);
