@@ -99,7 +99,6 @@ void Form1::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     SetOuterWidth(outerWidthTwips_);  // now that the frame is known
     CenterOnScreen();
-    AnnounceHint();
   }
 }
 

@@ -126,6 +126,7 @@ class Form1 final : public QWidget, public WindowOps {
   MessageBox messageBox_;
   int outerWidthTwips_ = 0;
   bool shownOnce_ = false;
+  bool activatedOnce_ = false;
   Announcer* announcer_ = nullptr;
   QuietLiveText* quietLive_ = nullptr;
   QTimer escHintLater_;

@@ -39,6 +39,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       // up; the outer width is kept by sizing the client anew.
       if (watched == this) {
         SetOuterWidth(outerWidthTwips_);
+        // Screen readers present what an active window announces.
+        if (!activatedOnce_) {
+          activatedOnce_ = true;
+          AnnounceHint();
+        }
       }
       return false;
     case QEvent::MouseButtonDblClick:

@@ -71,6 +71,7 @@ void Form1::StartRunSpeech() {
   factorLineWritten_ = false;
   escHintLater_.setSingleShot(true);
   escHintLater_.setInterval(kEscHintAfter);
+  escHintLater_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire early
   connect(&escHintLater_, &QTimer::timeout, this, &Form1::AnnounceHint, Qt::UniqueConnection);
 }
 
