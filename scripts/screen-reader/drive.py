@@ -77,7 +77,7 @@ def find(node, test):
 def named(window, name):
     found = find(window, lambda node: node.get_name() == name)
     if found is None:
-        raise SystemExit("no control named %r" % name)
+        raise LookupError("no control named %r: the window does not answer or lacks it" % name)
     return found
 
 
@@ -103,7 +103,7 @@ def window_of_app():
             if app is not None and app.get_process_id() == APP_PID and app.get_child_count() > 0:
                 return app.get_child_at_index(0)
         time.sleep(0.1)
-    raise SystemExit("the window did not reach the AT-SPI bus")
+    raise LookupError("the window did not reach the AT-SPI bus")
 
 
 def main():
@@ -164,7 +164,10 @@ def main():
     answers_within("after the walked search", number)
 
 
-main()
+try:
+    main()
+except (GLib.Error, LookupError) as error:
+    failures.append("stopped: %s" % error)
 for failure in failures:
     print("check-screen-reader: " + failure, file=sys.stderr)
 sys.exit(1 if failures else 0)

@@ -113,6 +113,7 @@ class Form1 final : public QWidget, public WindowOps {
   void TellCurrentReportRow();
   void StartRunSpeech();
   void AnnounceRunResult(int firstNewRow);
+  void DescribeProgressStrip();
   void AnnounceHint();
 
   // Writes the values kept for the progress strip and live boxes into them.

@@ -80,6 +80,7 @@ void Form1::StartRunSpeech() {
 // perfect square, else the factor line the run wrote.
 void Form1::AnnounceRunResult(int firstNewRow) {
   quietLive_->TellNow();
+  DescribeProgressStrip();
   for (int row = std::max(firstNewRow, 0); row < List1->count(); ++row) {
     if (IsVerdictLine(List1->item(row)->text())) {
       announcer_->Announce(List1->item(row)->text());
@@ -89,6 +90,15 @@ void Form1::AnnounceRunResult(int firstNewRow) {
   if (factorLineWritten_ && !txFactors->text().isEmpty()) {
     announcer_->Announce(QStringLiteral("Factors ") + txFactors->text());
   }
+}
+
+// The strip's marks are green on a light grey; its description tells them
+// with the count of its tool tip. Set once a run ends, as a screen reader is
+// told of every change of it.
+void Form1::DescribeProgressStrip() {
+  const qsizetype marks = lbProgress->text().count(u'/');
+  lbProgress->setAccessibleDescription(
+      marks == 0 ? QString() : QStringLiteral("%1, %2 marks").arg(lbProgress->toolTip()).arg(marks));
 }
 
 // A changed label is not read by every screen reader; its hint is announced.

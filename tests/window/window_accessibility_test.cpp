@@ -74,13 +74,21 @@ TEST_F(WindowAccessibilityTest, TheHintIsReadAsItsCaptionThroughEveryChange) {
   EXPECT_TRUE(namesChanged().contains(&hint)) << "run end";
 }
 
-TEST_F(WindowAccessibilityTest, TheProgressStripIsNamedAndDescribedByItsToolTip) {
+TEST_F(WindowAccessibilityTest, TheProgressStripIsNamedAndDescribedByItsToolTipAndMarks) {
   QLabel& strip = Get<QLabel>("lbProgress");
-  WhenSearching([&] { form.State().bCancel = true; });
+  factorSource.known = false;
   Factor(kSlowSemiprime);
   ASSERT_FALSE(strip.toolTip().isEmpty()) << "the run showed a count";
   EXPECT_EQ(Name(strip), "Progress");
-  EXPECT_EQ(Spoken(strip).text(QAccessible::Description), strip.toolTip());
+  const qsizetype marks = strip.text().size();
+  ASSERT_GT(marks, 0);
+  EXPECT_EQ(strip.text(), QString(marks, u'/'));
+  EXPECT_EQ(Spoken(strip).text(QAccessible::Description),
+            QStringLiteral("%1, %2 marks").arg(strip.toolTip()).arg(marks));
+
+  Factor("91");  // three candidates, no mark
+  ASSERT_TRUE(strip.text().isEmpty());
+  EXPECT_EQ(Spoken(strip).text(QAccessible::Description), strip.toolTip()) << "the count alone";
 }
 
 }  // namespace
