@@ -51,12 +51,12 @@ pids+=($!)
 wait_for_file "$work/display" 10
 export DISPLAY=:$(cat "$work/display")
 
-dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" &
+dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
 pids+=($!)
 wait_for_file "$work/bus" 10
 export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>"$work/atspi.log" &
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
 pids+=($!)
 
 cp "$here/screen-reader/capturespeech.py" "$here/screen-reader/user-settings.conf" "$work/orca/"

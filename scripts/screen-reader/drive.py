@@ -161,6 +161,8 @@ def main():
     heard = wait_for_speech(mark, r".", 2)
     if heard is None:
         failures.append("no speech within 2 s of Esc; heard %r" % speech_since(mark - 2))
+    else:
+        print("check-screen-reader: Orca spoke %.2f s after Esc: %s" % (heard[0] - mark, heard[1]))
     answers_within("after the walked search", number)
 
 
