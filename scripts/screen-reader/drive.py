@@ -94,6 +94,23 @@ def answers_within(what, box, seconds=2):
         failures.append("%s: the window took %.1f s to answer" % (what, time.time() - start))
 
 
+def move_by_word(window, names):
+    for name in names:
+        box = named(window, name)
+        Atspi.Component.grab_focus(box)
+        time.sleep(0.3)
+        has_text = Atspi.Text.get_character_count(box) > 0
+        for arrow in ("Left", "Right"):
+            what = "Ctrl+%s in %s" % (arrow, name)
+            mark = time.time()
+            press_with_ctrl_locked(arrow)
+            if has_text:
+                expect_speech(what, mark, r"\d", 2)
+            else:
+                time.sleep(0.3)
+            answers_within(what, box)
+
+
 def window_of_app():
     end = time.time() + 20
     while time.time() < end:
@@ -125,17 +142,6 @@ def main():
     press("Shift", "Tab")
     expect_speech("91 read whole on focus", mark, r"(^|\D)91(\D|$)")
 
-    boxes = ["Number to factor", "Factors", "Search start factor", "Difference from N",
-             "Candidate root", "Candidate square"]
-    for name in boxes:
-        box = named(window, name)
-        Atspi.Component.grab_focus(box)
-        time.sleep(0.2)
-        for arrow in ("Left", "Right"):
-            press_with_ctrl_locked(arrow)
-            time.sleep(0.3)
-            answers_within("Ctrl+%s in %s" % (arrow, name), box)
-
     Atspi.Component.grab_focus(number)
     time.sleep(0.3)
     mark = time.time()
@@ -164,6 +170,11 @@ def main():
     else:
         print("check-screen-reader: Orca spoke %.2f s after Esc: %s" % (heard[0] - mark, heard[1]))
     answers_within("after the walked search", number)
+
+    # Orca asks for the word at the caret, the end of the text included.
+    Atspi.EditableText.set_text_contents(named(window, "Factors"), "13 * 7")
+    move_by_word(window, ["Number to factor", "Factors", "Search start factor",
+                          "Difference from N", "Candidate root", "Candidate square"])
 
 
 try:
