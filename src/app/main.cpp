@@ -12,11 +12,11 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("quorbel"));
   // The Wayland app id, so that docks match the window to its desktop entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quorbel.Quorbel"));
-  QIcon icon(QStringLiteral(":/icons/quorbel-16.png"));
-  for (const char* size : {"32", "48"}) {
+  // Scalable, with the drawn 16, 32 and 48 pixel images used at their sizes.
+  QIcon icon(QStringLiteral(":/icons/quorbel.svg"));
+  for (const char* size : {"16", "32", "48"}) {
     icon.addFile(QStringLiteral(":/icons/quorbel-%1.png").arg(QLatin1String(size)));
   }
-  icon.addFile(QStringLiteral(":/icons/quorbel.svg"));
   QApplication::setWindowIcon(icon);
   quorbel::Form1 window;
   window.show();
