@@ -15,8 +15,11 @@
 #include "engine/factor_run.h"
 #include "engine/progress_text.h"
 #include "numbers/run_error.h"
-#include "window/fit_list_scroll.h"
 #include "engine/test_number.h"
+#include "window/announcer.h"
+#include "window/fit_list_scroll.h"
+#include "window/line_edit_accessible.h"
+#include "window/quiet_live_text.h"
 #include "window/window_role.h"
 
 namespace quorbel {
@@ -68,7 +71,11 @@ Form1::Form1(RandomSource* given, PrimeFactorSource& factors)
                         QMessageBox::Ok, this);
         box.exec();
       }) {
+  // Before the first control exists: the toolkit keeps the interface it
+  // first makes for an object.
   ExposeForm1AsWindow();
+  InstallLineEditAccessible();
+  InstallAnnouncerAccessible();
   BuildControls();
   SetTabOrder();
   StartUp();
@@ -106,7 +113,13 @@ void Form1::closeEvent(QCloseEvent*) {
   std::_Exit(0);
 }
 
-void Form1::AddReportLine(const std::string& line) { List1->addItem(Text(line)); }
+void Form1::AddReportLine(const std::string& line) {
+  auto* item = new QListWidgetItem(Text(line));
+  if (line.empty()) {
+    item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));  // read aloud, not shown
+  }
+  List1->addItem(item);
+}
 
 int Form1::ReportLineCount() { return List1->count(); }
 
@@ -126,7 +139,10 @@ std::string Form1::NumberText() { return txN->text().toStdString(); }
 
 void Form1::SetNumberText(const std::string& text) { WriteNumberText(Text(text)); }
 
-void Form1::SetFactorsText(const std::string& text) { txFactors->setText(Text(text)); }
+void Form1::SetFactorsText(const std::string& text) {
+  txFactors->setText(Text(text));
+  factorLineWritten_ = true;
+}
 
 std::string Form1::CenterText() { return txCenter->text().toStdString(); }
 
@@ -198,17 +214,21 @@ void Form1::FlushDisplay() {
     countStale_ = false;
   }
   if (liveStale_) {
-    lbDiff->setText(Text(liveDiff_.ToText()));
-    lbSqr->setText(Text(liveSqr_.ToText()));
-    lbPsq->setText(Text(livePsq_.ToText()));
+    quietLive_->SetText(*lbDiff, Text(liveDiff_.ToText()));
+    quietLive_->SetText(*lbSqr, Text(liveSqr_.ToText()));
+    quietLive_->SetText(*lbPsq, Text(livePsq_.ToText()));
     liveStale_ = false;
   }
 }
 
 void Form1::FactorClicked() {
   HoldEventTurnsAtRunStart();
+  StartRunSpeech();
+  escHintLater_.start();
   FactorCommand(*this);
+  escHintLater_.stop();
   FlushDisplay();
+  AnnounceRunResult(0);
 }
 
 void Form1::NewNumberClicked() {
@@ -221,6 +241,8 @@ void Form1::LiveUpdateClicked() {
   Command3->setText(state_.bLiveUpdate ? QStringLiteral("&Stop") : QStringLiteral("&Update"));
   Command3->setAccessibleName(state_.bLiveUpdate ? QStringLiteral("Stop live display")
                                                  : QStringLiteral("Update live display"));
+  // A changed name is not spoken by every screen reader; a notification is.
+  announcer_->Announce(Command3->text().remove(u'&'));
 }
 
 void Form1::OptionClicked() {
@@ -262,9 +284,12 @@ void Form1::FactorTest() {
   }
   state_.bTestFactor = true;
   WriteNumberText(selected);
+  const int firstNewRow = List1->count();
   HoldEventTurnsAtRunStart();
+  StartRunSpeech();
   FactorNumber(number, *this);
   FlushDisplay();
+  AnnounceRunResult(firstNewRow);
 }
 
 }  // namespace quorbel
