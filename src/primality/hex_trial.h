@@ -15,4 +15,14 @@ namespace quorbel {
 bool HexTrialPasses(const Decimal& a, const Decimal& d, std::int32_t m, const Decimal& n,
                     EventPump& pump);
 
+// The largest power HexToDec reads back: 23 digits.
+inline const Decimal kLargestPowerReadBack = Decimal::FromParts((static_cast<Decimal::Coefficient>(1) << 92) - 1, 0, false);
+
+// The same verdict for n - 1 above kLargestPowerReadBack: no power read back
+// equals n - 1 there, so only the first step, with x = 1, can pass. The later
+// steps are not taken; RunError(Overflow) where the greatest exponent they
+// would form, m d, is beyond the Decimal range, as the steps would raise it.
+bool FirstHexStepPasses(const Decimal& a, const Decimal& d, std::int32_t m, const Decimal& n,
+                        EventPump& pump);
+
 }  // namespace quorbel
