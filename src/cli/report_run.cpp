@@ -9,6 +9,7 @@ namespace quorbel {
 namespace {
 
 ExitStatus Interrupted() {
+  InterruptHonoured();
   std::cerr << "quorbel: interrupted\n";
   return kInterrupted;
 }
