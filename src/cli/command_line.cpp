@@ -9,6 +9,7 @@
 
 #include "cli/input_lines.h"
 #include "cli/interrupt_flag.h"
+#include "cli/output_check.h"
 #include "cli/report_run.h"
 
 namespace quorbel {
@@ -72,11 +73,11 @@ int RunCommandLine(int argc, char* argv[]) {
   if (!parser.parse(QCoreApplication::arguments())) return UsageError(parser.errorText());
   if (parser.isSet(help)) {
     std::cout << parser.helpText().toStdString();
-    return kAllReported;
+    return StandardOutputWritten() ? kAllReported : kSomeFailed;
   }
   if (parser.isSet(version)) {
     std::cout << "quorbel " << QUORBEL_VERSION << '\n';
-    return kAllReported;
+    return StandardOutputWritten() ? kAllReported : kSomeFailed;
   }
   if (!parser.isSet(options.report)) return UsageError("nothing to do without --report, --help or --version");
   return Report(parser, options);

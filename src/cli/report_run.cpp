@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "cli/interrupt_flag.h"
+#include "cli/output_check.h"
 #include "cli/report_printing.h"
 
 namespace quorbel {
@@ -30,7 +31,7 @@ ExitStatus ReportNumbers(const std::function<std::optional<std::string>()>& next
     } else {
       PrintPlainReport(report, std::cout);
     }
-    std::cout.flush();
+    if (!StandardOutputWritten()) return kSomeFailed;
     if (report.Failed()) {
       PrintFailure(report, std::cerr);
       status = kSomeFailed;

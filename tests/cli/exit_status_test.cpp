@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryFile>
+
 #include <string>
+#include <utility>
 
 #include "engine_oracle.h"
 #include "quorbel_process.h"
@@ -59,6 +62,44 @@ TEST(QuorbelFailures, ARunTimeErrorPrintsTheLinesSoFarAndTheMessageBoxText) {
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_EQ(outcome.out, expected.PlainText());
   EXPECT_EQ(outcome.err, number + ": " + *expected.message + '\n');
+}
+
+// Output that cannot be written is a failure, said on standard error.
+TEST(QuorbelFailures, AFullDiskIsAWriteErrorWithStatusOne) {
+  std::string batch;
+  for (int k = 0; k < 3000; ++k) batch += "91\n";
+  const std::pair<QStringList, std::string> runs[] = {
+      {{"--report", "91"}, ""}, {{"--report", "--json", "91"}, ""}, {{"--help"}, ""}, {{"--version"}, ""},
+      {{"--report"}, batch}};
+  for (const auto& [arguments, input] : runs) {
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    StartQuorbel(process, arguments);
+    process.write(input.data(), static_cast<qint64>(input.size()));
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1) << arguments.join(' ').toStdString();
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "quorbel: write error: No space left on device\n")
+        << arguments.join(' ').toStdString();
+  }
+}
+
+// | head -1: the reader goes, and the program ends without a word by the
+// broken pipe's signal (status 141 in the shell), also where the shell had
+// that signal ignored.
+TEST(QuorbelFailures, AReaderThatGoesEndsTheRunQuietly) {
+  for (const char* ignore : {"", "trap '' PIPE; "}) {
+    QTemporaryFile err;
+    ASSERT_TRUE(err.open());
+    QProcess shell;
+    shell.start("bash", {"-c", QString(ignore) + "yes 91 | head -n 20000 | \"$0\" --report 2>\"$1\" | head -n 1 >/dev/null; "
+                         "echo \"${PIPESTATUS[2]}\"",
+                         QStringLiteral(QUORBEL_BINARY), err.fileName()});
+    ASSERT_TRUE(shell.waitForFinished(20000));
+    EXPECT_EQ(shell.readAllStandardOutput().toStdString(), "141\n") << ignore;
+    EXPECT_EQ(err.readAll().toStdString(), "") << ignore;
+  }
 }
 
 TEST(QuorbelFailures, HelpAndVersionGoToStandardOutput) {
