@@ -11,6 +11,7 @@
 #include "cli/interrupt_flag.h"
 #include "cli/output_check.h"
 #include "cli/report_run.h"
+#include "cli/standard_streams.h"
 
 namespace quorbel {
 namespace {
@@ -29,7 +30,7 @@ int UsageError(const QString& text) {
   return kUsageError;
 }
 
-int Report(const QCommandLineParser& parser, const Options& options) {
+int Report(const QCommandLineParser& parser, const Options& options, bool inputClosed) {
   ReportSettings settings;
   settings.center = parser.value(options.center).toStdString();
   settings.percent = parser.isSet(options.percent);
@@ -42,19 +43,23 @@ int Report(const QCommandLineParser& parser, const Options& options) {
 
   const QStringList numbers = parser.positionalArguments();
   qsizetype given = 0;
-  InputLines input;
+  InputLines input(inputClosed);
   const auto next = [&]() -> std::optional<std::string> {
     if (numbers.isEmpty()) return input.Next();
     if (given == numbers.size()) return std::nullopt;
     return numbers[given++].toStdString();
   };
   InstallInterruptHandler();
-  return ReportNumbers(next, settings, parser.isSet(options.json));
+  const ExitStatus status = ReportNumbers(next, settings, parser.isSet(options.json));
+  if (status == kInterrupted || input.Failure().empty()) return status;
+  std::cerr << "quorbel: cannot read standard input: " << input.Failure() << '\n';
+  return kSomeFailed;
 }
 
 }  // namespace
 
 int RunCommandLine(int argc, char* argv[]) {
+  const bool inputClosed = ReserveClosedStandardStreams();
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("quorbel"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
@@ -80,7 +85,7 @@ int RunCommandLine(int argc, char* argv[]) {
     return StandardOutputWritten() ? kAllReported : kSomeFailed;
   }
   if (!parser.isSet(options.report)) return UsageError("nothing to do without --report, --help or --version");
-  return Report(parser, options);
+  return Report(parser, options, inputClosed);
 }
 
 }  // namespace quorbel

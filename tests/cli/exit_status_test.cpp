@@ -102,6 +102,30 @@ TEST(QuorbelFailures, AReaderThatGoesEndsTheRunQuietly) {
   }
 }
 
+// Standard input closed or unreadable: a message and status 1, at once.
+TEST(QuorbelFailures, StandardInputThatCannotBeReadIsAFailure) {
+  struct Case {
+    const char* command;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"\"$0\" --report <&-", "", "quorbel: cannot read standard input: Bad file descriptor\n"},
+      {"\"$0\" --report < /", "", "quorbel: cannot read standard input: Is a directory\n"},
+      {"\"$0\" --report 97 <&-", "Prime: 1 * 97\n\n", ""},
+      {"\"$0\" --report 97 >&-", "", "quorbel: write error: Bad file descriptor\n"},
+  };
+  for (const Case& c : cases) {
+    QProcess shell;
+    shell.start("bash", {"-c", QString(c.command) + "; echo \"status $?\"", QStringLiteral(QUORBEL_BINARY)});
+    ASSERT_TRUE(shell.waitForFinished(10000)) << c.command;
+    const int expectedStatus = c.err.empty() ? 0 : 1;
+    EXPECT_EQ(shell.readAllStandardOutput().toStdString(), c.out + "status " + std::to_string(expectedStatus) + "\n")
+        << c.command;
+    EXPECT_EQ(shell.readAllStandardError().toStdString(), c.err) << c.command;
+  }
+}
+
 TEST(QuorbelFailures, HelpAndVersionGoToStandardOutput) {
   EXPECT_NE(RunQuorbel({"--help"}).out.find("--report"), std::string::npos);
   EXPECT_EQ(RunQuorbel({"--version"}).out, "quorbel " QUORBEL_VERSION "\n");
