@@ -12,6 +12,7 @@
 #include "cli/output_check.h"
 #include "cli/report_run.h"
 #include "cli/standard_streams.h"
+#include "factorization/prime_factors.h"
 
 namespace quorbel {
 namespace {
@@ -50,6 +51,10 @@ int Report(const QCommandLineParser& parser, const Options& options, bool inputC
     return numbers[given++].toStdString();
   };
   InstallInterruptHandler();
+  if (!FactoringLibraryStarts()) {
+    std::cerr << "quorbel: warning: the factoring library could not start; "
+                 "every number is searched candidate by candidate\n";
+  }
   const ExitStatus status = ReportNumbers(next, settings, parser.isSet(options.json));
   if (status == kInterrupted || input.Failure().empty()) return status;
   std::cerr << "quorbel: cannot read standard input: " << input.Failure() << '\n';

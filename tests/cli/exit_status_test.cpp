@@ -4,6 +4,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine_oracle.h"
 #include "quorbel_process.h"
@@ -123,6 +124,28 @@ TEST(QuorbelFailures, StandardInputThatCannotBeReadIsAFailure) {
     EXPECT_EQ(shell.readAllStandardOutput().toStdString(), c.out + "status " + std::to_string(expectedStatus) + "\n")
         << c.command;
     EXPECT_EQ(shell.readAllStandardError().toStdString(), c.err) << c.command;
+  }
+}
+
+// The factoring library cannot start, for want of memory for its stack or by
+// an error in its start-up: every number is still reported, by evaluating
+// each candidate, after one warning.
+TEST(QuorbelFailures, AFactoringLibraryThatCannotStartLeavesEveryNumberToTheWalkWithOneWarning) {
+  const std::vector<std::string> numbers = {"91", "97", "123456789", "2e28"};
+  std::string expected;
+  QStringList arguments = {"--report", "--seed", kOracleSeed};
+  for (const std::string& number : numbers) {
+    expected += FactorThroughEngine(number).PlainText();
+    arguments << QString::fromStdString(number);
+  }
+  for (const char* shim : {NO_STACK_MEMORY_SHIM, LIBRARY_START_ERROR_SHIM}) {
+    const ProcessOutcome outcome = RunQuorbel(arguments, {}, shim);
+    EXPECT_EQ(outcome.exitCode, 0) << shim;
+    EXPECT_EQ(outcome.out, expected) << shim;
+    EXPECT_EQ(outcome.err,
+              "quorbel: warning: the factoring library could not start; every number is searched candidate by "
+              "candidate\n")
+        << shim;
   }
 }
 

@@ -17,9 +17,9 @@ void StartQuorbel(QProcess& process, const QStringList& arguments, const QString
   process.waitForStarted();
 }
 
-ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input) {
+ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input, const QString& preload) {
   QProcess process;
-  StartQuorbel(process, arguments);
+  StartQuorbel(process, arguments, preload);
   process.write(input.data(), static_cast<qint64>(input.size()));
   process.closeWriteChannel();
   process.waitForFinished(20000);

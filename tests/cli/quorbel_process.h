@@ -19,7 +19,7 @@ struct ProcessOutcome {
 void StartQuorbel(QProcess& process, const QStringList& arguments, const QString& preload = {});
 
 // Runs the program to its end with input on standard input.
-ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input = {});
+ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input = {}, const QString& preload = {});
 
 // Reads standard output until it holds text (or a few seconds pass).
 bool WaitForOutput(QProcess& process, std::string& out, const std::string& text);
