@@ -13,6 +13,8 @@
 #include "cli/report_run.h"
 #include "cli/standard_streams.h"
 #include "factorization/prime_factors.h"
+#include "numbers/decimal.h"
+#include "numbers/run_error.h"
 
 namespace quorbel {
 namespace {
@@ -31,10 +33,29 @@ int UsageError(const QString& text) {
   return kUsageError;
 }
 
+// Whether the search can read the start factor: as a Decimal, or as a
+// Double for a percentage. A value beyond the range is the search's own
+// run-time error, met by each number.
+bool CenterReads(const std::string& center, bool percent) {
+  try {
+    if (percent) {
+      (void)TextToDouble(center);
+    } else {
+      (void)Decimal::FromText(center);
+    }
+  } catch (const RunError& error) {
+    return error.Number() != static_cast<int>(ErrorNumber::TypeMismatch);
+  }
+  return true;
+}
+
 int Report(const QCommandLineParser& parser, const Options& options, bool inputClosed) {
   ReportSettings settings;
   settings.center = parser.value(options.center).toStdString();
   settings.percent = parser.isSet(options.percent);
+  if (!CenterReads(settings.center, settings.percent)) {
+    return UsageError("--center needs a number: " + parser.value(options.center));
+  }
   settings.walk = parser.isSet(options.walk);
   if (parser.isSet(options.seed)) {
     bool whole = false;
