@@ -22,10 +22,10 @@ struct NumberReport {
   std::string factors;                    // txFactors
   std::optional<std::string> candidates;  // when the search ran
   std::optional<std::string> message;     // a message box's text
-  bool refused = false;                   // not a whole number: nothing ran
+  std::optional<std::string> refusal;     // why nothing ran, when the Factor command ran nothing
   double seconds = 0;
 
-  bool Failed() const { return refused || message.has_value(); }
+  bool Failed() const { return refusal.has_value() || message.has_value(); }
 };
 
 // The Factor command on a fresh window state holding number.

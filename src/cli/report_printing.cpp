@@ -3,6 +3,8 @@
 #include <string>
 
 #include "cli/json_text.h"
+#include "cli/text_echo.h"
+#include "engine/factor_command.h"
 
 namespace quorbel {
 namespace {
@@ -24,12 +26,19 @@ void PrintJsonReport(const NumberReport& report, std::ostream& out) {
   }
   out << "],\"factors\":" << (report.factors.empty() ? "null" : JsonString(report.factors))
       << ",\"candidates\":" << report.candidates.value_or("null")
-      << ",\"message\":" << JsonOrNull(report.message) << ",\"seconds\":" << report.seconds << "}\n";
+      << ",\"message\":" << JsonOrNull(report.message ? report.message : report.refusal)
+      << ",\"seconds\":" << report.seconds << "}\n";
 }
 
 void PrintFailure(const NumberReport& report, std::ostream& err) {
-  if (report.refused) err << "quorbel: not a whole number: " << report.number << '\n';
-  if (report.message) err << report.number << ": " << *report.message << '\n';
+  const std::string echo = ShortEcho(report.number);
+  if (report.message) {
+    err << echo << ": " << *report.message << '\n';
+  } else if (report.refusal == kTooLongMessage) {
+    err << echo << ": " << *report.refusal << '\n';
+  } else if (report.refusal) {
+    err << "quorbel: " << *report.refusal << ": " << echo << '\n';
+  }
 }
 
 }  // namespace quorbel
