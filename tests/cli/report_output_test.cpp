@@ -98,6 +98,40 @@ TEST(QuorbelReport, JsonGivesOneObjectPerNumberWithTheEnginesOutcome) {
   EXPECT_FALSE(std::getline(out, extra));
 }
 
+// The randomized test calls 6 prime with the seed 166, and 9 prime among the
+// factors of 163593 with the seed 2; the report keeps its verdicts, and the
+// proven factorization beside them says so.
+TEST(QuorbelReport, JsonCarriesTheProvenFactorizationAndWhetherTheVerdictsHold) {
+  struct Case {
+    QStringList arguments;
+    const char* primeFactors;
+    const char* verdictsExact;
+  };
+  const Case cases[] = {
+      {{"--seed", "166", "6"}, R"([{"exponent":1,"prime":"2"},{"exponent":1,"prime":"3"}])", "false"},
+      {{"--seed", "2", "163593"}, R"([{"exponent":3,"prime":"3"},{"exponent":1,"prime":"73"},{"exponent":1,"prime":"83"}])",
+       "false"},
+      {{"--seed", "1", "91"}, R"([{"exponent":1,"prime":"7"},{"exponent":1,"prime":"13"}])", "true"},
+      {{"--seed", "1", "1225"}, R"([{"exponent":2,"prime":"5"},{"exponent":2,"prime":"7"}])", "true"},
+      {{"--seed", "1", "1"}, "[]", "true"},
+      {{"--seed", "1", "2e28"}, R"([{"exponent":29,"prime":"2"},{"exponent":28,"prime":"5"}])", "true"},
+      {{"--seed", "1", "79228162514264337593543950319"},
+       R"([{"exponent":1,"prime":"79228162514264337593543950319"}])", "true"},
+      {{"12a"}, "null", "null"},
+      {{"--", "-15"}, "null", "null"},
+  };
+  for (const Case& c : cases) {
+    const ProcessOutcome outcome = RunQuorbel(QStringList{"--report", "--json"} + c.arguments);
+    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
+    const auto compact = [](const QJsonValue& value) {
+      if (value.isArray()) return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
+      return value.isNull() ? std::string("null") : std::string(value.toBool() ? "true" : "false");
+    };
+    EXPECT_EQ(compact(object["prime_factors"]), c.primeFactors) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(compact(object["verdicts_exact"]), c.verdictsExact) << c.arguments.join(' ').toStdString();
+  }
+}
+
 // Any bytes in, valid JSON out; refusals carry their reason, and standard
 // error echoes at most 60 characters of a line with its controls escaped.
 TEST(QuorbelReport, OddLinesGiveValidJsonAndAShortEchoOnStandardError) {
