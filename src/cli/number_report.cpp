@@ -30,7 +30,7 @@ NumberReport ReportNumber(const std::string& number, const ReportSettings& setti
   std::optional<SeededRandomSource> seeded;
   if (settings.seed) seeded.emplace(*settings.seed);
   RandomSource& random = seeded ? static_cast<RandomSource&>(*seeded) : clock;
-  CommandLineWindow window(random, number, settings.center, !settings.percent);
+  CommandLineWindow window(random, number, settings.center, !settings.percent, settings.turnBudget);
   window.State().bLiveUpdate = settings.walk;
 
   const auto start = std::chrono::steady_clock::now();

@@ -13,6 +13,10 @@ struct ReportSettings {
   bool percent = false;         // optPer chosen in place of optSqr
   bool walk = false;            // live update on: every candidate evaluated
   std::optional<std::uint64_t> seed;
+  // Pump turns after which the run is stopped as by Esc; 0 for none. The
+  // fuzz target's bound, so that only a step that never turns the pump
+  // shows as a hang.
+  long long turnBudget = 0;
 };
 
 // What the Factor command left behind for one number.
