@@ -5,6 +5,7 @@
 #include <gmp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -320,6 +321,37 @@ TEST(QuietCandidates, ExponentTextsUpToTheDecimalRangeEndAsTheirEvaluationWould)
   EXPECT_FALSE(counted.overBudget);
   EXPECT_GT(CandidatesOf(counted), 100'000'000'000'000LL);
   EXPECT_FALSE(counted.factorsText.empty());
+}
+
+// 5e28: above 10^28 the Decimal steps round, and the first divisor they
+// find is 3, which leaves a cofactor that no longer divides 5e28 exactly;
+// the search goes on for long by the steps themselves. Esc stops it there
+// as anywhere, whether candidates are counted or evaluated, and the
+// evaluated report is the counted one as far as it goes.
+TEST(QuietCandidates, ALongSearchFromAboveTenToThe28StopsAtEsc) {
+  std::vector<std::vector<std::string>> reports;
+  for (const bool primesKnown : {true, false}) {
+    ChosenDraws draws;
+    RecordingWindow window(draws);
+    window.factors.known = primesKnown;
+    window.numberText = "0050e27";
+    window.onTurn = [&window] {
+      if (window.turns == 200'000) window.state.bCancel = true;
+      if (window.turns > 400'000) throw OverBudget{};
+    };
+    ASSERT_NO_THROW(FactorCommand(window)) << primesKnown;
+    EXPECT_TRUE(window.state.bCancel);
+    EXPECT_EQ(window.factorsText, "");
+    EXPECT_TRUE(window.messages.empty());
+    reports.push_back(window.report);
+  }
+  const std::vector<std::string>& counted = reports[0];
+  const std::vector<std::string>& evaluated = reports[1];
+  ASSERT_GT(evaluated.size(), 8U);
+  EXPECT_EQ(evaluated[3], "Composite: 50000000000000000000000000000");
+  EXPECT_EQ(evaluated[6], "Composite: 16666666666666666666666666667");
+  ASSERT_LE(evaluated.size(), counted.size());
+  EXPECT_TRUE(std::equal(evaluated.begin(), evaluated.end(), counted.begin()));
 }
 
 }  // namespace
