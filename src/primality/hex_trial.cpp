@@ -2,7 +2,6 @@
 
 #include "modexp/byte_string.h"
 #include "modexp/hex_conversions.h"
-#include "numbers/run_error.h"
 
 namespace quorbel {
 
@@ -25,22 +24,8 @@ bool HexTrialPasses(const Decimal& a, const Decimal& d, std::int32_t m, const De
   return false;
 }
 
-bool FirstHexStepPasses(const Decimal& a, const Decimal& d, std::int32_t m, const Decimal& n,
-                        EventPump& pump) {
-  if (PowerReadBack(a, d, n, pump) == 1) return true;
-  // The later exponents k d rise with k: the steps overflow where m d is
-  // beyond the range, or where some k d is the largest Decimal, whose
-  // hexadecimal digits overflow (DecToHex).
-  const Decimal greatestExponent = Decimal(m) * d;
-  if (m > 1 && d.IsWhole() && !d.IsZero()) {
-    const Decimal::Coefficient largest = (static_cast<Decimal::Coefficient>(1) << 96) - 1;
-    const Decimal::Coefficient whole = d.Floor().RawCoefficient();
-    if (greatestExponent.Floor().RawCoefficient() == largest ||
-        (largest % whole == 0 && largest / whole >= 2 && largest / whole <= static_cast<Decimal::Coefficient>(m))) {
-      throw RunError(ErrorNumber::Overflow);
-    }
-  }
-  return false;
+bool FirstHexStepPasses(const Decimal& a, const Decimal& d, const Decimal& n, EventPump& pump) {
+  return PowerReadBack(a, d, n, pump) == 1;
 }
 
 }  // namespace quorbel

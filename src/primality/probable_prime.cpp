@@ -33,7 +33,7 @@ std::optional<ScreenedTrials> NativeTrials(const Decimal& n) {
 bool TrialPasses(std::optional<ScreenedTrials>& native, Stepping stepping, const Decimal& a, const Decimal& d,
                  std::int32_t m, const Decimal& n, EventPump& pump) {
   if (native) return native->Passes(WholeValue(a), WholeValue(d), m, pump);
-  if (stepping == Stepping::kNative && n - 1 > kLargestPowerReadBack) return FirstHexStepPasses(a, d, m, n, pump);
+  if (stepping == Stepping::kNative && n - 1 > kLargestPowerReadBack) return FirstHexStepPasses(a, d, n, pump);
   return HexTrialPasses(a, d, m, n, pump);
 }
 
