@@ -2,12 +2,27 @@
 
 #include <chrono>
 #include <optional>
+#include <string_view>
 
 #include "cli/command_line_window.h"
 #include "engine/factor_command.h"
 #include "primality/seeded_random_source.h"
 
 namespace quorbel {
+
+namespace {
+
+// Digits with an optional sign and blanks around them.
+bool IsWholeNumberText(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  if (text.front() == '-' || text.front() == '+') text.remove_prefix(1);
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
 NumberReport ReportNumber(const std::string& number, const ReportSettings& settings) {
   // A fresh source for each number, so that with a seed a number's report
   // does not depend on the numbers before it.
@@ -15,7 +30,7 @@ NumberReport ReportNumber(const std::string& number, const ReportSettings& setti
   std::optional<SeededRandomSource> seeded;
   if (settings.seed) seeded.emplace(*settings.seed);
   RandomSource& random = seeded ? static_cast<RandomSource&>(*seeded) : clock;
-  CommandLineWindow window(random, number, settings.center, !settings.percent);
+  CommandLineWindow window(random, number, settings.center, !settings.percent, settings.turnBudget);
   window.State().bLiveUpdate = settings.walk;
 
   const auto start = std::chrono::steady_clock::now();
@@ -29,8 +44,12 @@ NumberReport ReportNumber(const std::string& number, const ReportSettings& setti
   if (window.Candidates()) report.candidates = window.Candidates()->ToText();
   report.message = window.Message();
   // The Factor command refuses text that is not a whole number without a
-  // word; every run it starts writes a line or shows a message.
-  report.refused = report.lines.empty() && !report.message;
+  // word, and a whole number beyond a Double's range, too long for the
+  // length check, with it; every run it starts writes a line or shows a
+  // message.
+  if (report.lines.empty() && !report.message) {
+    report.refusal = IsWholeNumberText(number) ? kTooLongMessage : "not a whole number";
+  }
   report.seconds = elapsed.count();
   return report;
 }
