@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <optional>
 
+#include "app/window_start.h"
 #include "window/form1.h"
 
 extern "C" int quorbel_run_window(int argc, char* argv[]) {
+  std::optional<quorbel::WindowStartGuard> starting(std::in_place);
   QApplication app(argc, argv);
+  starting.reset();
   QApplication::setApplicationName(QStringLiteral("quorbel"));
   // The Wayland app id, so that docks match the window to its desktop entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quorbel.Quorbel"));

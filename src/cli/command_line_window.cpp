@@ -8,11 +8,15 @@
 namespace quorbel {
 
 CommandLineWindow::CommandLineWindow(RandomSource& random, std::string number, std::string center,
-                                     bool squareRootMode)
-    : random_(random), number_(std::move(number)), center_(std::move(center)), squareRootMode_(squareRootMode) {}
+                                     bool squareRootMode, long long turnBudget)
+    : random_(random),
+      number_(std::move(number)),
+      center_(std::move(center)),
+      squareRootMode_(squareRootMode),
+      turnBudget_(turnBudget) {}
 
 void CommandLineWindow::Turn() {
-  if (InterruptRequested()) state_.bCancel = true;
+  if (InterruptRequested() || (turnBudget_ > 0 && ++turns_ > turnBudget_)) state_.bCancel = true;
 }
 
 void CommandLineWindow::SetNumberText(const std::string& text) {

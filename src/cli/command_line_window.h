@@ -14,10 +14,11 @@ namespace quorbel {
 // The window operations without a window: a fresh window state, the number
 // and settings given on the command line, and a record of what the run wrote
 // into the report, the factor box and message boxes. Its event pump turns an
-// interrupt into Esc.
+// interrupt into Esc, and so does the turn past a budget when one is given.
 class CommandLineWindow final : public WindowOps {
  public:
-  CommandLineWindow(RandomSource& random, std::string number, std::string center, bool squareRootMode);
+  CommandLineWindow(RandomSource& random, std::string number, std::string center, bool squareRootMode,
+                    long long turnBudget = 0);
 
   WindowState& State() override { return state_; }
   RandomSource& Random() override { return random_; }
@@ -64,6 +65,8 @@ class CommandLineWindow final : public WindowOps {
   std::string progressCaption_;
   std::optional<Decimal> candidates_;
   std::optional<std::string> message_;
+  long long turnBudget_;
+  long long turns_ = 0;
 };
 
 }  // namespace quorbel

@@ -2,12 +2,27 @@
 
 #include <chrono>
 #include <optional>
+#include <string_view>
 
 #include "cli/command_line_window.h"
 #include "engine/factor_command.h"
 #include "primality/seeded_random_source.h"
 
 namespace quorbel {
+
+namespace {
+
+// Digits with an optional sign and blanks around them.
+bool IsWholeNumberText(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  if (text.front() == '-' || text.front() == '+') text.remove_prefix(1);
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
 NumberReport ReportNumber(const std::string& number, std::uint64_t position, const ReportSettings& settings) {
   // A source of its own for each number, fixed by the seed and the number's
   // place, so that a number's report does not depend on the numbers before
@@ -16,7 +31,7 @@ NumberReport ReportNumber(const std::string& number, std::uint64_t position, con
   std::optional<SeededRandomSource> seeded;
   if (settings.seed) seeded.emplace(SeededRandomSource::StreamSeed(*settings.seed, position));
   RandomSource& random = seeded ? static_cast<RandomSource&>(*seeded) : clock;
-  CommandLineWindow window(random, number, settings.center, !settings.percent);
+  CommandLineWindow window(random, number, settings.center, !settings.percent, settings.turnBudget);
   window.State().bLiveUpdate = settings.walk;
 
   const auto start = std::chrono::steady_clock::now();
@@ -30,8 +45,12 @@ NumberReport ReportNumber(const std::string& number, std::uint64_t position, con
   if (window.Candidates()) report.candidates = window.Candidates()->ToText();
   report.message = window.Message();
   // The Factor command refuses text that is not a whole number without a
-  // word; every run it starts writes a line or shows a message.
-  report.refused = report.lines.empty() && !report.message;
+  // word, and a whole number beyond a Double's range, too long for the
+  // length check, with it; every run it starts writes a line or shows a
+  // message.
+  if (report.lines.empty() && !report.message) {
+    report.refusal = IsWholeNumberText(number) ? kTooLongMessage : "not a whole number";
+  }
   report.seconds = elapsed.count();
   return report;
 }

@@ -18,15 +18,14 @@ ExitStatus ReportNumbers(const LineSource& source, const ReportSettings& setting
   } else {
     ReportInParallel(source, report, jobs, sink);
   }
+  if (!InterruptRequested()) return sink.Status();
+  InterruptHonoured();
   if (InterruptSignal() == SIGTERM) {
     std::cerr << "quorbel: terminated\n";
     return kTerminated;
   }
-  if (InterruptRequested()) {
-    std::cerr << "quorbel: interrupted\n";
-    return kInterrupted;
-  }
-  return sink.Status();
+  std::cerr << "quorbel: interrupted\n";
+  return kInterrupted;
 }
 
 }  // namespace quorbel

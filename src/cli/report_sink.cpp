@@ -3,8 +3,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <string>
+
+#include "cli/output_check.h"
 
 namespace quorbel {
 namespace {
@@ -16,6 +17,7 @@ bool WriteAll(int file, const std::string& text) {
   while (written < text.size()) {
     const ssize_t count = write(file, text.data() + written, text.size() - written);
     if (count < 0 && errno == EINTR) continue;
+    if (count == 0) errno = EIO;
     if (count <= 0) return false;
     written += static_cast<std::size_t>(count);
   }
@@ -38,7 +40,7 @@ bool ReportSink::Flush() {
   if (writeFailed_) return false;
   if (!WriteAll(STDOUT_FILENO, held_)) {
     writeFailed_ = true;
-    WriteAll(STDERR_FILENO, std::string("quorbel: write error: ") + std::strerror(errno) + '\n');
+    TellWriteFailure(errno != 0 ? errno : EIO);
     return false;
   }
   held_.clear();

@@ -7,9 +7,6 @@ namespace quorbel {
 
 namespace {
 
-// Below 10^28 the search's divisibility test and its common divisor of two
-// whole numbers are exact.
-constexpr WholeNumber kExactBelow = WholeNumber{10'000'000'000'000'000ULL} * 1'000'000'000'000ULL;
 // When fewer candidates than this can be quiet, the odd numbers they would
 // try are tried directly. When more can, no prime of N is below it, so N has
 // at most 12 primes counted with their exponents and at most 4096 divisors.

@@ -9,6 +9,10 @@ namespace quorbel {
 
 using SignedWhole = __int128;
 
+// Below 10^28 the search's divisibility test and its common divisor of two
+// whole numbers are exact.
+inline constexpr WholeNumber kExactBelow = WholeNumber{10'000'000'000'000'000ULL} * 1'000'000'000'000ULL;
+
 // Where the next candidate that gives a divisor lies, known from the prime
 // factors of the search's current N. A candidate root s other than 0 and N
 // has a common divisor with N exactly when one of N's primes divides s

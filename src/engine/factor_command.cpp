@@ -49,7 +49,7 @@ void FactorNumberBox(WindowOps& window) {
   const NumberReading reading = ReadWholeNumber(typed);
   if (reading.kind == Reading::kRefused) return;
   if (reading.kind == Reading::kTooLarge || TrimBlanks(typed).size() > kMostDigits) {
-    window.ShowMessage("Integers cannot exceed 27 digits in this implementation.");
+    window.ShowMessage(kTooLongMessage);
     return;
   }
   if (state.bRootPending) {

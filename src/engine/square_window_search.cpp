@@ -58,10 +58,15 @@ std::optional<CandidateEvents> EventsOf(const Decimal& N, WindowOps& window) {
 }
 
 // After a candidate has divided N, its primes follow N; when they cannot, the
-// search goes on evaluating every candidate.
-void FollowDivision(Whole numberBefore, Search& search) {
-  if (!search.events || search.N.RawCoefficient() == numberBefore) return;
+// search goes on evaluating every candidate. A number of 10^28 or more has
+// none to follow: its primes are asked for once a division brings it below.
+void FollowDivision(Whole numberBefore, Search& search, WindowOps& window) {
+  if (search.N.RawCoefficient() == numberBefore) return;
   const Whole numberAfter = search.N.RawCoefficient();
+  if (!search.events) {
+    if (numberBefore >= kExactBelow && numberAfter < kExactBelow) search.events = EventsOf(search.N, window);
+    return;
+  }
   const bool followed = search.N.Scale() == 0 && numberAfter != 0 && numberBefore % numberAfter == 0 &&
                         search.events->DivideOut(numberBefore / numberAfter);
   if (!followed) search.events.reset();
@@ -82,7 +87,7 @@ CandidateEnd SearchPass(const PositionRange& range, Search& search, WindowOps& w
     }
     const Whole numberBefore = search.N.RawCoefficient();
     const CandidateEnd end = EvaluateCandidate(WholeDecimal(vPos), search, window);
-    FollowDivision(numberBefore, search);
+    FollowDivision(numberBefore, search, window);
     if (end != CandidateEnd::kNext) return end;
     ++vPos;
   }

@@ -21,6 +21,7 @@ constexpr std::size_t kThreadStackBytes = std::size_t{8} << 20;
 
 struct FactoringThread::Parts {
   std::function<void()> work;
+  bool withPari = false;  // false when the library could not start
   pari_thread pari{};
   pthread_t thread{};
   bool joined = false;
@@ -29,27 +30,27 @@ struct FactoringThread::Parts {
 
 void* FactoringThread::Run(void* argument) {
   Parts& parts = *static_cast<Parts*>(argument);
-  pari_thread_start(&parts.pari);
+  if (parts.withPari) pari_thread_start(&parts.pari);
   try {
     parts.work();
   } catch (...) {
     parts.failure = std::current_exception();
   }
-  pari_thread_close();
+  if (parts.withPari) pari_thread_close();
   return nullptr;
 }
 
 FactoringThread::FactoringThread(std::function<void()> work, std::size_t pariStackBytes) : parts_(std::make_unique<Parts>()) {
-  StartPariLibrary();
   parts_->work = std::move(work);
-  pari_thread_alloc(&parts_->pari, pariStackBytes, nullptr);
+  parts_->withPari = StartPariLibrary();
+  if (parts_->withPari) pari_thread_alloc(&parts_->pari, pariStackBytes, nullptr);
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, kThreadStackBytes);
   const int error = pthread_create(&parts_->thread, &attributes, &FactoringThread::Run, parts_.get());
   pthread_attr_destroy(&attributes);
   if (error != 0) {
-    pari_thread_free(&parts_->pari);
+    if (parts_->withPari) pari_thread_free(&parts_->pari);
     throw RunError(static_cast<int>(ErrorNumber::InvalidArgument), "Cannot start a factoring thread");
   }
 }
@@ -59,7 +60,7 @@ FactoringThread::~FactoringThread() { Wait(); }
 void FactoringThread::Wait() {
   if (parts_->joined) return;
   pthread_join(parts_->thread, nullptr);
-  pari_thread_free(&parts_->pari);
+  if (parts_->withPari) pari_thread_free(&parts_->pari);
   parts_->joined = true;
 }
 

@@ -10,8 +10,10 @@ namespace quorbel {
 
 // A thread on which PrimeFactors may run: it has its own PARI stack, made by
 // the thread that starts it and freed when it is joined, and an 8 MiB stack of
-// its own. The library is started first if it was not. A PARI stack smaller
-// than the default only serves to make PARI fail.
+// its own. The library is started first if it was not; when it cannot
+// start, the thread runs without a PARI stack and PrimeFactors fails there
+// as everywhere. A PARI stack smaller than the default only serves to make
+// PARI fail.
 class FactoringThread {
  public:
   explicit FactoringThread(std::function<void()> work, std::size_t pariStackBytes = kPariStackBytes);

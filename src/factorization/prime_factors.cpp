@@ -44,9 +44,7 @@ struct RawFactors {
 // Plain C inside the error trap: PARI leaves it by longjmp, which must not
 // cross a C++ object's lifetime.
 bool FactorInto(WholeNumber n, RawFactors& out, std::string& failure) {
-  StartPariLibrary();
   const pari_sp stackTop = avma;
-  const GEN number = ToPari(n);
   volatile bool factored = false;
   pari_CATCH(CATCH_ALL) {
     char* text = pari_err2str(pari_err_last());
@@ -54,7 +52,7 @@ bool FactorInto(WholeNumber n, RawFactors& out, std::string& failure) {
     pari_free(text);
   }
   pari_TRY {
-    const GEN matrix = factorint(number, kWithoutRhoOrSquareForms);
+    const GEN matrix = factorint(ToPari(n), kWithoutRhoOrSquareForms);
     const GEN primes = gel(matrix, 1);
     const GEN exponents = gel(matrix, 2);
     const long count = lg(primes) - 1;
@@ -91,9 +89,12 @@ WholeNumber ProductOfPowers(const std::vector<PrimePower>& powers, WholeNumber l
   return product;
 }
 
+bool FactoringLibraryStarts() { return StartPariLibrary(); }
+
 std::vector<PrimePower> PrimeFactors(WholeNumber n) {
   if (n == 0 || n > kLargestFactorable) Fail("out of range");
   if (n == 1) return {};
+  if (!FactoringLibraryStarts()) Fail("the library could not start");
   RawFactors raw;
   std::string failure;
   if (!FactorInto(n, raw, failure)) Fail(failure.empty() ? "too many primes" : failure);

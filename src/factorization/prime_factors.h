@@ -15,6 +15,11 @@ struct PrimePower {
 // The largest number PrimeFactors takes: 2^96 - 1, the largest Decimal.
 inline constexpr WholeNumber kLargestFactorable = (WholeNumber{1} << 96) - 1;
 
+// Starts the factoring library once, on first use; false when it cannot
+// start (without the memory it needs), and then every PrimeFactors fails.
+// Its failure never ends the process.
+bool FactoringLibraryStarts();
+
 // The prime factors of n, from 1 to 2^96 - 1, in increasing order with their
 // exponents; empty for 1. Every prime is proven prime and the powers are
 // checked to multiply back to n. RunError when n is out of range or the
