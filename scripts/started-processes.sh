@@ -11,6 +11,13 @@ tree() {
   echo "$1"
 }
 
+# Running, not a zombie that its parent has yet to collect.
+running() {
+  local state
+  state=$(ps -o stat= -p "$1" 2>/dev/null) || return 1
+  [[ $state != Z* ]]
+}
+
 stop_all() {
   local started=() pid
   # Newest first; the AT-SPI launcher's own bus and registry daemon with it.
@@ -19,7 +26,7 @@ stop_all() {
   done
   for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${started[@]}"; do
-    for _ in $(seq 60); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+    for _ in $(seq 60); do running "$pid" || break; sleep 0.05; done
     kill -9 "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
