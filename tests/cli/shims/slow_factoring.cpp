@@ -6,10 +6,10 @@
 
 using GEN = long*;
 
-extern "C" GEN Z_factor(GEN n) {
+extern "C" GEN factorint(GEN n, long flag) {
   static const char kMessage[] = "factoring\n";
   if (write(STDERR_FILENO, kMessage, sizeof kMessage - 1) < 0) return nullptr;
   for (unsigned left = 30; left > 0;) left = sleep(left);  // signals do not cut it short
-  const auto library_factor = reinterpret_cast<GEN (*)(GEN)>(dlsym(RTLD_NEXT, "Z_factor"));
-  return library_factor(n);
+  const auto library_factor = reinterpret_cast<GEN (*)(GEN, long)>(dlsym(RTLD_NEXT, "factorint"));
+  return library_factor(n, flag);
 }
