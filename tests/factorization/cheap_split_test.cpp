@@ -1,0 +1,94 @@
+// The cheap stage before the factoring library: its primality test against
+// GMP's, and its splits multiplying back to primes and parts.
+#include "factorization/cheap_split.h"
+
+#include <gmp.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "gmp_numbers.h"
+
+namespace quorbel {
+namespace {
+
+class CheapSplitTest : public GmpNumbers {
+ protected:
+  bool GmpPrime(WholeNumber n) {
+    SetMpz(p_, n);
+    return mpz_probab_prime_p(p_, 40) != 0;
+  }
+  std::uint64_t RandomWord(unsigned bits) {
+    mpz_urandomb(p_, state_, bits);
+    return mpz_get_ui(p_);
+  }
+  // Every prime proven is prime, parts above 2^64 are left for the library,
+  // and primes and parts multiply back to n.
+  void ExpectSound(WholeNumber n, long budget) {
+    const CheapSplit split = SplitCheaply(n, budget);
+    WholeNumber product = 1;
+    for (const WholeNumber prime : split.primes) {
+      EXPECT_LT(prime, WholeNumber{1} << 64);
+      EXPECT_TRUE(GmpPrime(prime)) << static_cast<std::uint64_t>(prime);
+      product *= prime;
+    }
+    for (const WholeNumber part : split.rest) {
+      EXPECT_GT(part, 1U);
+      product *= part;
+    }
+    EXPECT_TRUE(product == n);
+  }
+};
+
+TEST_F(CheapSplitTest, PrimalityBelow64BitsAsGmp) {
+  // Strong pseudoprimes to several small bases, Carmichael numbers, primes
+  // next to them and the ends of the range.
+  const std::uint64_t cases[] = {0, 1, 2, 3, 4, 37, 41, 561, 1105, 2047, 1373653, 25326001, 3215031751ULL,
+                                 2152302898747ULL, 3474749660383ULL, 341550071728321ULL, 3825123056546413051ULL,
+                                 3825123056546413053ULL, 18446744073709551557ULL, 18446744073709551615ULL,
+                                 4294967291ULL * 4294967279ULL, 4294967291ULL};
+  for (const std::uint64_t n : cases) EXPECT_EQ(IsPrimeBelow64Bits(n), GmpPrime(n)) << n;
+  for (int k = 0; k < 20000; ++k) {
+    const std::uint64_t n = RandomWord(2 + k % 63) | 1;
+    EXPECT_EQ(IsPrimeBelow64Bits(n), GmpPrime(n)) << n;
+  }
+  for (int k = 0; k < 2000; ++k) {  // products of two primes, which a weak test lets through
+    RandomPrime(q_, state_, 16 + k % 17);
+    RandomPrime(n_, state_, 16 + k % 17);
+    mpz_mul(n_, n_, q_);
+    EXPECT_FALSE(IsPrimeBelow64Bits(mpz_get_ui(n_))) << mpz_get_ui(n_);
+  }
+}
+
+TEST_F(CheapSplitTest, SplitsMultiplyBackToProvenPrimes) {
+  for (int k = 0; k < 3000; ++k) {
+    mpz_urandomb(n_, state_, 2 + k % 95);
+    mpz_add_ui(n_, n_, 2);
+    ExpectSound(FromMpz(n_), kRhoBudget);
+  }
+}
+
+TEST_F(CheapSplitTest, LongRhoSplitsSmallPrimeTimesLargePrime) {
+  // With a long budget rho finds the small prime, and the large one below
+  // 2^64 is proven here: nothing is left for the library.
+  for (int k = 0; k < 300; ++k) {
+    RandomPrime(q_, state_, 20 + k % 11);
+    RandomPrime(n_, state_, 40 + k % 24);
+    mpz_mul(n_, n_, q_);
+    const WholeNumber n = FromMpz(n_);
+    ExpectSound(n, 1L << 20);
+    EXPECT_TRUE(SplitCheaply(n, 1L << 20).rest.empty());
+  }
+}
+
+TEST_F(CheapSplitTest, PrimePowersAndRepeatedFactors) {
+  for (int k = 0; k < 300; ++k) {
+    RandomPrime(q_, state_, 11 + k % 20);
+    mpz_pow_ui(n_, q_, 2 + k % 3);
+    if (mpz_sizeinbase(n_, 2) > 96) continue;
+    ExpectSound(FromMpz(n_), 1L << 16);
+  }
+}
+
+}  // namespace
+}  // namespace quorbel
