@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/search.h"
-#include "engine/window_ops.h"
+#include "engine/run_host.h"
 #include "numbers/decimal.h"
 
 namespace quorbel {
@@ -12,11 +12,11 @@ enum class CandidateEnd { kNext, kLeavePass, kCancel };
 // count, the progress strip, the long-search warning, the common divisor and
 // the trial divisor, the live display, and for a divisor the factor steps
 // with their report lines and stop test; then Esc and a pump turn.
-CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, WindowOps& window);
+CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunHost& host);
 
 // The five lines that warn of a long search when the 100000th candidate
 // comes before any divisor.
-void WarnOfLongSearch(const Decimal& N, WindowOps& window);
+void WarnOfLongSearch(const Decimal& N, const RunHost& host);
 
 // The count at which the warning comes.
 inline constexpr unsigned __int128 kLongSearchWarningAt = 100000;

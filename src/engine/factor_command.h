@@ -1,11 +1,19 @@
 #pragma once
 
-#include "engine/window_ops.h"
+#include <string>
+
+#include "engine/run_host.h"
 
 namespace quorbel {
 
 // The Factor button: clears the last report, locks the inputs, checks the
 // number box and runs FactorNumber on it, then restores the window.
-void FactorCommand(WindowOps& window);
+void FactorCommand(const RunHost& host);
+
+// The factor test: the text selected by a double-click in the factor box,
+// when it is a whole number, goes into the number box and is factored at
+// once, below the report and with the controls as they are. The run stops at
+// its first divisor, the rest staying one factor.
+void FactorTest(const std::string& selected, const RunHost& host);
 
 }  // namespace quorbel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/window_ops.h"
+#include "engine/run_host.h"
 #include "numbers/decimal.h"
 
 namespace quorbel {
@@ -9,6 +9,6 @@ namespace quorbel {
 // search, the factor list and the product check, reported through the window.
 // N is converted to a Decimal in place and holds the last cofactor on return.
 // A run-time error ends the run and is shown in a message box.
-void FactorNumber(Decimal& N, WindowOps& window);
+void FactorNumber(Decimal& N, const RunHost& host);
 
 }  // namespace quorbel

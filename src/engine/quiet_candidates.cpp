@@ -18,8 +18,8 @@ constexpr __int128 kFirstUnsquarable = __int128{1} << 48;
 
 }  // namespace
 
-Whole QuietCandidateCount(__int128 vPos, __int128 hi, Search& search, WindowOps& window) {
-  const WindowState& state = window.State();
+Whole QuietCandidateCount(__int128 vPos, __int128 hi, Search& search, const RunHost& host) {
+  const WindowState& state = host.inputs.State();
   if (!search.events || state.bLiveUpdate) return 0;
   if (search.floorRoot.Scale() != 0 || search.vGenNum.Scale() != 0) return 0;
   Whole most = static_cast<Whole>(hi - vPos) + 1;
@@ -29,14 +29,14 @@ Whole QuietCandidateCount(__int128 vPos, __int128 hi, Search& search, WindowOps&
   return search.events->QuietCandidates(firstRoot, most, static_cast<Whole>(WholeValue(search.vGenNum)));
 }
 
-void CountQuietCandidates(Whole count, __int128 vPos, Search& search, WindowOps& window) {
+void CountQuietCandidates(Whole count, __int128 vPos, Search& search, const RunHost& host) {
   const Whole before = search.vSums;
   search.vSums += count;
-  window.SetProgressCount(WholeDecimal(static_cast<__int128>(search.vSums)));
+  host.report.SetProgressCount(WholeDecimal(static_cast<__int128>(search.vSums)));
   const Whole marks = search.vSums / kProgressMarkEvery - before / kProgressMarkEvery;
-  if (marks > 0) window.SetProgressCaption(ProgressCaptionAfter(window.ProgressCaption(), marks));
+  if (marks > 0) host.report.SetProgressCaption(ProgressCaptionAfter(host.report.ProgressCaption(), marks));
   if (before < kLongSearchWarningAt && search.vSums >= kLongSearchWarningAt && search.vProduct == 0) {
-    WarnOfLongSearch(search.N, window);
+    WarnOfLongSearch(search.N, host);
   }
   search.vGenNum += WholeDecimal(static_cast<__int128>(2 * count));
 

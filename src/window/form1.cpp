@@ -12,11 +12,8 @@
 #include <cstdlib>
 
 #include "engine/factor_command.h"
-#include "engine/factor_run.h"
 #include "engine/progress_text.h"
-#include "numbers/run_error.h"
 #include "window/fit_list_scroll.h"
-#include "engine/test_number.h"
 #include "window/window_role.h"
 
 namespace quorbel {
@@ -162,10 +159,6 @@ void Form1::SetHint(const std::string& caption) {
 
 void Form1::FocusNewNumberButton() { Command2->setFocus(); }
 
-void Form1::NewTestNumber() {
-  WriteNumberText(Text(NextTestNumber(random_, state_)));
-}
-
 void Form1::ShowMessage(const std::string& text) {
   FlushDisplay();
   messageBox_(Text(text));
@@ -207,7 +200,7 @@ void Form1::FlushDisplay() {
 
 void Form1::FactorClicked() {
   HoldEventTurnsAtRunStart();
-  FactorCommand(*this);
+  FactorCommand(Host());
   FlushDisplay();
 }
 
@@ -244,26 +237,8 @@ void Form1::WriteNumberText(const QString& text) {
 }
 
 void Form1::FactorTest() {
-  const QString selected = txFactors->selectedText();
-  const std::string text = selected.toStdString();
-  if (!IsNumericText(text)) {
-    return;
-  }
-  // A number the Decimal reading refuses, or one with a fraction, is no
-  // factor to test.
-  Decimal number;
-  try {
-    number = Decimal::FromText(text);
-  } catch (const RunError&) {
-    return;
-  }
-  if (!number.IsWhole()) {
-    return;
-  }
-  state_.bTestFactor = true;
-  WriteNumberText(selected);
   HoldEventTurnsAtRunStart();
-  FactorNumber(number, *this);
+  quorbel::FactorTest(txFactors->selectedText().toStdString(), Host());
   FlushDisplay();
 }
 

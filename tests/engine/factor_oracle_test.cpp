@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/factor_command.h"
-#include "gmp_integer.h"
+#include "support/gmp_integer.h"
 #include "numbers/divisibility.h"
-#include "recording_window.h"
-#include "report_lines.h"
+#include "support/recording_host.h"
+#include "support/report_lines.h"
 
 namespace quorbel::testing {
 namespace {
@@ -74,18 +74,18 @@ std::vector<std::string> SplitFactors(const std::string& line) {
 void CheckFactorRun(const std::string& N, std::uint32_t seed) {
   SCOPED_TRACE("N = " + N);
   ChosenDraws draws({}, seed);
-  RecordingWindow window(draws);
+  RecordingHost window(draws);
   window.numberText = N;
-  FactorCommand(window);
-  ASSERT_TRUE(window.messages.empty()) << window.messages.front();
-  const Lines& report = window.report;
+  FactorCommand(window.Host());
+  ASSERT_TRUE(window.report.messages.empty()) << window.report.messages.front();
+  const Lines& report = window.report.lines;
   ASSERT_GE(report.size(), 2U);
 
   if (report[0] == "Prime: 1 * " + N) {
     EXPECT_TRUE(PrimeOrLetPass(N, draws.drawn));
     return;
   }
-  const std::vector<std::string> factors = SplitFactors(window.factorsText);
+  const std::vector<std::string> factors = SplitFactors(window.report.factors);
   GmpInteger product("1");
   for (const std::string& factor : factors) product *= GmpInteger(factor);
 
@@ -102,7 +102,7 @@ void CheckFactorRun(const std::string& N, std::uint32_t seed) {
     return;
   }
 
-  EXPECT_EQ(product, GmpInteger(N)) << window.factorsText;
+  EXPECT_EQ(product, GmpInteger(N)) << window.report.factors;
   EXPECT_EQ(std::find(report.begin(), report.end(), "Error.............!!!!!!!!!!!!!!!"), report.end());
   ASSERT_GE(report.size(), 3U);
   if (report[report.size() - 2] == CompleteLines(static_cast<int>(factors.size()))[1]) {
@@ -113,7 +113,7 @@ void CheckFactorRun(const std::string& N, std::uint32_t seed) {
     EXPECT_EQ(report[report.size() - 3], kNonprimeLines[1]);
     EXPECT_TRUE(std::any_of(factors.begin(), factors.end(), [](const std::string& factor) {
       return !GmpInteger(factor).IsProbablePrime();
-    })) << window.factorsText;
+    })) << window.report.factors;
   }
 }
 

@@ -15,7 +15,7 @@
 
 #include "engine/factor_command.h"
 #include "engine/factor_run.h"
-#include "recording_window.h"
+#include "support/recording_host.h"
 
 namespace quorbel::testing {
 namespace {
@@ -90,7 +90,7 @@ struct Outcome {
 
 Outcome Run(const Case& c, bool primesKnown) {
   SometimesPassingDraws draws(c.seed, c.passEvery);
-  RecordingWindow window(draws);
+  RecordingHost window(draws);
   window.factors.known = primesKnown;
   window.centerText = c.setting.center;
   window.squareRootMode = !c.setting.percent;
@@ -99,13 +99,13 @@ Outcome Run(const Case& c, bool primesKnown) {
   window.numberText = c.number;
   if (c.factorTest) {
     Decimal N = Decimal::FromText(c.number);
-    FactorNumber(N, window);
+    FactorNumber(N, window.Host());
   } else {
-    FactorCommand(window);
+    FactorCommand(window.Host());
   }
   const WindowState& s = window.state;
-  return {window.report, window.factorsText, window.ProgressToolTipText(), window.progressCaption,
-          window.messages, window.liveValues, window.controls, window.lineShownLast, draws.drawn,
+  return {window.report.lines, window.report.factors, window.report.ProgressToolTipText(), window.report.progressCaption,
+          window.report.messages, window.report.liveValues, window.controls, window.lineShownLast, draws.drawn,
           draws.reseeds, s.bTestFactor, s.bNonprime, s.bRootPending, s.bCancel, s.vRoot.ToText()};
 }
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "engine/factor_command.h"
-#include "gmp_integer.h"
-#include "recording_window.h"
-#include "report_lines.h"
+#include "support/gmp_integer.h"
+#include "support/recording_host.h"
+#include "support/report_lines.h"
 
 namespace quorbel::testing {
 namespace {
@@ -186,20 +186,20 @@ void ExpectReportOf(const std::vector<GmpInteger>& primes, std::uint32_t seed) {
   ASSERT_EQ(N.Digits().size(), 27U);
   const ModelReport model = ModelOf(primes);
   ChosenDraws draws({}, seed);
-  RecordingWindow window(draws);
+  RecordingHost window(draws);
   window.numberText = N.Digits();
-  FactorCommand(window);
-  EXPECT_EQ(window.report, model.lines);
-  EXPECT_EQ(window.factorsText, model.factors);
-  EXPECT_EQ(window.ProgressToolTipText(), " " + model.candidates + " perfect square sums");
-  EXPECT_TRUE(window.messages.empty());
+  FactorCommand(window.Host());
+  EXPECT_EQ(window.report.lines, model.lines);
+  EXPECT_EQ(window.report.factors, model.factors);
+  EXPECT_EQ(window.report.ProgressToolTipText(), " " + model.candidates + " perfect square sums");
+  EXPECT_TRUE(window.report.messages.empty());
   GmpInteger product = Of(1);
   std::size_t start = 0;
-  for (std::size_t star; (star = window.factorsText.find(" * ", start)) != std::string::npos; start = star + 3) {
-    product *= GmpInteger(window.factorsText.substr(start, star - start));
+  for (std::size_t star; (star = window.report.factors.find(" * ", start)) != std::string::npos; start = star + 3) {
+    product *= GmpInteger(window.report.factors.substr(start, star - start));
   }
-  product *= GmpInteger(window.factorsText.substr(start));
-  EXPECT_EQ(product, N) << window.factorsText;
+  product *= GmpInteger(window.report.factors.substr(start));
+  EXPECT_EQ(product, N) << window.report.factors;
 }
 
 class TwentySevenDigits : public ::testing::Test {

@@ -7,6 +7,7 @@
 
 #include "hex_steps_reference.h"
 #include "numbers/run_error.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -51,12 +52,9 @@ TEST(DecToHex, KnownValues) {
 
 TEST(DecToHex, NegativeNumbersRaiseInvalidArgument) {
   for (const char* text : {"-1", "-0.5", "-79228162514264337593543950335"}) {
-    try {
-      DecToHex(Decimal::FromText(text));
-      ADD_FAILURE() << text << " was converted";
-    } catch (const RunError& error) {
-      EXPECT_EQ(error.Number(), static_cast<int>(ErrorNumber::InvalidArgument));
-    }
+    EXPECT_EQ(testing::RaisedErrorNumber([&] { DecToHex(Decimal::FromText(text)); }),
+              testing::kInvalidArgument)
+        << text;
   }
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "counting_pump.h"
+#include "support/counting_pump.h"
 #include "gmp_oracle.h"
 #include "modexp/byte_string.h"
 #include "modexp/mod_pow128.h"
@@ -14,9 +14,8 @@ namespace quorbel {
 namespace {
 
 using testing::CountingPump;
-using testing::GmpHex;
 using testing::GmpModPow;
-using testing::GmpNumber;
+using testing::GmpInteger;
 using testing::RandomBelow;
 using testing::RandomBits;
 
@@ -50,7 +49,7 @@ Triple RandomTriple(std::mt19937_64& rng, UInt128 bound) {
   return {RandomBelow(rng, modulus), exponent, modulus};
 }
 
-std::string Hex(UInt128 x) { return GmpHex(GmpNumber(x)); }
+std::string Hex(UInt128 x) { return GmpInteger(x).Hex(); }
 
 TEST(ModPowHex, MatchesGmpOnRandomOperandsBelowTenToThe27) {
   std::mt19937_64 rng(2027);
@@ -92,13 +91,13 @@ TEST(ModPowHex, AgreesWithTheByteStringSteps) {
 }
 
 TEST(ModPowHex, OperandsWiderThanTwoWordsTakeTheByteStringSteps) {
-  GmpNumber base, exponent, modulus, power;
+  GmpInteger base, exponent, modulus, power;
   mpz_set_str(base.get(), "123456789ABCDEF0123456789ABCDEF0123456789", 16);
   mpz_set_str(exponent.get(), "10001", 16);
   mpz_set_str(modulus.get(), "F123456789ABCDEF0123456789ABCDEF0123456789ABCDEF1", 16);
   mpz_powm(power.get(), base.get(), exponent.get(), modulus.get());
   CountingPump pump;
-  EXPECT_EQ(ModPowHex(GmpHex(base), GmpHex(exponent), GmpHex(modulus), pump), GmpHex(power));
+  EXPECT_EQ(ModPowHex(base.Hex(), exponent.Hex(), modulus.Hex(), pump), power.Hex());
   EXPECT_EQ(pump.turns, 16);
 }
 
@@ -109,12 +108,12 @@ TEST(ModPowHex, ExactOnBothSidesOfTheTwoWordLimit) {
   const std::string below_limit = "7" + std::string(31, 'F');
   for (const std::string& modulus : {below_limit, "00" + below_limit, "8" + std::string(31, '0'),
                                     std::string(32, 'F'), "1" + std::string(32, '0') + "1"}) {
-    GmpNumber base, exponent, m, power;
+    GmpInteger base, exponent, m, power;
     mpz_set_str(base.get(), "7EDCBA9876543210FEDCBA9876543210", 16);
     mpz_set_str(exponent.get(), "123456789", 16);
     mpz_set_str(m.get(), modulus.c_str(), 16);
     mpz_powm(power.get(), base.get(), exponent.get(), m.get());
-    EXPECT_EQ(ModPowHex(GmpHex(base), GmpHex(exponent), modulus, pump), GmpHex(power)) << modulus;
+    EXPECT_EQ(ModPowHex(base.Hex(), exponent.Hex(), modulus, pump), power.Hex()) << modulus;
   }
 }
 

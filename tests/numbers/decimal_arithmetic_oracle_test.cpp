@@ -10,6 +10,7 @@
 #include "numbers/decimal_rounding.h"
 #include "numbers/run_error.h"
 #include "numbers/wide_uint.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -17,18 +18,9 @@ namespace {
 constexpr int kOperations = 100000;
 
 // The result of an operation: a Decimal, or the number of the error it raised.
-struct Outcome {
-  std::optional<Decimal> value;
-  int error = 0;
-};
+using Outcome = testing::Outcome<Decimal>;
 
-Outcome Attempt(const std::function<Decimal()>& operation) {
-  try {
-    return {operation(), 0};
-  } catch (const RunError& error) {
-    return {std::nullopt, error.Number()};
-  }
-}
+Outcome Attempt(const std::function<Decimal()>& operation) { return testing::OutcomeOf(operation); }
 
 std::string Describe(const Outcome& outcome) {
   return outcome.value ? oracle::Describe(*outcome.value) : "error " + std::to_string(outcome.error);
@@ -41,7 +33,7 @@ bool Same(const Outcome& a, const Outcome& b) {
 
 Outcome RoundedOrOverflow(const mpq_class& exact, int max_scale) {
   const std::optional<Decimal> rounded = oracle::Rounded(exact, max_scale);
-  return rounded ? Outcome{rounded, 0} : Outcome{std::nullopt, 6};
+  return rounded ? Outcome{rounded, 0} : Outcome{std::nullopt, testing::kOverflow};
 }
 
 // Runs an operation on random operand pairs against what the oracle expects,
@@ -137,7 +129,7 @@ TEST(DecimalOracleTest, DivisionRoundsToTheCoefficientsPrecision) {
   const Tally quotients = Compare(
       4, [](const Decimal& a, const Decimal& b) { return Attempt([&] { return a / b; }); },
       [](const Decimal& a, const Decimal& b) -> Outcome {
-        if (b.IsZero()) return {std::nullopt, 11};
+        if (b.IsZero()) return {std::nullopt, testing::kDivisionByZero};
         const Outcome rounded = RoundedOrOverflow(oracle::ToRational(a) / oracle::ToRational(b), Decimal::kMaxScale);
         if (!rounded.value) return rounded;
         return {oracle::WithoutTrailingZeros(*rounded.value), 0};

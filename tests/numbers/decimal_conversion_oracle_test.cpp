@@ -8,6 +8,7 @@
 #include "gmp_oracle.h"
 #include "numbers/decimal.h"
 #include "numbers/run_error.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -75,7 +76,7 @@ std::string ConversionMismatch(double value, int digits, Decimal (*convert)(doub
   try {
     actual = convert(value);
   } catch (const RunError& error) {
-    if (error.Number() != 6) return DoubleText(value) + ": error " + std::to_string(error.Number());
+    if (error.Number() != testing::kOverflow) return DoubleText(value) + ": error " + std::to_string(error.Number());
   }
   if (actual.has_value() == expected.has_value() && (!actual || oracle::SameDecimal(*actual, *expected))) {
     return "";
@@ -144,7 +145,7 @@ TEST(DecimalConversionOracleTest, ToInt32RoundsHalfToEven) {
         try {
           actual = value.ToInt32();
         } catch (const RunError& error) {
-          if (error.Number() != 6) return oracle::Describe(value) + ": error " + std::to_string(error.Number());
+          if (error.Number() != testing::kOverflow) return oracle::Describe(value) + ": error " + std::to_string(error.Number());
         }
         if (actual.has_value() == fits && (!actual || mpq_class(*actual) == expected)) return "";
         return oracle::Describe(value) + " gives " + (actual ? std::to_string(*actual) : "overflow");
@@ -219,7 +220,7 @@ TEST(DecimalConversionOracleTest, TextReadsAsTheRoundedExactValue) {
         try {
           actual = Decimal::FromText(number.text);
         } catch (const RunError& error) {
-          if (error.Number() != 6) return number.text + ": error " + std::to_string(error.Number());
+          if (error.Number() != testing::kOverflow) return number.text + ": error " + std::to_string(error.Number());
         }
         const bool same_decimal =
             actual.has_value() == expected.has_value() && (!actual || oracle::SameDecimal(*actual, *expected));

@@ -7,6 +7,7 @@
 #include "gmp_oracle.h"
 #include "numbers/divisibility.h"
 #include "numbers/run_error.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -45,21 +46,7 @@ std::string Describe(const std::pair<Decimal, Decimal>& pair) {
   return oracle::Describe(pair.first) + ", " + oracle::Describe(pair.second);
 }
 
-// What a computation gives: its value, or the number of the error it raised.
-template <typename Value>
-struct Outcome {
-  std::optional<Value> value;
-  int error = 0;
-};
-
-template <typename Computation>
-auto OutcomeOf(const Computation& computation) -> Outcome<decltype(computation())> {
-  try {
-    return {computation(), 0};
-  } catch (const RunError& error) {
-    return {std::nullopt, error.Number()};
-  }
-}
+using testing::OutcomeOf;
 
 bool IsSmallWholeNonNegative(const Decimal& value) {
   return value.Scale() == 0 && !value.IsNegative() && value < kTenPow28;

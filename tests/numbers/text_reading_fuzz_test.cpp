@@ -7,6 +7,7 @@
 
 #include "numbers/decimal.h"
 #include "numbers/run_error.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -39,35 +40,29 @@ std::vector<std::string> Corpus() {
   return corpus;
 }
 
-// The error a reading raised (0 for none); any other exception fails the test.
-template <typename Reading>
-int ErrorOf(const Reading& reading) {
-  try {
-    reading();
-    return 0;
-  } catch (const RunError& error) {
-    return error.Number();
-  }
-}
+// Any exception other than RunError fails the test.
+using testing::kOverflow;
+using testing::kTypeMismatch;
+using testing::RaisedErrorNumber;
 
 TEST(TextReadingFuzzTest, EveryTextGivesAValueOrTheRightError) {
   for (const std::string& text : Corpus()) {
-    SCOPED_TRACE(testing::PrintToString(text));
+    SCOPED_TRACE(::testing::PrintToString(text));
     const bool numeric = IsNumericText(text);
     double strict = 0;
-    const int strict_error = ErrorOf([&] { strict = TextToDouble(text); });
-    EXPECT_TRUE(strict_error == 0 || strict_error == 6 || strict_error == 13);
+    const int strict_error = RaisedErrorNumber([&] { strict = TextToDouble(text); });
+    EXPECT_TRUE(strict_error == 0 || strict_error == kOverflow || strict_error == kTypeMismatch);
     EXPECT_EQ(numeric, strict_error == 0);
     double lenient = 0;
-    const int lenient_error = ErrorOf([&] { lenient = LenientTextToDouble(text); });
-    EXPECT_TRUE(lenient_error == 0 || lenient_error == 6);
+    const int lenient_error = RaisedErrorNumber([&] { lenient = LenientTextToDouble(text); });
+    EXPECT_TRUE(lenient_error == 0 || lenient_error == kOverflow);
     if (numeric) {
       EXPECT_TRUE(std::isfinite(strict));
       EXPECT_EQ(lenient, strict);
     }
     Decimal decimal;
-    const int decimal_error = ErrorOf([&] { decimal = Decimal::FromText(text); });
-    EXPECT_TRUE(decimal_error == 0 || decimal_error == 6 || decimal_error == 13);
+    const int decimal_error = RaisedErrorNumber([&] { decimal = Decimal::FromText(text); });
+    EXPECT_TRUE(decimal_error == 0 || decimal_error == kOverflow || decimal_error == kTypeMismatch);
     if (decimal_error == 0) {
       // The Decimal rounds to 28 places, so it sits within a Double step or
       // 10^-28 of the Double reading.

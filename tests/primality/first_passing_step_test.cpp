@@ -7,7 +7,7 @@
 #include "gmp_numbers.h"
 #include "primality/native_trial.h"
 #include "primality/step_search.h"
-#include "test_doubles.h"
+#include "support/counting_pump.h"
 
 namespace quorbel {
 namespace {

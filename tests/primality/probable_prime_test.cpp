@@ -7,7 +7,9 @@
 #include "gmp_numbers.h"
 #include "numbers/run_error.h"
 #include "primality/probable_prime.h"
-#include "test_doubles.h"
+#include "support/counting_pump.h"
+#include "support/random_draws.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -156,12 +158,9 @@ TEST(IsProbablePrime, TwoToThe31DividingNMinusOneOverflowsInTheFirstTrial) {
     Decimal n = Decimal::FromText(text);
     ScriptedRandom random({0.5f});
     NoEventPump pump;
-    try {
-      IsProbablePrime(n, random, pump);
-      ADD_FAILURE() << text << " gave a verdict";
-    } catch (const RunError& error) {
-      EXPECT_EQ(error.Number(), 6) << text;
-    }
+    EXPECT_EQ(testing::RaisedErrorNumber([&] { IsProbablePrime(n, random, pump); }),
+              testing::kOverflow)
+        << text;
     EXPECT_EQ(random.reseeds, 1);
     EXPECT_EQ(random.draws_taken, 1u);
   }

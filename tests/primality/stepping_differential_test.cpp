@@ -8,7 +8,8 @@
 #include "primality/native_trial.h"
 #include "primality/probable_prime.h"
 #include "primality/screened_trials.h"
-#include "test_doubles.h"
+#include "support/counting_pump.h"
+#include "support/random_draws.h"
 
 namespace quorbel {
 namespace {
