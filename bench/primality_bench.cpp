@@ -147,7 +147,7 @@ BENCHMARK_CAPTURE(BM_IsProbablePrime, odd_composite27, OddComposites, Stepping::
 BENCHMARK_CAPTURE(BM_Gmp, odd_composite27, OddComposites);
 BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20, PrimesS20, Stepping::kNative);
 BENCHMARK_CAPTURE(BM_Gmp, prime27_s20, PrimesS20);
-// The steps as written on the same primes, for scale: millions of ModPowHex calls.
+// The walk's steps on the same primes, for scale: millions of ModPowHex calls.
 BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20_as_written, PrimesS20, Stepping::kAsWritten)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

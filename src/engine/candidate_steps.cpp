@@ -20,7 +20,7 @@ struct Candidate {
   const char* sMethod = "Sqr Diff:";
 };
 
-Decimal ProductOfDivisors(const Search& search, EventPump& pump) {
+Decimal ProductOfStoredDivisors(const Search& search, EventPump& pump) {
   Decimal product;
   for (std::int32_t k = 0; k <= search.nFactor; ++k) {
     product = k == 0 ? search.vFactors[0] : product * search.vFactors[k];
@@ -39,7 +39,7 @@ CandidateEnd FactorSteps(const Candidate& candidate, Search& search, const RunHo
   search.N = search.N / candidate.vGcd;
   search.floorRoot = FloorSquareRoot(search.N);
   search.StoreFactor(search.nFactor, candidate.vGcd);
-  search.vProduct = ProductOfDivisors(search, host.pump);
+  search.vProduct = ProductOfStoredDivisors(search, host.pump);
 
   const bool testingFactor = host.inputs.State().bTestFactor;
   search.cofactorJudgedPrime = !testingFactor && JudgedPrime(search.N, host);
@@ -65,7 +65,7 @@ void WarnOfLongSearch(const Decimal& N, const RunHost& host) {
 CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunHost& host) {
   const WindowState& state = host.inputs.State();
   ++search.vSums;
-  host.report.SetProgressCount(WholeDecimal(static_cast<__int128>(search.vSums)));
+  host.report.SetProgressCount(WholeDecimal(static_cast<Int128>(search.vSums)));
   if (search.vSums % kProgressMarkEvery == 0) {
     host.report.SetProgressCaption(ProgressCaptionAfter(host.report.ProgressCaption(), 1));
   }

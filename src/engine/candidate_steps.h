@@ -8,7 +8,7 @@ namespace quorbel {
 
 enum class CandidateEnd { kNext, kLeavePass, kCancel };
 
-// The steps of the candidate at position vPos, every one as written: the
+// The steps of the candidate at position vPos, every one by the walk: the
 // count, the progress strip, the long-search warning, the common divisor and
 // the trial divisor, the live display, and for a divisor the factor steps
 // with their report lines and stop test; then Esc and a pump turn.
@@ -19,8 +19,8 @@ CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunHos
 void WarnOfLongSearch(const Decimal& N, const RunHost& host);
 
 // The count at which the warning comes.
-inline constexpr unsigned __int128 kLongSearchWarningAt = 100000;
+inline constexpr UInt128 kLongSearchWarningAt = 100000;
 // The progress strip gets a mark at every multiple of this count.
-inline constexpr unsigned __int128 kProgressMarkEvery = 1000;
+inline constexpr UInt128 kProgressMarkEvery = 1000;
 
 }  // namespace quorbel

@@ -35,7 +35,7 @@ NumberReading ReadWholeNumber(const std::string& text) {
   }
 }
 
-std::string_view TrimBlanks(std::string_view text) {
+std::string_view TrimSpaces(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -48,7 +48,7 @@ void FactorNumberBox(const RunHost& host) {
   const std::string typed = host.inputs.NumberText();
   const NumberReading reading = ReadWholeNumber(typed);
   if (reading.kind == Reading::kRefused) return;
-  if (reading.kind == Reading::kTooLarge || TrimBlanks(typed).size() > kMostDigits) {
+  if (reading.kind == Reading::kTooLarge || TrimSpaces(typed).size() > kMostDigits) {
     host.report.ShowMessage("Integers cannot exceed 27 digits in this implementation.");
     return;
   }

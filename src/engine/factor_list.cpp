@@ -9,7 +9,7 @@ namespace quorbel {
 
 namespace {
 
-Decimal ProductOfFactors(const std::vector<Decimal>& vFactors, EventPump& pump) {
+Decimal ProductOfFactorList(const std::vector<Decimal>& vFactors, EventPump& pump) {
   Decimal vProduct = 0;
   for (const Decimal& factor : vFactors) {
     vProduct = vProduct == 0 ? factor : factor * vProduct;
@@ -42,7 +42,7 @@ void ReportFactorList(const std::vector<Decimal>& vFactors, const RunHost& host)
   host.report.AddReportLine("");
   state.vRoot = 0;
 
-  const Decimal vProduct = ProductOfFactors(vFactors, host.pump);
+  const Decimal vProduct = ProductOfFactorList(vFactors, host.pump);
   if (NumberBoxValue(host.inputs) != vProduct) {
     host.report.AddReportLine("Error.............!!!!!!!!!!!!!!!");
   }

@@ -6,7 +6,7 @@
 
 namespace quorbel {
 
-// The run's primality verdict on a value, with the window's random source and
+// The run's primality verdict on a value, with the host's random source and
 // event pump. Takes a copy, so a nested run that changes the caller's value
 // during a pump turn cannot change the number under test.
 inline bool JudgedPrime(Decimal n, const RunHost& host) {

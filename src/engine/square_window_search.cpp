@@ -5,7 +5,7 @@
 
 #include "engine/candidate_steps.h"
 #include "engine/prime_verdict.h"
-#include "engine/quiet_candidates.h"
+#include "engine/skip_ahead.h"
 #include "engine/search.h"
 #include "engine/search_values.h"
 
@@ -13,11 +13,9 @@ namespace quorbel {
 
 namespace {
 
-using Whole = unsigned __int128;
-
 struct PositionRange {
-  __int128 lo;
-  __int128 hi;
+  Int128 lo;
+  Int128 hi;
 };
 
 PositionRange StartSearch(Search& search, const RunHost& host) {
@@ -51,7 +49,7 @@ PositionRange StartSearch(Search& search, const RunHost& host) {
 // N's prime factors, when N is a whole number they can be had for.
 std::optional<CandidateEvents> EventsOf(const Decimal& N, const RunHost& host) {
   if (N.Scale() != 0 || N.IsNegative() || N.IsZero()) return std::nullopt;
-  const WholeNumber number = N.RawCoefficient();
+  const UInt128 number = N.RawCoefficient();
   auto primes = host.inputs.Factorizer().Factor(number);
   if (!primes) return std::nullopt;
   return CandidateEvents::For(number, std::move(*primes));
@@ -59,9 +57,9 @@ std::optional<CandidateEvents> EventsOf(const Decimal& N, const RunHost& host) {
 
 // After a candidate has divided N, its primes follow N; when they cannot, the
 // search goes on evaluating every candidate.
-void FollowDivision(Whole numberBefore, Search& search) {
+void FollowDivision(UInt128 numberBefore, Search& search) {
   if (!search.events || search.N.RawCoefficient() == numberBefore) return;
-  const Whole numberAfter = search.N.RawCoefficient();
+  const UInt128 numberAfter = search.N.RawCoefficient();
   const bool followed = search.N.Scale() == 0 && numberAfter != 0 && numberBefore % numberAfter == 0 &&
                         search.events->DivideOut(numberBefore / numberAfter);
   if (!followed) search.events.reset();
@@ -70,17 +68,17 @@ void FollowDivision(Whole numberBefore, Search& search) {
 // One pass over the window: candidates that give no divisor are counted in
 // runs, and every other candidate is evaluated.
 CandidateEnd SearchPass(const PositionRange& range, Search& search, const RunHost& host) {
-  __int128 vPos = range.lo;
+  Int128 vPos = range.lo;
   while (vPos <= range.hi) {
-    const Whole quiet = QuietCandidateCount(vPos, range.hi, search, host);
+    const UInt128 quiet = QuietRunLength(vPos, range.hi, search, host);
     if (quiet > 0) {
-      CountQuietCandidates(quiet, vPos, search, host);
-      vPos += static_cast<__int128>(quiet);
+      SkipQuietRun(quiet, vPos, search, host);
+      vPos += static_cast<Int128>(quiet);
       if (host.inputs.State().bCancel) return CandidateEnd::kCancel;
       host.pump.Turn();
       continue;
     }
-    const Whole numberBefore = search.N.RawCoefficient();
+    const UInt128 numberBefore = search.N.RawCoefficient();
     const CandidateEnd end = EvaluateCandidate(WholeDecimal(vPos), search, host);
     FollowDivision(numberBefore, search);
     if (end != CandidateEnd::kNext) return end;

@@ -14,7 +14,7 @@ namespace {
 // Enough for any number below 2^96; PARI's stack never grows past it.
 constexpr std::size_t kStackBytes = 8'000'000;
 // Below 2^64 PARI's primality test is proven by the BPSW bound.
-constexpr WholeNumber kFirstUnprovenPrime = WholeNumber{1} << 64;
+constexpr UInt128 kFirstUnprovenPrime = UInt128{1} << 64;
 // Distinct primes of a number below 2^96: fewer than 2^96's bits.
 constexpr int kMostPrimes = 96;
 
@@ -29,28 +29,28 @@ void StartLibrary() {
   (void)started;
 }
 
-GEN ToPari(WholeNumber n) {
+GEN ToPari(UInt128 n) {
   return mkintn(3, static_cast<long>(static_cast<std::uint32_t>(n >> 64)),
                 static_cast<long>(static_cast<std::uint32_t>(n >> 32)),
                 static_cast<long>(static_cast<std::uint32_t>(n)));
 }
 
-WholeNumber FromPari(GEN x) {
-  const WholeNumber high = itou(shifti(x, -64));
-  const WholeNumber low = itou(remi2n(x, 64));
+UInt128 FromPari(GEN x) {
+  const UInt128 high = itou(shifti(x, -64));
+  const UInt128 low = itou(remi2n(x, 64));
   return high << 64 | low;
 }
 
 struct RawFactors {
   int count = 0;
-  WholeNumber primes[kMostPrimes];
+  UInt128 primes[kMostPrimes];
   int exponents[kMostPrimes];
   bool proven = true;
 };
 
 // Plain C inside the error trap: PARI leaves it by longjmp, which must not
 // cross a C++ object's lifetime.
-bool FactorInto(WholeNumber n, RawFactors& out, std::string& failure) {
+bool FactorInto(UInt128 n, RawFactors& out, std::string& failure) {
   StartLibrary();
   const pari_sp stackTop = avma;
   const GEN number = ToPari(n);
@@ -87,8 +87,8 @@ bool FactorInto(WholeNumber n, RawFactors& out, std::string& failure) {
 
 }  // namespace
 
-WholeNumber ProductOfPowers(const std::vector<PrimePower>& powers, WholeNumber limit) {
-  WholeNumber product = 1;
+UInt128 ProductOfPowers(const std::vector<PrimePower>& powers, UInt128 limit) {
+  UInt128 product = 1;
   for (const PrimePower& power : powers) {
     for (int k = 0; k < power.exponent; ++k) {
       if (power.prime < 2 || product > limit / power.prime) return 0;
@@ -98,8 +98,8 @@ WholeNumber ProductOfPowers(const std::vector<PrimePower>& powers, WholeNumber l
   return product;
 }
 
-std::vector<PrimePower> PrimeFactors(WholeNumber n) {
-  if (n == 0 || n > kLargestFactorable) Fail("out of range");
+std::vector<PrimePower> PrimeFactors(UInt128 n) {
+  if (n == 0 || n > kLargestCoefficient) Fail("out of range");
   if (n == 1) return {};
   RawFactors raw;
   std::string failure;

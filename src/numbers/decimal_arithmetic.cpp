@@ -7,16 +7,15 @@
 
 namespace quorbel {
 
-using wide::u128;
 using wide::U256;
 
 namespace {
 
-constexpr u128 kLimit = wide::kCoefficientLimit;
-constexpr u128 k64BitLimit = u128{1} << 64;
+constexpr UInt128 kLimit = kCoefficientLimit;
+constexpr UInt128 k64BitLimit = UInt128{1} << 64;
 
 // a + b for two signed magnitudes at different scales, or whose sum needs rounding.
-[[gnu::noinline]] Decimal AddAligned(u128 a, int a_scale, bool a_negative, u128 b, int b_scale, bool b_negative) {
+[[gnu::noinline]] Decimal AddAligned(UInt128 a, int a_scale, bool a_negative, UInt128 b, int b_scale, bool b_negative) {
   const int scale = std::max(a_scale, b_scale);
   const U256 a_aligned = wide::MultiplyPow10(U256(a), scale - a_scale);
   const U256 b_aligned = wide::MultiplyPow10(U256(b), scale - b_scale);
@@ -27,13 +26,13 @@ constexpr u128 k64BitLimit = u128{1} << 64;
 
 // a + b for two signed magnitudes at their scales; at equal scales the
 // magnitudes are added or subtracted in place.
-Decimal AddSigned(u128 a, int a_scale, bool a_negative, u128 b, int b_scale, bool b_negative) {
+Decimal AddSigned(UInt128 a, int a_scale, bool a_negative, UInt128 b, int b_scale, bool b_negative) {
   if (a_scale == b_scale) {
     if (a_negative != b_negative) {
       return a >= b ? Decimal::FromParts(a - b, a_scale, a_negative)
                     : Decimal::FromParts(b - a, a_scale, b_negative);
     }
-    const u128 sum = a + b;  // below 2^97
+    const UInt128 sum = a + b;  // below 2^97
     if (sum < kLimit) return Decimal::FromParts(sum, a_scale, a_negative);
   }
   return AddAligned(a, a_scale, a_negative, b, b_scale, b_negative);
@@ -53,10 +52,10 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
   const bool negative = a.negative_ != b.negative_;
   const int scale = a.scale_ + b.scale_;
   if (a.coefficient_ < k64BitLimit && b.coefficient_ < k64BitLimit && scale <= Decimal::kMaxScale) {
-    const u128 product = a.coefficient_ * b.coefficient_;
+    const UInt128 product = a.coefficient_ * b.coefficient_;
     if (product < kLimit) return Decimal(product, scale, negative);
   }
-  if (wide::BitLength(a.coefficient_) + wide::BitLength(b.coefficient_) <= 128 && scale <= kLargestNarrowScale) {
+  if (BitLength(a.coefficient_) + BitLength(b.coefficient_) <= 128 && scale <= kLargestNarrowScale) {
     return RoundNarrowToDecimal(a.coefficient_ * b.coefficient_, scale, negative);
   }
   return RoundToDecimal(wide::Multiply(a.coefficient_, b.coefficient_), scale, negative);
@@ -80,8 +79,8 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
   for (int power = std::min(Decimal::kMaxScale + exponent, 29 + b_digits - a_digits);
        power >= lowest_power; --power) {
     U256 numerator = wide::MultiplyPow10(U256(a.coefficient_), power);
-    const u128 remainder = wide::DivideInPlace(numerator, b.coefficient_);
-    u128 quotient = numerator.Low128();  // below 10^30
+    const UInt128 remainder = wide::DivideInPlace(numerator, b.coefficient_);
+    UInt128 quotient = numerator.Low128();  // below 10^30
     if (2 * remainder > b.coefficient_ || (2 * remainder == b.coefficient_ && (quotient & 1) != 0)) {
       ++quotient;
     }

@@ -31,35 +31,35 @@ Decimal RoundToDecimal(const wide::U256& magnitude, int scale, bool negative, bo
                  (divided.dropped_digit == 5 && (divided.dropped_rest_nonzero || below_nonzero || odd));
     }
     if (!kept.FitsU128()) continue;
-    const wide::u128 coefficient = kept.Low128() + (round_up ? 1 : 0);
-    if (coefficient < wide::kCoefficientLimit) return Decimal::FromParts(coefficient, scale - drop, negative);
+    const UInt128 coefficient = kept.Low128() + (round_up ? 1 : 0);
+    if (coefficient < kCoefficientLimit) return Decimal::FromParts(coefficient, scale - drop, negative);
   }
   throw RunError(ErrorNumber::Overflow);
 }
 
-Decimal RoundNarrowToDecimal(wide::u128 magnitude, int scale, bool negative) {
+Decimal RoundNarrowToDecimal(UInt128 magnitude, int scale, bool negative) {
   // With D digits, dropping fewer than D - 29 leaves at least 10^29 > 2^96,
   // and dropping D - 28 leaves less than 10^28 < 2^96: two tries at most.
   int drop = std::max({0, scale - Decimal::kMaxScale, wide::DigitCount(magnitude) - 29});
   for (; drop <= scale; ++drop) {
-    const wide::u128 unit = wide::Pow10(drop);
-    wide::u128 kept = drop == 0 ? magnitude : magnitude / unit;
-    const wide::u128 rest = magnitude - kept * unit;
+    const UInt128 unit = wide::Pow10(drop);
+    UInt128 kept = drop == 0 ? magnitude : magnitude / unit;
+    const UInt128 rest = magnitude - kept * unit;
     // Half to even: rest against unit - rest, which cannot overflow.
     if (rest > unit - rest || (rest == unit - rest && (kept & 1) != 0)) ++kept;
-    if (kept < wide::kCoefficientLimit) return Decimal::FromParts(kept, scale - drop, negative);
+    if (kept < kCoefficientLimit) return Decimal::FromParts(kept, scale - drop, negative);
   }
   throw RunError(ErrorNumber::Overflow);
 }
 
-Decimal WithoutTrailingZeros(wide::u128 coefficient, int scale, bool negative) {
+Decimal WithoutTrailingZeros(UInt128 coefficient, int scale, bool negative) {
   if (coefficient == 0) return Decimal::FromParts(0, 0, negative);
   // k trailing decimal zeros bring the factor 2^k, so the trailing binary
   // zeros bound how many there can be (none for an odd coefficient).
   const auto low = static_cast<std::uint64_t>(coefficient);
   int removable = std::min(scale, low == 0 ? 64 : std::countr_zero(low));
   for (const int step : {16, 8, 4, 2, 1}) {
-    const wide::u128 unit = wide::Pow10(step);
+    const UInt128 unit = wide::Pow10(step);
     while (removable >= step && coefficient % unit == 0) {
       removable -= step;
       coefficient /= unit;

@@ -8,8 +8,6 @@
 
 namespace quorbel {
 
-using wide::u128;
-
 namespace {
 
 // Digits read into the coefficient: more than a Decimal holds, so that
@@ -22,7 +20,7 @@ constexpr long long kExponentLimit = 1000;
 // skipped: the first kKeptDigits of them, how many more there are and
 // whether any of those is not zero.
 struct SignificantDigits {
-  u128 kept = 0;
+  UInt128 kept = 0;
   long long dropped = 0;
   bool dropped_nonzero = false;
 };
@@ -35,7 +33,7 @@ SignificantDigits ReadSignificantDigits(std::string_view integer_digits, std::st
       const int digit = c - '0';
       if (kept_count == 0 && digit == 0) continue;
       if (kept_count < kKeptDigits) {
-        digits.kept = digits.kept * 10 + static_cast<u128>(digit);
+        digits.kept = digits.kept * 10 + static_cast<UInt128>(digit);
         ++kept_count;
       } else {
         digits.dropped_nonzero |= digit != 0;
@@ -48,7 +46,7 @@ SignificantDigits ReadSignificantDigits(std::string_view integer_digits, std::st
 
 // Writes the digits of a coefficient backwards so that they end at end, with
 // leading zeros up to min_digits; returns where they begin.
-char* WriteDigitsBackwards(u128 value, char* end, int min_digits) {
+char* WriteDigitsBackwards(UInt128 value, char* end, int min_digits) {
   constexpr int kPieceDigits = 19;  // a 64-bit piece at a time, as 64-bit division is cheap
   char* begin = end;
   while (value >> 64 != 0) {
@@ -66,7 +64,7 @@ char* WriteDigitsBackwards(u128 value, char* end, int min_digits) {
 }
 
 // The plain text of a value, after a sign character when lead is not '\0'.
-std::string Format(u128 coefficient, int scale, char lead) {
+std::string Format(UInt128 coefficient, int scale, char lead) {
   char buffer[64];  // 29 digits or "0." and 28 places
   char* const end = buffer + sizeof buffer;
   char* const begin = WriteDigitsBackwards(coefficient, end, scale + 1);

@@ -5,6 +5,7 @@
 
 #include "numbers/run_error.h"
 #include "numbers/wide_uint.h"
+#include "numbers/whole_numbers.h"
 
 namespace quorbel::number_text {
 namespace {
@@ -12,13 +13,6 @@ namespace {
 constexpr long long kExponentClamp = 1'000'000'000;
 
 bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-
-int HexDigitValue(char c) noexcept {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::size_t SkipDigits(std::string_view text, std::size_t pos) noexcept {
   while (pos < text.size() && IsDigit(text[pos])) ++pos;
@@ -105,12 +99,12 @@ double HexadecimalToDouble(std::string_view digits) {
   constexpr std::size_t kKeptDigits = 30;
   std::size_t first = 0;
   while (first < digits.size() && digits[first] == '0') ++first;
-  wide::u128 kept = 0;
+  UInt128 kept = 0;
   bool dropped_nonzero = false;
   std::size_t dropped = 0;
   for (std::size_t i = first; i < digits.size(); ++i) {
     if (i - first < kKeptDigits) {
-      kept = (kept << 4) | static_cast<wide::u128>(HexDigitValue(digits[i]));
+      kept = (kept << 4) | static_cast<UInt128>(HexDigitValue(digits[i]));
     } else {
       dropped_nonzero |= digits[i] != '0';
       ++dropped;

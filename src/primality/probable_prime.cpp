@@ -15,14 +15,14 @@ namespace {
 constexpr int kTrials = 5;
 
 // The value of a whole, non-negative Decimal.
-UInt128 WholeValue(const Decimal& x) { return x.Floor().RawCoefficient(); }
+UInt128 FloorMagnitude(const Decimal& x) { return x.Floor().RawCoefficient(); }
 
 // The trials for native stepping: an odd whole n from 3 below 2^92, where
-// every power as written has at most 23 hexadecimal digits and HexToDec reads
+// every power of the walk has at most 23 hexadecimal digits and HexToDec reads
 // it back exactly.
 std::optional<ScreenedTrials> NativeTrials(const Decimal& n) {
   if (!n.IsWhole() || n < 3) return std::nullopt;
-  const UInt128 value = WholeValue(n);
+  const UInt128 value = FloorMagnitude(n);
   if ((value & 1) == 0 || value >> 92 != 0) return std::nullopt;
   return ScreenedTrials(value);
 }
@@ -31,7 +31,7 @@ std::optional<ScreenedTrials> NativeTrials(const Decimal& n) {
 // below d read back with 15 digits grows by less than a part in 10^15.
 bool TrialPasses(std::optional<ScreenedTrials>& native, const Decimal& a, const Decimal& d,
                  std::int32_t m, const Decimal& n, EventPump& pump) {
-  if (native) return native->Passes(WholeValue(a), WholeValue(d), m, pump);
+  if (native) return native->Passes(FloorMagnitude(a), FloorMagnitude(d), m, pump);
   return HexTrialPasses(a, d, m, n, pump);
 }
 

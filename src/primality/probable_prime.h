@@ -10,8 +10,8 @@ namespace quorbel {
 // verdict for every n and every witness.
 enum class Stepping {
   // Two-word Montgomery arithmetic for odd whole n from 3 to 2^92, where the
-  // powers as written come back exact, after a screen by the small prime
-  // factors of n that settles most failing trials; the steps as written
+  // powers of the walk come back exact, after a screen by the small prime
+  // factors of n that settles most failing trials; the walk's steps
   // elsewhere.
   kNative,
   // ModPowHex on hexadecimal texts at every step, as the steps are written:

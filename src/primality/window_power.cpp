@@ -33,9 +33,9 @@ UInt128 WindowPower(const Montgomery128& ring, UInt128 base, UInt128 exponent, E
 
   // The top window starts the power with no squarings; its lower bits still
   // get their turns, and every bit below it costs one squaring.
-  const Window top = WindowFrom(exponent, BitWidth(exponent) - 1);
+  const Window top = WindowFrom(exponent, BitLength(exponent) - 1);
   UInt128 power = odd_powers[top.value >> 1];
-  for (int i = BitWidth(exponent) - 1; i > top.low; --i) pump.Turn();
+  for (int i = BitLength(exponent) - 1; i > top.low; --i) pump.Turn();
   int bit = top.low - 1;
   while (bit >= 0) {
     if (!BitAt(exponent, bit)) {

@@ -12,21 +12,21 @@
 namespace quorbel {
 namespace {
 
-constexpr WholeNumber kTenTo27 = WholeNumber{1'000'000'000'000'000'000ULL} * 1'000'000'000ULL;
-constexpr WholeNumber kTenTo28 = 10 * kTenTo27;
-constexpr auto kS = [](WholeNumber value) { return static_cast<SignedWhole>(value); };
+constexpr UInt128 kTenTo27 = UInt128{1'000'000'000'000'000'000ULL} * 1'000'000'000ULL;
+constexpr UInt128 kTenTo28 = 10 * kTenTo27;
+constexpr auto kS = [](UInt128 value) { return static_cast<Int128>(value); };
 
-std::string Text(WholeNumber n) { return Decimal::FromParts(n, 0, false).ToText(); }
+std::string Text(UInt128 n) { return Decimal::FromParts(n, 0, false).ToText(); }
 
 TEST(CandidateEvents, QuietRunsEndWhereTheNextCandidateMustBeEvaluated) {
   const struct {
     const char* what;
-    WholeNumber N;
+    UInt128 N;
     std::vector<PrimePower> primes;
-    SignedWhole firstRoot;
-    WholeNumber most;
-    WholeNumber genNum;
-    WholeNumber quiet;
+    Int128 firstRoot;
+    UInt128 most;
+    UInt128 genNum;
+    UInt128 quiet;
   } cases[] = {
       {"91 from 24: 3 and 5 tried, 26 a multiple of 13", 91, {{7, 1}, {13, 1}}, 24, 10, 1, 2},
       {"no further than asked", 91, {{7, 1}, {13, 1}}, 24, 1, 1, 1},

@@ -16,7 +16,7 @@ namespace {
 class FixedFactors final : public PrimeFactorSource {
  public:
   explicit FixedFactors(std::optional<std::vector<PrimePower>> answer) : answer_(std::move(answer)) {}
-  std::optional<std::vector<PrimePower>> Factor(WholeNumber) override {
+  std::optional<std::vector<PrimePower>> Factor(UInt128) override {
     ++asked;
     return answer_;
   }

@@ -10,7 +10,7 @@
 namespace quorbel::testing {
 namespace {
 
-// The guarded square as written: multiply, and keep the old value when the
+// The walk's guarded square: multiply, and keep the old value when the
 // product is beyond the Decimal range.
 void KeepSquareAsWritten(const Decimal& root, Decimal& square) {
   try {

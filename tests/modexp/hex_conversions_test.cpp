@@ -15,12 +15,10 @@ namespace {
 using testing::DecToHexSteps;
 using testing::HexToDecSteps;
 
-using Coefficient = Decimal::Coefficient;
+Decimal Whole(UInt128 x) { return Decimal::FromParts(x, 0, false); }
 
-Decimal Whole(Coefficient x) { return Decimal::FromParts(x, 0, false); }
-
-constexpr Coefficient kTenTo27 = static_cast<Coefficient>(1'000'000'000'000'000'000ULL) * 1'000'000'000ULL;
-constexpr Coefficient kOne = 1;
+constexpr UInt128 kTenTo27 = static_cast<UInt128>(1'000'000'000'000'000'000ULL) * 1'000'000'000ULL;
+constexpr UInt128 kOne = 1;
 
 TEST(DecToHex, KnownValues) {
   struct Case {
@@ -99,14 +97,14 @@ TEST(HexToDec, MoreThanTwentyThreeDigitsGiveTheEmptyValue) {
 
 // Random whole numbers below 10^27, spread over all widths so that values above
 // 2^49 and 2^64 are well represented.
-Coefficient RandomWhole(std::mt19937_64& rng) {
-  const Coefficient wide = (static_cast<Coefficient>(rng()) << 64 | rng()) % kTenTo27;
+UInt128 RandomWhole(std::mt19937_64& rng) {
+  const UInt128 wide = (static_cast<UInt128>(rng()) << 64 | rng()) % kTenTo27;
   return wide >> (rng() % 90);
 }
 
 TEST(HexConversions, RoundTripBelowTenToThe27) {
   std::mt19937_64 rng(27);
-  for (const Coefficient x : {Coefficient{0}, kOne << 49, (kOne << 49) + 1, (kOne << 50) - 1, kTenTo27 - 1}) {
+  for (const UInt128 x : {UInt128{0}, kOne << 49, (kOne << 49) + 1, (kOne << 50) - 1, kTenTo27 - 1}) {
     EXPECT_EQ(HexToDec(DecToHex(Whole(x))), Whole(x));
   }
   for (int i = 0; i < 100000; ++i) {

@@ -99,7 +99,7 @@ TEST(DecimalOracleTest, TwoWordProductsRoundAsTheFullProductDoes) {
       oracle::CountMismatches(8, kOperations / 4, [](oracle::RandomDecimals& random, int trial) -> std::string {
         std::mt19937_64& engine = random.Engine();
         const auto coefficient = [&](int bits) {
-          const Decimal::Coefficient wide = (Decimal::Coefficient{engine()} << 64) | engine();
+          const UInt128 wide = (UInt128{engine()} << 64) | engine();
           return bits == 0 ? 0 : wide >> (128 - bits);
         };
         Decimal a, b;
@@ -180,7 +180,7 @@ TEST(DecimalOracleTest, ComparisonsAreExact) {
         const Decimal a = random.Next();
         Decimal b = random.Next();
         // Half the pairs are the same value at another scale, or a neighbour of it.
-        if (trial % 2 == 0 && a.Scale() < Decimal::kMaxScale && a.RawCoefficient() < (Decimal::Coefficient{1} << 92)) {
+        if (trial % 2 == 0 && a.Scale() < Decimal::kMaxScale && a.RawCoefficient() < (UInt128{1} << 92)) {
           const int step = static_cast<int>(random.Engine()() % 3) - 1;
           const Decimal rescaled = Decimal::FromParts(a.RawCoefficient() * 10, a.Scale() + 1, a.IsNegative());
           b = rescaled + Decimal::FromParts(1, Decimal::kMaxScale, false) * step;
@@ -193,7 +193,7 @@ TEST(DecimalOracleTest, ComparisonsAreExact) {
 }
 
 TEST(DecimalOracleTest, OverflowBoundariesAreExact) {
-  const Decimal max = Decimal::FromParts((Decimal::Coefficient{1} << 96) - 1, 0, false);
+  const Decimal max = Decimal::FromParts((UInt128{1} << 96) - 1, 0, false);
   const Decimal half = Decimal::FromText("0.5");
   const Decimal tiny = Decimal::FromParts(1, 28, false);
   EXPECT_TRUE(oracle::SameDecimal(max + tiny, max));

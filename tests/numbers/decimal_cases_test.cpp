@@ -66,9 +66,9 @@ TEST(DecimalTest, IntegersConvertExactly) {
 }
 
 TEST(DecimalTest, FromPartsChecksRange) {
-  EXPECT_EQ(Decimal::FromParts((Decimal::Coefficient{1} << 96) - 1, 0, false).ToText(), kMaxText);
+  EXPECT_EQ(Decimal::FromParts((UInt128{1} << 96) - 1, 0, false).ToText(), kMaxText);
   EXPECT_EQ(Decimal::FromParts(15, 1, true).ToText(), "-1.5");
-  EXPECT_EQ(RaisedErrorNumber([] { Decimal::FromParts(Decimal::Coefficient{1} << 96, 0, false); }), kOverflow);
+  EXPECT_EQ(RaisedErrorNumber([] { Decimal::FromParts(UInt128{1} << 96, 0, false); }), kOverflow);
   EXPECT_EQ(RaisedErrorNumber([] { Decimal::FromParts(1, 29, false); }), kOverflow);
 }
 

@@ -127,7 +127,7 @@ TEST(DecimalConversionOracleTest, ComparisonWithDoubleIsExact) {
         return oracle::Describe(a) + " against " + DoubleText(b);
       });
   EXPECT_EQ(mismatches.count, 0) << mismatches.first;
-  EXPECT_LT(Decimal::FromParts((Decimal::Coefficient{1} << 96) - 1, 0, false), 1e300);
+  EXPECT_LT(Decimal::FromParts((UInt128{1} << 96) - 1, 0, false), 1e300);
   EXPECT_GT(Decimal(0), -1e300);
 }
 

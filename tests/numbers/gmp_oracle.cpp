@@ -7,12 +7,10 @@
 namespace quorbel::oracle {
 namespace {
 
-using u128 = unsigned __int128;
+const UInt128 kLimit = UInt128{1} << 96;
 
-const u128 kLimit = u128{1} << 96;
-
-u128 Pow10U128(int n) {
-  u128 power = 1;
+UInt128 Pow10U128(int n) {
+  UInt128 power = 1;
   for (int i = 0; i < n; ++i) power *= 10;
   return power;
 }
@@ -26,15 +24,15 @@ mpz_class RoundHalfToEven(const mpq_class& value) {
   return whole;
 }
 
-u128 ToU128(const mpz_class& value) {
-  u128 result = 0;
+UInt128 ToU128(const mpz_class& value) {
+  UInt128 result = 0;
   mpz_export(&result, nullptr, -1, sizeof result, 0, 0, value.get_mpz_t());
   return result;
 }
 
 }  // namespace
 
-mpz_class ToMpz(u128 value) {
+mpz_class ToMpz(UInt128 value) {
   mpz_class result;
   mpz_import(result.get_mpz_t(), 1, -1, sizeof value, 0, 0, &value);
   return result;
@@ -73,7 +71,7 @@ std::optional<Decimal> Rounded(const mpq_class& exact, int max_scale) {
 }
 
 Decimal WithoutTrailingZeros(const Decimal& value) {
-  u128 coefficient = value.RawCoefficient();
+  UInt128 coefficient = value.RawCoefficient();
   int scale = value.Scale();
   while (scale > 0 && coefficient % 10 == 0) {
     coefficient /= 10;
@@ -108,8 +106,8 @@ bool IsNearestDouble(double candidate, const mpq_class& exact) {
   return true;
 }
 
-u128 RandomDecimals::NextCoefficient() {
-  const auto bits = [this] { return u128{engine_()}; };
+UInt128 RandomDecimals::NextCoefficient() {
+  const auto bits = [this] { return UInt128{engine_()}; };
   switch (engine_() % 6) {
     case 0:
       return engine_() % 1000;
@@ -123,7 +121,7 @@ u128 RandomDecimals::NextCoefficient() {
       return ((bits() << 64) | bits()) % kLimit;
     default: {
       const int digits = 1 + static_cast<int>(engine_() % 29);
-      const u128 value = ((bits() << 64) | bits()) % Pow10U128(digits);
+      const UInt128 value = ((bits() << 64) | bits()) % Pow10U128(digits);
       return value % kLimit;
     }
   }

@@ -19,9 +19,9 @@ using testing::PowerOfTen;
 using testing::ScriptedRandom;
 using testing::ToDecimal;
 
-// Trials as written cost up to 2^s exponentiations; s stays at most this,
+// The walk's trials cost up to 2^s exponentiations; s stays at most this,
 // just past the longest stepped trial, so that searched trials meet the
-// steps as written too.
+// the walk's steps too.
 constexpr int kLargestTwoPower = 14;
 
 int TwoPower(UInt128 n_minus_1) {
@@ -166,7 +166,7 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForTheSameDraws) {
 
 // Draws chosen so that trials pass: four strong liars then one witness of
 // each kind, for the Carmichael numbers and 3825123056546413051; the verdict
-// and the draws taken are those of the steps as written.
+// and the draws taken are those of the walk's steps.
 TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForChosenDraws) {
   int primes = 0, calls = 0;
   for (const UInt128 value : {UInt128{561}, UInt128{1105}, UInt128{1729}, UInt128{2465}, UInt128{2821},

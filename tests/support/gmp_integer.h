@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numbers/whole_numbers.h"
 #include <gmp.h>
 
 #include <string>
@@ -12,7 +13,7 @@ class GmpInteger {
  public:
   GmpInteger() { mpz_init(value_); }
   explicit GmpInteger(const std::string& digits) { mpz_init_set_str(value_, digits.c_str(), 10); }
-  explicit GmpInteger(unsigned __int128 x) : GmpInteger() { Set(x); }
+  explicit GmpInteger(UInt128 x) : GmpInteger() { Set(x); }
   GmpInteger(const GmpInteger& other) { mpz_init_set(value_, other.value_); }
   GmpInteger& operator=(const GmpInteger& other) {
     mpz_set(value_, other.value_);
@@ -20,12 +21,12 @@ class GmpInteger {
   }
   ~GmpInteger() { mpz_clear(value_); }
 
-  void Set(unsigned __int128 x) {
+  void Set(UInt128 x) {
     mpz_import(value_, 1, -1, sizeof x, 0, 0, &x);
   }
   // The value's low two words.
-  unsigned __int128 Value() const {
-    unsigned __int128 x = 0;
+  UInt128 Value() const {
+    UInt128 x = 0;
     mpz_export(&x, nullptr, -1, sizeof x, 0, 0, value_);
     return x;
   }
