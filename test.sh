@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
-# Builds Quorbel and runs every test. With --sanitize the build uses
-# AddressSanitizer and UndefinedBehaviorSanitizer and skips the benchmarks.
+# Builds Quorbel with warnings as errors and runs every test. With --sanitize
+# the build uses AddressSanitizer (leak detection on) and
+# UndefinedBehaviorSanitizer and skips the benchmarks. With --tidy it runs
+# clang-tidy's checks (.clang-tidy) over the project's files instead.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-if [ "${1:-}" = "--sanitize" ]; then
-  build=build-sanitize
-  scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_SANITIZE=ON -DQUORBEL_BENCHMARKS=OFF
-  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-else
-  build=build
-  scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=Release
-fi
+case "${1:-}" in
+  --sanitize)
+    build=build-sanitize
+    scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_SANITIZE=ON -DQUORBEL_BENCHMARKS=OFF \
+      -DQUORBEL_WERROR=ON
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ;;
+  --tidy)
+    exec scripts/tidy.sh
+    ;;
+  *)
+    build=build
+    scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=Release -DQUORBEL_WERROR=ON
+    ;;
+esac
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
+ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"

@@ -39,6 +39,10 @@ class Mpz {
   mpz_t value_;
 };
 
+// GCC 12 sees an overlapping copy in the inlined string concatenations of
+// this function that cannot happen (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 // A random number of exactly `digits` digits, made by GMP's generator.
 void RandomOfDigits(Mpz& x, gmp_randstate_t state, int digits) {
   Mpz low("1" + std::string(digits - 1, '0'));
@@ -46,6 +50,7 @@ void RandomOfDigits(Mpz& x, gmp_randstate_t state, int digits) {
   mpz_urandomm(x.get(), state, span.get());
   mpz_add(x.get(), x.get(), low.get());
 }
+#pragma GCC diagnostic pop
 
 bool IsPrime(Mpz& x) { return mpz_probab_prime_p(x.get(), 40) > 0; }
 

@@ -46,7 +46,7 @@ Form1& Window() {
     auto* form = new Form1(random, Unfactored());
     form->SetMessageBox([](const QString&) {});
     form->show();
-    QTest::qWaitForWindowExposed(form);
+    if (!QTest::qWaitForWindowExposed(form)) qFatal("the window was not shown");
     form->findChild<QLineEdit*>(QStringLiteral("txN"))->setText(QString::fromLatin1(kNumber));
     return form;
   }();

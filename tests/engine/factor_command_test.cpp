@@ -13,7 +13,7 @@
 namespace quorbel::testing {
 namespace {
 
-const std::string kTooLong = "Integers cannot exceed 27 digits in this implementation.";
+const std::string kTooLongMessage = "Integers cannot exceed 27 digits in this implementation.";
 
 bool HasLine(const Lines& report, const std::string& line) {
   return std::find(report.begin(), report.end(), line) != report.end();
@@ -58,7 +58,7 @@ TEST_P(NumberBoxInputs, AreRefusedOrFactoredAndTheWindowIsRestored) {
       EXPECT_TRUE(window.report.lines.empty());
       EXPECT_EQ(window.report.factors, "");
       EXPECT_TRUE(window.state.bTestFactor);
-      EXPECT_EQ(window.report.messages, input.outcome == Outcome::kTooLong ? Lines{kTooLong} : Lines{});
+      EXPECT_EQ(window.report.messages, input.outcome == Outcome::kTooLong ? Lines{kTooLongMessage} : Lines{});
       EXPECT_TRUE(window.state.bRootPending);
       EXPECT_EQ(window.state.vRoot, -1);
       break;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         Input{"WholeWithAPoint", "12.0", Outcome::kRuns, "Composite: 12"},
         Input{"TwentySevenDigitsInBlanks", "  108192439255836793390172913 ", Outcome::kRuns,
               "Composite: 108192439255836793390172913"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(FactorCommand, PendingRootIsFactoredNext) {
   ChosenDraws draws({DrawForWitness(2, 35)});
@@ -130,7 +130,7 @@ TEST(FactorCommand, CtrlFactorsAFreshTestNumberOnceTheTypedTextPasses) {
     int testNumbersMade;
     Lines messages;
   };
-  for (const Case& c : {Case{"abc", 0, {}}, Case{"1234567890123456789012345678", 0, {kTooLong}},
+  for (const Case& c : {Case{"abc", 0, {}}, Case{"1234567890123456789012345678", 0, {kTooLongMessage}},
                         Case{"15", 1, {}}}) {
     ChosenDraws draws({DrawForWitness(2, 91)});
     RecordingHost window(draws);

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShortRun{"Prime", "97", {}, {"Prime: 1 * 97", ""}, "", {}, false},
         ShortRun{"PrimeQuotedWithItsBlank", "97 ", {}, {"Prime: 1 * 97 ", ""}, "", {}, false},
         ShortRun{"Negative", "-15", {}, {}, "", {"Invalid procedure call or argument"}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(FactorRun, PrimeShortcutForgetsTheRoot) {
   ChosenDraws draws;

@@ -13,6 +13,10 @@ constexpr std::string_view kNibbleTable =
 
 }  // namespace
 
+// GCC 12 sees an overlapping copy in the inlined string concatenation and
+// insertion in it that cannot happen (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string DecToHexSteps(Decimal x) {
   Decimal v = x.Floor();
   if (v.IsNegative()) throw RunError(ErrorNumber::InvalidArgument);
@@ -33,6 +37,7 @@ std::string DecToHexSteps(Decimal x) {
   }
   return result;
 }
+#pragma GCC diagnostic pop
 
 Decimal HexToDecSteps(std::string_view text) {
   if (text.size() >= 2 && text[0] == '&' && (text[1] == 'h' || text[1] == 'H')) text.remove_prefix(2);

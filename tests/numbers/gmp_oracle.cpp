@@ -128,7 +128,7 @@ UInt128 RandomDecimals::NextCoefficient() {
 }
 
 Decimal RandomDecimals::Next() {
-  const unsigned kind = engine_() % 100;
+  const auto kind = static_cast<unsigned>(engine_() % 100);
   if (kind == 0) return Decimal();
   if (kind < 3) return Decimal(0);
   const int scale = engine_() % 2 == 0 ? 0 : static_cast<int>(engine_() % 29);
