@@ -214,7 +214,7 @@ void BM_SearchCandidate(benchmark::State& state) {
   const Decimal n = Decimal::FromText("123456789012345678901234567");
   Decimal count;
   Decimal position = Decimal::FromText("19555555555555");
-  Decimal trial_divisor = 1;
+  Decimal trialDivisor = 1;
   int marks = 0;
   for (auto _ : state) {
     count = count + 1;
@@ -224,8 +224,8 @@ void BM_SearchCandidate(benchmark::State& state) {
     const Decimal distance = (n - candidate).Abs();
     const Decimal gcd = Gcd(candidate, distance);
     if (gcd <= 1) {
-      trial_divisor = trial_divisor + 2;
-      benchmark::DoNotOptimize(IsDivisible(n, trial_divisor));
+      trialDivisor = trialDivisor + 2;
+      benchmark::DoNotOptimize(IsDivisible(n, trialDivisor));
     }
     position = position + 1;
   }
@@ -247,7 +247,7 @@ void BM_BareSearchCandidate(benchmark::State& state) {
   const UInt128 n = 123456789012345678901234567.0L;
   UInt128 count = 0;
   UInt128 position = 19555555555555;
-  std::uint64_t trial_divisor = 1;
+  std::uint64_t trialDivisor = 1;
   int marks = 0;
   for (auto _ : state) {
     ++count;
@@ -256,8 +256,8 @@ void BM_BareSearchCandidate(benchmark::State& state) {
     const UInt128 candidate = position + root;
     const UInt128 distance = n > candidate ? n - candidate : candidate - n;
     if (BareGcd(distance, candidate) <= 1) {
-      trial_divisor += 2;
-      benchmark::DoNotOptimize(n % trial_divisor == 0);
+      trialDivisor += 2;
+      benchmark::DoNotOptimize(n % trialDivisor == 0);
     }
     ++position;
   }

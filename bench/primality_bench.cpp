@@ -27,7 +27,7 @@ class Mpz {
   Mpz(const Mpz&) = delete;
   Mpz& operator=(const Mpz&) = delete;
   ~Mpz() { mpz_clear(value_); }
-  mpz_ptr get() { return value_; }
+  mpz_ptr Get() { return value_; }
   std::string Digits() const {
     std::string text(mpz_sizeinbase(value_, 10) + 2, '\0');
     mpz_get_str(text.data(), 10, value_);
@@ -47,18 +47,18 @@ class Mpz {
 void RandomOfDigits(Mpz& x, gmp_randstate_t state, int digits) {
   Mpz low("1" + std::string(digits - 1, '0'));
   Mpz span("9" + std::string(digits - 1, '0'));
-  mpz_urandomm(x.get(), state, span.get());
-  mpz_add(x.get(), x.get(), low.get());
+  mpz_urandomm(x.Get(), state, span.Get());
+  mpz_add(x.Get(), x.Get(), low.Get());
 }
 #pragma GCC diagnostic pop
 
-bool IsPrime(Mpz& x) { return mpz_probab_prime_p(x.get(), 40) > 0; }
+bool IsPrime(Mpz& x) { return mpz_probab_prime_p(x.Get(), 40) > 0; }
 
 // n - 1 = 2^s d with d odd.
 bool HasTwoPower(Mpz& x, unsigned s) {
-  Mpz n_minus_1;
-  mpz_sub_ui(n_minus_1.get(), x.get(), 1);
-  return mpz_scan1(n_minus_1.get(), 0) == s;
+  Mpz nMinus1;
+  mpz_sub_ui(nMinus1.Get(), x.Get(), 1);
+  return mpz_scan1(nMinus1.Get(), 0) == s;
 }
 
 // `count` numbers that `make` draws from GMP's generator and accepts.
@@ -88,9 +88,9 @@ const NumberSet& Semiprimes() {
     Mpz p, q;
     RandomOfDigits(p, state, 13);
     RandomOfDigits(q, state, 14);
-    mpz_nextprime(p.get(), p.get());
-    mpz_nextprime(q.get(), q.get());
-    mpz_mul(x.get(), p.get(), q.get());
+    mpz_nextprime(p.Get(), p.Get());
+    mpz_nextprime(q.Get(), q.Get());
+    mpz_mul(x.Get(), p.Get(), q.Get());
     return x.Digits().size() == 27;
   });
   return set;
@@ -99,7 +99,7 @@ const NumberSet& Semiprimes() {
 const NumberSet& OddComposites() {
   static const NumberSet set = DrawSet(256, 3, [](Mpz& x, gmp_randstate_t state) {
     RandomOfDigits(x, state, 27);
-    mpz_setbit(x.get(), 0);
+    mpz_setbit(x.Get(), 0);
     return !IsPrime(x);
   });
   return set;
@@ -111,11 +111,11 @@ const NumberSet& PrimesS20() {
   static const NumberSet set = [] {
     NumberSet primes;
     Mpz k("100000000000000000000000000");
-    mpz_fdiv_q_2exp(k.get(), k.get(), 20);
-    mpz_setbit(k.get(), 0);
-    for (Mpz n; primes.size() < 4; mpz_add_ui(k.get(), k.get(), 2)) {
-      mpz_mul_2exp(n.get(), k.get(), 20);
-      mpz_add_ui(n.get(), n.get(), 1);
+    mpz_fdiv_q_2exp(k.Get(), k.Get(), 20);
+    mpz_setbit(k.Get(), 0);
+    for (Mpz n; primes.size() < 4; mpz_add_ui(k.Get(), k.Get(), 2)) {
+      mpz_mul_2exp(n.Get(), k.Get(), 20);
+      mpz_add_ui(n.Get(), n.Get(), 1);
       if (IsPrime(n)) primes.push_back({n.Digits(), Decimal::FromText(n.Digits())});
     }
     return primes;
@@ -139,9 +139,9 @@ void BM_IsProbablePrime(benchmark::State& state, SetMaker numbers, Stepping step
 void BM_Gmp(benchmark::State& state, SetMaker numbers) {
   const NumberSet& set = numbers();
   std::vector<Mpz> values(set.size());
-  for (std::size_t j = 0; j < set.size(); ++j) mpz_set_str(values[j].get(), set[j].digits.c_str(), 10);
+  for (std::size_t j = 0; j < set.size(); ++j) mpz_set_str(values[j].Get(), set[j].digits.c_str(), 10);
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(mpz_probab_prime_p(values[i++ % values.size()].get(), 5));
+  for (auto _ : state) benchmark::DoNotOptimize(mpz_probab_prime_p(values[i++ % values.size()].Get(), 5));
 }
 
 BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s1, PrimesS1, Stepping::kNative);

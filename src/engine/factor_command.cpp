@@ -30,7 +30,7 @@ NumberReading ReadWholeNumber(const std::string& text) {
     if (!value.IsWhole()) return {Reading::kRefused, {}};
     return {Reading::kWhole, value};
   } catch (const RunError& refusal) {
-    const bool tooLarge = refusal.Number() == static_cast<int>(ErrorNumber::Overflow);
+    const bool tooLarge = refusal.Number() == static_cast<int>(ErrorNumber::kOverflow);
     return {tooLarge ? Reading::kTooLarge : Reading::kRefused, {}};
   }
 }

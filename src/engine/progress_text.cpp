@@ -25,7 +25,7 @@ std::string ProgressCaptionAfter(std::string caption, UInt128 marks) {
     caption += '/';
     if (caption.size() > kLongestProgressCaption) caption.clear();
   }
-  const auto round = static_cast<UInt128>(kLongestProgressCaption + 1);
+  const auto round = static_cast<UInt128>(kLongestProgressCaption) + 1;
   const auto shown = static_cast<std::size_t>((caption.size() + marks) % round);
   return std::string(shown, '/');
 }

@@ -82,7 +82,7 @@ bool FactorInto(UInt128 n, RawFactors& out, std::string& failure) {
 }
 
 [[noreturn]] void Fail(const std::string& why) {
-  throw RunError(static_cast<int>(ErrorNumber::InvalidArgument), "Factorization failed: " + why);
+  throw RunError(static_cast<int>(ErrorNumber::kInvalidArgument), "Factorization failed: " + why);
 }
 
 }  // namespace
@@ -106,6 +106,7 @@ std::vector<PrimePower> PrimeFactors(UInt128 n) {
   if (!FactorInto(n, raw, failure)) Fail(failure.empty() ? "too many primes" : failure);
   if (!raw.proven) Fail("a factor is not proven prime");
   std::vector<PrimePower> powers;
+  powers.reserve(static_cast<std::size_t>(raw.count));
   for (int k = 0; k < raw.count; ++k) powers.push_back({raw.primes[k], raw.exponents[k]});
   if (ProductOfPowers(powers, n) != n) Fail("the factors do not multiply back");
   return powers;

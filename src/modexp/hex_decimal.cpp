@@ -9,7 +9,7 @@ namespace quorbel {
 
 std::string DecToHex(Decimal x) {
   const Decimal whole = x.Floor();
-  if (whole.IsNegative()) throw RunError(ErrorNumber::InvalidArgument);
+  if (whole.IsNegative()) throw RunError(ErrorNumber::kInvalidArgument);
   return FormatHexWords(whole.RawCoefficient());
 }
 

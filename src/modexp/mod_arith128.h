@@ -15,7 +15,7 @@ namespace quorbel {
 template <class Word>
 constexpr Word NewtonInverse(Word odd) noexcept {
   Word inverse = (3 * odd) ^ 2;
-  for (int correct_bits = 5; correct_bits < 8 * static_cast<int>(sizeof(Word)); correct_bits *= 2) {
+  for (int correctBits = 5; correctBits < 8 * static_cast<int>(sizeof(Word)); correctBits *= 2) {
     inverse *= 2 - odd * inverse;
   }
   return inverse;

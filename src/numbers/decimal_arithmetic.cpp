@@ -15,27 +15,27 @@ constexpr UInt128 kLimit = kCoefficientLimit;
 constexpr UInt128 k64BitLimit = UInt128{1} << 64;
 
 // a + b for two signed magnitudes at different scales, or whose sum needs rounding.
-[[gnu::noinline]] Decimal AddAligned(UInt128 a, int a_scale, bool a_negative, UInt128 b, int b_scale, bool b_negative) {
-  const int scale = std::max(a_scale, b_scale);
-  const U256 a_aligned = wide::MultiplyPow10(U256(a), scale - a_scale);
-  const U256 b_aligned = wide::MultiplyPow10(U256(b), scale - b_scale);
-  if (a_negative == b_negative) return RoundToDecimal(wide::Add(a_aligned, b_aligned), scale, a_negative);
-  if (a_aligned >= b_aligned) return RoundToDecimal(wide::Subtract(a_aligned, b_aligned), scale, a_negative);
-  return RoundToDecimal(wide::Subtract(b_aligned, a_aligned), scale, b_negative);
+[[gnu::noinline]] Decimal AddAligned(UInt128 a, int aScale, bool aNegative, UInt128 b, int bScale, bool bNegative) {
+  const int scale = std::max(aScale, bScale);
+  const U256 aAligned = wide::MultiplyPow10(U256(a), scale - aScale);
+  const U256 bAligned = wide::MultiplyPow10(U256(b), scale - bScale);
+  if (aNegative == bNegative) return RoundToDecimal(wide::Add(aAligned, bAligned), scale, aNegative);
+  if (aAligned >= bAligned) return RoundToDecimal(wide::Subtract(aAligned, bAligned), scale, aNegative);
+  return RoundToDecimal(wide::Subtract(bAligned, aAligned), scale, bNegative);
 }
 
 // a + b for two signed magnitudes at their scales; at equal scales the
 // magnitudes are added or subtracted in place.
-Decimal AddSigned(UInt128 a, int a_scale, bool a_negative, UInt128 b, int b_scale, bool b_negative) {
-  if (a_scale == b_scale) {
-    if (a_negative != b_negative) {
-      return a >= b ? Decimal::FromParts(a - b, a_scale, a_negative)
-                    : Decimal::FromParts(b - a, a_scale, b_negative);
+Decimal AddSigned(UInt128 a, int aScale, bool aNegative, UInt128 b, int bScale, bool bNegative) {
+  if (aScale == bScale) {
+    if (aNegative != bNegative) {
+      return a >= b ? Decimal::FromParts(a - b, aScale, aNegative)
+                    : Decimal::FromParts(b - a, aScale, bNegative);
     }
     const UInt128 sum = a + b;  // below 2^97
-    if (sum < kLimit) return Decimal::FromParts(sum, a_scale, a_negative);
+    if (sum < kLimit) return Decimal::FromParts(sum, aScale, aNegative);
   }
-  return AddAligned(a, a_scale, a_negative, b, b_scale, b_negative);
+  return AddAligned(a, aScale, aNegative, b, bScale, bNegative);
 }
 
 }  // namespace
@@ -65,19 +65,19 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
 // ca * 10^t / cb with t = s + sb - sa; the largest t that can fit is tried
 // first, rounded half to even, and lowered until the coefficient fits.
 Decimal operator/(const Decimal& a, const Decimal& b) {
-  if (b.IsZero()) throw RunError(ErrorNumber::DivisionByZero);
+  if (b.IsZero()) throw RunError(ErrorNumber::kDivisionByZero);
   const bool negative = a.negative_ != b.negative_;
   if (a.IsZero()) return Decimal(0);
   if (a.scale_ == b.scale_ && a.coefficient_ % b.coefficient_ == 0) {
     return Decimal(a.coefficient_ / b.coefficient_, 0, negative);
   }
   const int exponent = b.scale_ - a.scale_;
-  const int a_digits = wide::DigitCount(a.coefficient_);
-  const int b_digits = wide::DigitCount(b.coefficient_);
+  const int aDigits = wide::DigitCount(a.coefficient_);
+  const int bDigits = wide::DigitCount(b.coefficient_);
   // Beyond 29 + b_digits - a_digits the quotient is at least 10^29 > 2^96.
-  const int lowest_power = std::max(0, exponent);
-  for (int power = std::min(Decimal::kMaxScale + exponent, 29 + b_digits - a_digits);
-       power >= lowest_power; --power) {
+  const int lowestPower = std::max(0, exponent);
+  for (int power = std::min(Decimal::kMaxScale + exponent, 29 + bDigits - aDigits);
+       power >= lowestPower; --power) {
     U256 numerator = wide::MultiplyPow10(U256(a.coefficient_), power);
     const UInt128 remainder = wide::DivideInPlace(numerator, b.coefficient_);
     UInt128 quotient = numerator.Low128();  // below 10^30
@@ -86,7 +86,7 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     }
     if (quotient < kLimit) return WithoutTrailingZeros(quotient, power - exponent, negative);
   }
-  throw RunError(ErrorNumber::Overflow);
+  throw RunError(ErrorNumber::kOverflow);
 }
 
 }  // namespace quorbel

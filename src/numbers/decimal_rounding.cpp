@@ -13,28 +13,28 @@ constexpr int kDigitsBeyondAnyMagnitude = 80;
 
 }  // namespace
 
-Decimal RoundToDecimal(const wide::U256& magnitude, int scale, bool negative, bool below_nonzero) {
+Decimal RoundToDecimal(const wide::U256& magnitude, int scale, bool negative, bool belowNonzero) {
   int drop = std::max(0, scale - Decimal::kMaxScale);
   if (drop >= kDigitsBeyondAnyMagnitude) return Decimal::FromParts(0, scale - drop, negative);
   // Dropping k digits with 10^k <= 2^(excess - 1) cannot bring the magnitude
   // below 2^96, so start where it first can.
-  const int excess_bits = magnitude.BitLength() - 96;
-  if (excess_bits > 1) drop = std::max(drop, (excess_bits - 1) * 3 / 10);
+  const int excessBits = magnitude.BitLength() - 96;
+  if (excessBits > 1) drop = std::max(drop, (excessBits - 1) * 3 / 10);
   for (; drop <= scale; ++drop) {
     wide::U256 kept = magnitude;
-    bool round_up = false;
+    bool roundUp = false;
     if (drop > 0) {
       const wide::Pow10Quotient divided = wide::DividePow10(magnitude, drop);
       kept = divided.quotient;
       const bool odd = (kept.limbs[0] & 1) != 0;
-      round_up = divided.dropped_digit > 5 ||
-                 (divided.dropped_digit == 5 && (divided.dropped_rest_nonzero || below_nonzero || odd));
+      roundUp = divided.droppedDigit > 5 ||
+                 (divided.droppedDigit == 5 && (divided.droppedRestNonzero || belowNonzero || odd));
     }
     if (!kept.FitsU128()) continue;
-    const UInt128 coefficient = kept.Low128() + (round_up ? 1 : 0);
+    const UInt128 coefficient = kept.Low128() + (roundUp ? 1 : 0);
     if (coefficient < kCoefficientLimit) return Decimal::FromParts(coefficient, scale - drop, negative);
   }
-  throw RunError(ErrorNumber::Overflow);
+  throw RunError(ErrorNumber::kOverflow);
 }
 
 Decimal RoundNarrowToDecimal(UInt128 magnitude, int scale, bool negative) {
@@ -49,7 +49,7 @@ Decimal RoundNarrowToDecimal(UInt128 magnitude, int scale, bool negative) {
     if (rest > unit - rest || (rest == unit - rest && (kept & 1) != 0)) ++kept;
     if (kept < kCoefficientLimit) return Decimal::FromParts(kept, scale - drop, negative);
   }
-  throw RunError(ErrorNumber::Overflow);
+  throw RunError(ErrorNumber::kOverflow);
 }
 
 Decimal WithoutTrailingZeros(UInt128 coefficient, int scale, bool negative) {

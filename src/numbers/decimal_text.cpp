@@ -22,21 +22,21 @@ constexpr long long kExponentLimit = 1000;
 struct SignificantDigits {
   UInt128 kept = 0;
   long long dropped = 0;
-  bool dropped_nonzero = false;
+  bool droppedNonzero = false;
 };
 
-SignificantDigits ReadSignificantDigits(std::string_view integer_digits, std::string_view fraction_digits) {
+SignificantDigits ReadSignificantDigits(std::string_view integerDigits, std::string_view fractionDigits) {
   SignificantDigits digits;
-  int kept_count = 0;
-  for (const std::string_view part : {integer_digits, fraction_digits}) {
+  int keptCount = 0;
+  for (const std::string_view part : {integerDigits, fractionDigits}) {
     for (const char c : part) {
       const int digit = c - '0';
-      if (kept_count == 0 && digit == 0) continue;
-      if (kept_count < kKeptDigits) {
+      if (keptCount == 0 && digit == 0) continue;
+      if (keptCount < kKeptDigits) {
         digits.kept = digits.kept * 10 + static_cast<UInt128>(digit);
-        ++kept_count;
+        ++keptCount;
       } else {
-        digits.dropped_nonzero |= digit != 0;
+        digits.droppedNonzero |= digit != 0;
         ++digits.dropped;
       }
     }
@@ -46,7 +46,7 @@ SignificantDigits ReadSignificantDigits(std::string_view integer_digits, std::st
 
 // Writes the digits of a coefficient backwards so that they end at end, with
 // leading zeros up to min_digits; returns where they begin.
-char* WriteDigitsBackwards(UInt128 value, char* end, int min_digits) {
+char* WriteDigitsBackwards(UInt128 value, char* end, int minDigits) {
   constexpr int kPieceDigits = 19;  // a 64-bit piece at a time, as 64-bit division is cheap
   char* begin = end;
   while (value >> 64 != 0) {
@@ -59,7 +59,7 @@ char* WriteDigitsBackwards(UInt128 value, char* end, int min_digits) {
     *--begin = static_cast<char>('0' + low % 10);
     low /= 10;
   } while (low != 0);
-  while (end - begin < min_digits) *--begin = '0';
+  while (end - begin < minDigits) *--begin = '0';
   return begin;
 }
 
@@ -84,25 +84,25 @@ std::string Format(UInt128 coefficient, int scale, char lead) {
 Decimal Decimal::FromText(std::string_view text) {
   const std::string_view trimmed = number_text::TrimBlanks(text);
   const number_text::ScannedNumber number = number_text::ScanNumber(trimmed, 0);
-  if (number.kind != number_text::ScannedNumber::Kind::Decimal || number.end != trimmed.size()) {
-    throw RunError(ErrorNumber::TypeMismatch);
+  if (number.kind != number_text::ScannedNumber::Kind::kDecimal || number.end != trimmed.size()) {
+    throw RunError(ErrorNumber::kTypeMismatch);
   }
-  const SignificantDigits digits = ReadSignificantDigits(number.integer_digits, number.fraction_digits);
+  const SignificantDigits digits = ReadSignificantDigits(number.integerDigits, number.fractionDigits);
   // The value is kept * 10^power.
-  const long long power = number.exponent - static_cast<long long>(number.fraction_digits.size()) + digits.dropped;
+  const long long power = number.exponent - static_cast<long long>(number.fractionDigits.size()) + digits.dropped;
   if (digits.kept == 0) {
     const long long scale = power < 0 ? -power : 0;
     return Decimal(0, scale < kMaxScale ? static_cast<int>(scale) : kMaxScale, false);
   }
-  if (power > kExponentLimit) throw RunError(ErrorNumber::Overflow);
+  if (power > kExponentLimit) throw RunError(ErrorNumber::kOverflow);
   if (power < -kExponentLimit) return Decimal(0, kMaxScale, number.negative);
   if (power >= 0) {
-    if (wide::DigitCount(digits.kept) + power > 29) throw RunError(ErrorNumber::Overflow);
+    if (wide::DigitCount(digits.kept) + power > 29) throw RunError(ErrorNumber::kOverflow);
     return RoundToDecimal(wide::MultiplyPow10(wide::U256(digits.kept), static_cast<int>(power)), 0,
                           number.negative);
   }
   return RoundToDecimal(wide::U256(digits.kept), static_cast<int>(-power), number.negative,
-                        digits.dropped_nonzero);
+                        digits.droppedNonzero);
 }
 
 std::string Decimal::ToText() const {

@@ -65,10 +65,10 @@ Decimal GcdBySteps(const Decimal& x, const Decimal& y) {
 
 Decimal Gcd(const Decimal& x, const Decimal& y) {
   if (!IsSmallWhole(x) || !IsSmallWhole(y) || x.IsNegative() || y.IsNegative()) return GcdBySteps(x, y);
-  const UInt128 x_value = x.RawCoefficient();
-  const UInt128 y_value = y.RawCoefficient();
-  const UInt128 larger = x_value > y_value ? x_value : y_value;
-  const UInt128 smaller = x_value > y_value ? y_value : x_value;
+  const UInt128 xValue = x.RawCoefficient();
+  const UInt128 yValue = y.RawCoefficient();
+  const UInt128 larger = xValue > yValue ? xValue : yValue;
+  const UInt128 smaller = xValue > yValue ? yValue : xValue;
   if (smaller == 0) return Decimal();
   if (larger == smaller) return Decimal::FromParts(smaller, 0, false);
   return Decimal::FromParts(wide::WholeGcd(larger, smaller), 0, false);

@@ -12,14 +12,14 @@ namespace {
 // chosen, and the difference is taken as a signed value, so that the loop's
 // chain of dependent steps stays short and has no branch to mispredict.
 std::uint64_t BinaryGcd(std::uint64_t a, std::uint64_t b) noexcept {
-  int a_zeros = std::countr_zero(a);
-  const int b_zeros = std::countr_zero(b);
-  const int shift = std::min(a_zeros, b_zeros);
-  b >>= b_zeros;
+  int aZeros = std::countr_zero(a);
+  const int bZeros = std::countr_zero(b);
+  const int shift = std::min(aZeros, bZeros);
+  b >>= bZeros;
   while (a != 0) {
-    a >>= a_zeros;
+    a >>= aZeros;
     const auto difference = static_cast<std::int64_t>(b - a);
-    a_zeros = std::countr_zero(static_cast<std::uint64_t>(difference));
+    aZeros = std::countr_zero(static_cast<std::uint64_t>(difference));
     b = std::min(a, b);
     a = static_cast<std::uint64_t>(difference < 0 ? -difference : difference);
   }

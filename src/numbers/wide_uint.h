@@ -84,14 +84,14 @@ UInt128 DivideInPlace(U256& value, UInt128 divisor) noexcept;
 // its leading digit and whether anything below that digit is not zero.
 struct Pow10Quotient {
   U256 quotient;
-  int dropped_digit;
-  bool dropped_rest_nonzero;
+  int droppedDigit;
+  bool droppedRestNonzero;
 };
 Pow10Quotient DividePow10(U256 value, int n) noexcept;
 
 // value * 2^exponent2 rounded half to even to a Double, where below_nonzero
 // tells that the exact value has nonzero bits below value's last one. The
 // caller gives at least 55 bits of value whenever below_nonzero is true.
-double ToNearestDouble(UInt128 value, bool below_nonzero, int exponent2) noexcept;
+double ToNearestDouble(UInt128 value, bool belowNonzero, int exponent2) noexcept;
 
 }  // namespace quorbel::wide

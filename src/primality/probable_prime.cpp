@@ -49,10 +49,10 @@ bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Stepping
   const auto [d, s] = native ? BitOddPart(native->Modulus()) : HalvedOddPart(n);
   random.Reseed();
   // 2^s in double precision; its conversion in each trial overflows for s >= 31.
-  const double two_to_s = std::ldexp(1.0, s);
+  const double twoToS = std::ldexp(1.0, s);
   for (int trial = 1;; ++trial) {
     const Decimal a = WitnessFromDraw(n, d, random.Next());
-    const std::int32_t m = DoubleToInt32(two_to_s);
+    const std::int32_t m = DoubleToInt32(twoToS);
     if (!TrialPasses(native, a, d, m, n, pump)) return false;
     if (trial >= kTrials) return true;
     pump.Turn();

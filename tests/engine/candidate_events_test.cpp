@@ -42,7 +42,7 @@ TEST(CandidateEvents, QuietRunsEndWhereTheNextCandidateMustBeEvaluated) {
       {"odd numbers tried stay below 10^28", 1, {}, 5, 100, kTenTo28 - 5, 2},
       {"a trial divisor 299 candidates ahead", 1000036000099, {{1000003, 1}, {1000033, 1}}, 2, 100000, 999403, 299},
       {"a power of 2: the next root is even", 1024, {{2, 10}}, 1, 1000, 1, 1},
-      {"no odd divisor left above the last tried", 1009 * 1013, {{1009, 1}, {1013, 1}}, 1, 500, 1009 * 1013, 500},
+      {"no odd divisor left above the last tried", UInt128{1009} * 1013, {{1009, 1}, {1013, 1}}, 1, 500, UInt128{1009} * 1013, 500},
   };
   for (const auto& c : cases) {
     auto events = CandidateEvents::For(c.N, c.primes);
@@ -52,7 +52,7 @@ TEST(CandidateEvents, QuietRunsEndWhereTheNextCandidateMustBeEvaluated) {
 }
 
 TEST(CandidateEvents, FollowsDivisionsMadeOfItsPrimes) {
-  auto events = CandidateEvents::For(4 * 91, {{2, 2}, {7, 1}, {13, 1}});
+  auto events = CandidateEvents::For(UInt128{4} * 91, {{2, 2}, {7, 1}, {13, 1}});
   ASSERT_TRUE(events);
   EXPECT_FALSE(events->DivideOut(5));
   EXPECT_FALSE(events->DivideOut(8));

@@ -21,16 +21,16 @@ namespace {
 // 2^s, passing at the first that is n - 1, or at k = 1 when it is 1.
 bool WitnessPasses(const GmpInteger& n, const GmpInteger& a) {
   GmpInteger nMinusOne = n;
-  mpz_sub_ui(nMinusOne.get(), n.get(), 1);
-  const mp_bitcnt_t s = mpz_scan1(nMinusOne.get(), 0);
+  mpz_sub_ui(nMinusOne.Get(), n.Get(), 1);
+  const mp_bitcnt_t s = mpz_scan1(nMinusOne.Get(), 0);
   GmpInteger d;
-  mpz_tdiv_q_2exp(d.get(), nMinusOne.get(), s);
+  mpz_tdiv_q_2exp(d.Get(), nMinusOne.Get(), s);
   GmpInteger exponent;
   GmpInteger x;
   for (unsigned long k = 1; k <= (1UL << s); ++k) {
-    mpz_mul_ui(exponent.get(), d.get(), k);
-    mpz_powm(x.get(), a.get(), exponent.get(), n.get());
-    if ((k == 1 && mpz_cmp_ui(x.get(), 1) == 0) || x == nMinusOne) return true;
+    mpz_mul_ui(exponent.Get(), d.Get(), k);
+    mpz_powm(x.Get(), a.Get(), exponent.Get(), n.Get());
+    if ((k == 1 && mpz_cmp_ui(x.Get(), 1) == 0) || x == nMinusOne) return true;
   }
   return false;
 }
@@ -137,7 +137,7 @@ TEST(FactorOracle, TwentySevenDigitProductsOfSmallPrimes) {
     GmpInteger N("1");
     do {
       N = GmpInteger("1");
-      while (mpz_cmp(N.get(), smallest.get()) < 0) N *= GmpInteger(std::to_string(primes[numbers() % primes.size()]));
+      while (mpz_cmp(N.Get(), smallest.Get()) < 0) N *= GmpInteger(std::to_string(primes[numbers() % primes.size()]));
     } while (N.Digits().size() > 27);
     CheckFactorRun(N.Digits(), k);
     if (HasFatalFailure()) return;

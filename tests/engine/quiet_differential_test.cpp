@@ -179,7 +179,7 @@ class Numbers {
         return std::max<std::uint64_t>(product, 6);
       }
       case 4: {  // the square of a composite: no search either
-        const std::uint64_t c = 2 * (2 + Pick(400000));
+        const std::uint64_t c = std::uint64_t{2} * (2 + Pick(400000));
         return c * c;
       }
       case 5:  // a tiny prime times a large one

@@ -19,7 +19,7 @@ constexpr std::string_view kNibbleTable =
 #pragma GCC diagnostic ignored "-Wrestrict"
 std::string DecToHexSteps(Decimal x) {
   Decimal v = x.Floor();
-  if (v.IsNegative()) throw RunError(ErrorNumber::InvalidArgument);
+  if (v.IsNegative()) throw RunError(ErrorNumber::kInvalidArgument);
   const Decimal two = 2;
   std::string bits;
   while (v != Decimal(0)) {
@@ -47,7 +47,7 @@ Decimal HexToDecSteps(std::string_view text) {
     const auto d = static_cast<std::size_t>(LenientTextToDouble(std::string("&h") + c));
     bits += kNibbleTable.substr(4 * d, 4);
   }
-  const Decimal two_to_49 = Decimal::FromText("562949953421312");
+  const Decimal twoTo49 = Decimal::FromText("562949953421312");
   Decimal sum = 0;
   const int length = static_cast<int>(bits.size());
   for (int i = 0; i < length; ++i) {
@@ -55,7 +55,7 @@ Decimal HexToDecSteps(std::string_view text) {
     if (i < 50) {
       sum = sum + Decimal::FromDouble(Power(2, i) * bit);
     } else {
-      sum = sum + (two_to_49 * Decimal::FromDouble(bit)) * Decimal::FromDouble(Power(2, i - 49));
+      sum = sum + (twoTo49 * Decimal::FromDouble(bit)) * Decimal::FromDouble(Power(2, i - 49));
     }
   }
   return sum;

@@ -31,8 +31,8 @@ bool Same(const Outcome& a, const Outcome& b) {
   return a.value ? oracle::SameDecimal(*a.value, *b.value) : a.error == b.error;
 }
 
-Outcome RoundedOrOverflow(const mpq_class& exact, int max_scale) {
-  const std::optional<Decimal> rounded = oracle::Rounded(exact, max_scale);
+Outcome RoundedOrOverflow(const mpq_class& exact, int maxScale) {
+  const std::optional<Decimal> rounded = oracle::Rounded(exact, maxScale);
   return rounded ? Outcome{rounded, 0} : Outcome{std::nullopt, testing::kOverflow};
 }
 
@@ -41,7 +41,7 @@ Outcome RoundedOrOverflow(const mpq_class& exact, int max_scale) {
 struct Tally {
   int mismatches = 0;
   int fitting = 0;
-  std::string first_mismatch;
+  std::string firstMismatch;
 };
 
 Tally Compare(std::uint64_t seed, const std::function<Outcome(const Decimal&, const Decimal&)>& actual,
@@ -55,7 +55,7 @@ Tally Compare(std::uint64_t seed, const std::function<Outcome(const Decimal&, co
     const Outcome want = expected(a, b);
     if (got.value) ++tally.fitting;
     if (!Same(got, want) && tally.mismatches++ == 0) {
-      tally.first_mismatch = oracle::Describe(a) + ", " + oracle::Describe(b) + ": got " + Describe(got) +
+      tally.firstMismatch = oracle::Describe(a) + ", " + oracle::Describe(b) + ": got " + Describe(got) +
                              ", want " + Describe(want);
     }
   }
@@ -63,20 +63,20 @@ Tally Compare(std::uint64_t seed, const std::function<Outcome(const Decimal&, co
 }
 
 TEST(DecimalOracleTest, AdditionAndSubtractionRoundOnlyWhenTheDigitsDoNotFit) {
-  const auto natural_scale = [](const Decimal& a, const Decimal& b) { return std::max(a.Scale(), b.Scale()); };
+  const auto naturalScale = [](const Decimal& a, const Decimal& b) { return std::max(a.Scale(), b.Scale()); };
   const Tally sums = Compare(
       1, [](const Decimal& a, const Decimal& b) { return Attempt([&] { return a + b; }); },
-      [&](const Decimal& a, const Decimal& b) {
-        return RoundedOrOverflow(oracle::ToRational(a) + oracle::ToRational(b), natural_scale(a, b));
+      [naturalScale](const Decimal& a, const Decimal& b) {
+        return RoundedOrOverflow(oracle::ToRational(a) + oracle::ToRational(b), naturalScale(a, b));
       });
-  EXPECT_EQ(sums.mismatches, 0) << sums.first_mismatch;
+  EXPECT_EQ(sums.mismatches, 0) << sums.firstMismatch;
   EXPECT_GT(sums.fitting, kOperations / 2);
   const Tally differences = Compare(
       2, [](const Decimal& a, const Decimal& b) { return Attempt([&] { return a - b; }); },
-      [&](const Decimal& a, const Decimal& b) {
-        return RoundedOrOverflow(oracle::ToRational(a) - oracle::ToRational(b), natural_scale(a, b));
+      [naturalScale](const Decimal& a, const Decimal& b) {
+        return RoundedOrOverflow(oracle::ToRational(a) - oracle::ToRational(b), naturalScale(a, b));
       });
-  EXPECT_EQ(differences.mismatches, 0) << differences.first_mismatch;
+  EXPECT_EQ(differences.mismatches, 0) << differences.firstMismatch;
   EXPECT_GT(differences.fitting, kOperations / 2);
 }
 
@@ -86,7 +86,7 @@ TEST(DecimalOracleTest, MultiplicationRoundsHalfToEven) {
       [](const Decimal& a, const Decimal& b) {
         return RoundedOrOverflow(oracle::ToRational(a) * oracle::ToRational(b), a.Scale() + b.Scale());
       });
-  EXPECT_EQ(products.mismatches, 0) << products.first_mismatch;
+  EXPECT_EQ(products.mismatches, 0) << products.firstMismatch;
   EXPECT_GT(products.fitting, kOperations / 4);
 }
 
@@ -107,10 +107,10 @@ TEST(DecimalOracleTest, TwoWordProductsRoundAsTheFullProductDoes) {
           a = Decimal::FromParts(coefficient(1 + static_cast<int>(engine() % 90)) % wide::Pow10(27), 0, false);
           b = Decimal::FromSingle(static_cast<float>(engine() >> 40) * 0x1p-24f);
         } else {
-          const int a_bits = static_cast<int>(engine() % 97);
-          const int b_bits = std::min(96, static_cast<int>(engine() % (129 - a_bits)));
-          a = Decimal::FromParts(coefficient(a_bits), static_cast<int>(engine() % 29), engine() % 2 == 0);
-          b = Decimal::FromParts(coefficient(b_bits), static_cast<int>(engine() % 29), engine() % 2 == 0);
+          const int aBits = static_cast<int>(engine() % 97);
+          const int bBits = std::min(96, static_cast<int>(engine() % (129 - aBits)));
+          a = Decimal::FromParts(coefficient(aBits), static_cast<int>(engine() % 29), engine() % 2 == 0);
+          b = Decimal::FromParts(coefficient(bBits), static_cast<int>(engine() % 29), engine() % 2 == 0);
         }
         const Outcome got = Attempt([&] { return a * b; });
         const Outcome general = Attempt([&] {
@@ -134,7 +134,7 @@ TEST(DecimalOracleTest, DivisionRoundsToTheCoefficientsPrecision) {
         if (!rounded.value) return rounded;
         return {oracle::WithoutTrailingZeros(*rounded.value), 0};
       });
-  EXPECT_EQ(quotients.mismatches, 0) << quotients.first_mismatch;
+  EXPECT_EQ(quotients.mismatches, 0) << quotients.firstMismatch;
   EXPECT_GT(quotients.fitting, kOperations / 2);
 }
 
@@ -150,9 +150,9 @@ TEST(DecimalOracleTest, WholeQuotientsKeepTheirFloorAndFraction) {
         if (oracle::ToRational(p) >= bound || oracle::ToRational(divisor) >= bound) return "";
         const Decimal quotient = p / divisor;
         const mpz_class dividend = oracle::ToMpz(p.RawCoefficient());
-        const mpz_class whole_divisor = oracle::ToMpz(divisor.RawCoefficient());
-        const bool divides = mpz_divisible_p(dividend.get_mpz_t(), whole_divisor.get_mpz_t()) != 0;
-        if (oracle::ToRational(quotient.Floor()) == mpq_class(dividend / whole_divisor) && quotient.IsWhole() == divides) {
+        const mpz_class wholeDivisor = oracle::ToMpz(divisor.RawCoefficient());
+        const bool divides = mpz_divisible_p(dividend.get_mpz_t(), wholeDivisor.get_mpz_t()) != 0;
+        if (oracle::ToRational(quotient.Floor()) == mpq_class(dividend / wholeDivisor) && quotient.IsWhole() == divides) {
           return "";
         }
         return oracle::Describe(p) + " / " + oracle::Describe(divisor) + " = " + oracle::Describe(quotient);

@@ -26,11 +26,11 @@ TEST(RunErrorTest, CarriesNumberAndStandardDescription) {
     ErrorNumber number;
     const char* description;
   } cases[] = {
-      {ErrorNumber::InvalidArgument, "Invalid procedure call or argument"},
-      {ErrorNumber::Overflow, "Overflow"},
-      {ErrorNumber::SubscriptOutOfRange, "Subscript out of range"},
-      {ErrorNumber::DivisionByZero, "Division by zero"},
-      {ErrorNumber::TypeMismatch, "Type mismatch"},
+      {ErrorNumber::kInvalidArgument, "Invalid procedure call or argument"},
+      {ErrorNumber::kOverflow, "Overflow"},
+      {ErrorNumber::kSubscriptOutOfRange, "Subscript out of range"},
+      {ErrorNumber::kDivisionByZero, "Division by zero"},
+      {ErrorNumber::kTypeMismatch, "Type mismatch"},
   };
   for (const auto& c : cases) {
     const RunError error(c.number);

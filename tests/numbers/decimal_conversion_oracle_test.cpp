@@ -202,9 +202,9 @@ NumberText RandomNumberText(std::mt19937_64& engine) {
   if (!fraction.empty() || engine() % 2 == 0) text.append(".").append(fraction);
   if (exponent != 0 || engine() % 8 == 0) text.append(engine() % 2 == 0 ? "e" : "E").append(std::to_string(exponent));
   text.append(engine() % 3, ' ');
-  std::string all_digits = "0";
-  all_digits.append(whole).append(fraction);
-  mpq_class exact(mpz_class(all_digits, 10));
+  std::string allDigits = "0";
+  allDigits.append(whole).append(fraction);
+  mpq_class exact(mpz_class(allDigits, 10));
   exact *= oracle::Pow10(exponent - static_cast<int>(fraction.size()));
   if (sign == "-") exact = -exact;
   const int scale = static_cast<int>(fraction.size()) - exponent;
@@ -222,12 +222,12 @@ TEST(DecimalConversionOracleTest, TextReadsAsTheRoundedExactValue) {
         } catch (const RunError& error) {
           if (error.Number() != testing::kOverflow) return number.text + ": error " + std::to_string(error.Number());
         }
-        const bool same_decimal =
+        const bool sameDecimal =
             actual.has_value() == expected.has_value() && (!actual || oracle::SameDecimal(*actual, *expected));
-        const bool same_double = IsNumericText(number.text) &&
+        const bool sameDouble = IsNumericText(number.text) &&
                                  oracle::IsNearestDouble(TextToDouble(number.text), number.exact) &&
                                  LenientTextToDouble(number.text) == TextToDouble(number.text);
-        if (same_decimal && same_double) return "";
+        if (sameDecimal && sameDouble) return "";
         return "\"" + number.text + "\": got " + Describe(actual) + ", want " + Describe(expected);
       });
   EXPECT_EQ(mismatches.count, 0) << mismatches.first;

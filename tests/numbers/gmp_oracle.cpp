@@ -19,8 +19,8 @@ mpz_class RoundHalfToEven(const mpq_class& value) {
   mpz_class whole;
   mpz_fdiv_q(whole.get_mpz_t(), value.get_num_mpz_t(), value.get_den_mpz_t());
   const mpq_class rest = value - mpq_class(whole);
-  const int against_half = cmp(rest, mpq_class(1, 2));
-  if (against_half > 0 || (against_half == 0 && mpz_odd_p(whole.get_mpz_t()))) ++whole;
+  const int againstHalf = cmp(rest, mpq_class(1, 2));
+  if (againstHalf > 0 || (againstHalf == 0 && mpz_odd_p(whole.get_mpz_t()))) ++whole;
   return whole;
 }
 
@@ -56,14 +56,14 @@ mpq_class ToRational(double value) {
   return result;
 }
 
-std::optional<Decimal> Rounded(const mpq_class& exact, int max_scale) {
+std::optional<Decimal> Rounded(const mpq_class& exact, int maxScale) {
   const bool negative = sgn(exact) < 0;
   const mpq_class magnitude = abs(exact);
   // With d digits before the point, scale 30 - d and above cannot fit.
   mpz_class whole;
   mpz_fdiv_q(whole.get_mpz_t(), magnitude.get_num_mpz_t(), magnitude.get_den_mpz_t());
-  const int whole_digits = whole == 0 ? 0 : static_cast<int>(whole.get_str().size());
-  for (int scale = std::min({max_scale, Decimal::kMaxScale, 30 - whole_digits}); scale >= 0; --scale) {
+  const int wholeDigits = whole == 0 ? 0 : static_cast<int>(whole.get_str().size());
+  for (int scale = std::min({maxScale, Decimal::kMaxScale, 30 - wholeDigits}); scale >= 0; --scale) {
     const mpz_class coefficient = RoundHalfToEven(magnitude * Pow10(scale));
     if (coefficient < ToMpz(kLimit)) return Decimal::FromParts(ToU128(coefficient), scale, negative);
   }

@@ -24,7 +24,7 @@ mpq_class Pow10(int n);  // 10^n, also for negative n
 // The Decimal an exact value must become: rounded half to even at the largest
 // scale no greater than max_scale and 28 whose coefficient fits 96 bits;
 // std::nullopt when even scale 0 does not fit (overflow).
-std::optional<Decimal> Rounded(const mpq_class& exact, int max_scale);
+std::optional<Decimal> Rounded(const mpq_class& exact, int maxScale);
 // The same value at the smallest scale that holds it.
 Decimal WithoutTrailingZeros(const Decimal& value);
 

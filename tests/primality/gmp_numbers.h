@@ -12,7 +12,7 @@ inline bool GmpIsPrime(UInt128 n) { return GmpInteger(n).IsProbablePrime(40); }
 
 inline UInt128 GmpNextPrime(UInt128 after) {
   GmpInteger p(after);
-  mpz_nextprime(p.get(), p.get());
+  mpz_nextprime(p.Get(), p.Get());
   return p.Value();
 }
 

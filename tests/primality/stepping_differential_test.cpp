@@ -24,9 +24,9 @@ using testing::ToDecimal;
 // the walk's steps too.
 constexpr int kLargestTwoPower = 14;
 
-int TwoPower(UInt128 n_minus_1) {
+int TwoPower(UInt128 nMinus1) {
   int s = 0;
-  for (; n_minus_1 % 2 == 0; n_minus_1 /= 2) ++s;
+  for (; nMinus1 % 2 == 0; nMinus1 /= 2) ++s;
   return s;
 }
 
@@ -114,7 +114,7 @@ TEST(ScreenedTrials, PassExactlyWhenTheTrialAsWrittenPassesForChosenWitnesses) {
 // with witnesses 1, n - 1, a multiple of its smallest factor and random ones.
 TEST(ScreenedTrials, PassExactlyWhenTheTrialAsWrittenPassesOnRandomComposites) {
   std::mt19937_64 bits(41);
-  int screened_out = 0, trials = 0;
+  int screenedOut = 0, trials = 0;
   for (int i = 0; i < 240; ++i) {
     const int s = 1 + i % 12;
     // Two of three have a small prime factor, the others only factors above 200.
@@ -133,17 +133,17 @@ TEST(ScreenedTrials, PassExactlyWhenTheTrialAsWrittenPassesOnRandomComposites) {
       NoEventPump pump;
       const bool written = HexTrialPasses(ToDecimal(a), ToDecimal(d), 1 << s, ToDecimal(n), pump);
       EXPECT_EQ(NativeTrialPasses(ring, a, d, 1 << s, pump), written);
-      CountingPump screened_pump;
-      EXPECT_EQ(screened.Passes(a, d, 1 << s, screened_pump), written)
+      CountingPump screenedPump;
+      EXPECT_EQ(screened.Passes(a, d, 1 << s, screenedPump), written)
           << "n = " << ToDecimal(n).ToText() << ", a = " << ToDecimal(a).ToText();
       // A trial the screen settles turns the pump only after its m steps, and
       // not at all where a search would take those steps.
-      const long long settled_turns = (1 << s) <= kLongestSteppedTrial ? 1 << s : 0;
-      if (!written && screened_pump.turns == settled_turns) ++screened_out;
+      const long long settledTurns = (1 << s) <= kLongestSteppedTrial ? 1 << s : 0;
+      if (!written && screenedPump.turns == settledTurns) ++screenedOut;
       ++trials;
     }
   }
-  EXPECT_GT(screened_out, trials / 4);
+  EXPECT_GT(screenedOut, trials / 4);
 }
 
 TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForTheSameDraws) {
@@ -151,14 +151,15 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForTheSameDraws) {
   int primes = 0;
   for (const UInt128 value : Numbers(bits)) {
     std::vector<float> draws;
+    draws.reserve(5);
     for (int j = 0; j < 5; ++j) draws.push_back(static_cast<float>(bits() >> 40) * 0x1p-24f);
-    ScriptedRandom native_draws(draws), written_draws(draws);
+    ScriptedRandom nativeDraws(draws), writtenDraws(draws);
     NoEventPump pump;
-    Decimal native_n = ToDecimal(value), written_n = ToDecimal(value);
-    const bool native = IsProbablePrime(native_n, native_draws, pump, Stepping::kNative);
-    EXPECT_EQ(IsProbablePrime(written_n, written_draws, pump, Stepping::kAsWritten), native)
+    Decimal nativeN = ToDecimal(value), writtenN = ToDecimal(value);
+    const bool native = IsProbablePrime(nativeN, nativeDraws, pump, Stepping::kNative);
+    EXPECT_EQ(IsProbablePrime(writtenN, writtenDraws, pump, Stepping::kAsWritten), native)
         << ToDecimal(value).ToText();
-    EXPECT_EQ(native_draws.draws_taken, written_draws.draws_taken);
+    EXPECT_EQ(nativeDraws.drawsTaken, writtenDraws.drawsTaken);
     primes += native;
   }
   EXPECT_GT(primes, 40);
@@ -182,15 +183,16 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForChosenDraws) {
     }
     for (const double last : {1.0, n - 1, liars[0], 2.0, 3.0, 6.0, 10.0}) {
       std::vector<float> draws;
+      draws.reserve(liars.size() + 1);
       for (const double w : liars) draws.push_back(testing::DrawForWitness(w, n));
       draws.push_back(testing::DrawForWitness(last, n));
-      ScriptedRandom native_draws(draws), written_draws(draws);
+      ScriptedRandom nativeDraws(draws), writtenDraws(draws);
       NoEventPump pump;
-      Decimal native_n = ToDecimal(value), written_n = ToDecimal(value);
-      const bool native = IsProbablePrime(native_n, native_draws, pump, Stepping::kNative);
-      EXPECT_EQ(IsProbablePrime(written_n, written_draws, pump, Stepping::kAsWritten), native)
+      Decimal nativeN = ToDecimal(value), writtenN = ToDecimal(value);
+      const bool native = IsProbablePrime(nativeN, nativeDraws, pump, Stepping::kNative);
+      EXPECT_EQ(IsProbablePrime(writtenN, writtenDraws, pump, Stepping::kAsWritten), native)
           << ToDecimal(value).ToText() << ", last witness " << last;
-      EXPECT_EQ(native_draws.draws_taken, written_draws.draws_taken);
+      EXPECT_EQ(nativeDraws.drawsTaken, writtenDraws.drawsTaken);
       primes += native;
       ++calls;
     }

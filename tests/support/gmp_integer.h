@@ -42,8 +42,8 @@ class GmpInteger {
   // Upper-case hexadecimal digits without leading zeros; 0 gives "".
   std::string Hex() const { return mpz_sgn(value_) == 0 ? "" : Text(-16); }
 
-  mpz_ptr get() { return value_; }
-  mpz_srcptr get() const { return value_; }
+  mpz_ptr Get() { return value_; }
+  mpz_srcptr Get() const { return value_; }
 
  private:
   std::string Text(int base) const {

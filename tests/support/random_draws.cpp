@@ -5,11 +5,11 @@
 namespace quorbel::testing {
 
 float ScriptedRandom::Next() {
-  if (draws_taken >= draws_.size()) {
+  if (drawsTaken >= draws_.size()) {
     ADD_FAILURE() << "more draws than the " << draws_.size() << " scripted";
     return 0;
   }
-  return draws_[draws_taken++];
+  return draws_[drawsTaken++];
 }
 
 ChosenDraws::ChosenDraws(std::vector<float> chosen, std::uint32_t seed)

@@ -20,7 +20,7 @@ class ScriptedRandom final : public RandomSource {
   float Next() override;
 
   int reseeds = 0;
-  std::size_t draws_taken = 0;
+  std::size_t drawsTaken = 0;
 
  private:
   std::vector<float> draws_;

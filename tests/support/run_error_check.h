@@ -10,10 +10,10 @@ namespace quorbel::testing {
 constexpr int NumberOf(ErrorNumber number) { return static_cast<int>(number); }
 
 // The error numbers as a test compares them.
-inline constexpr int kInvalidArgument = NumberOf(ErrorNumber::InvalidArgument);
-inline constexpr int kOverflow = NumberOf(ErrorNumber::Overflow);
-inline constexpr int kDivisionByZero = NumberOf(ErrorNumber::DivisionByZero);
-inline constexpr int kTypeMismatch = NumberOf(ErrorNumber::TypeMismatch);
+inline constexpr int kInvalidArgument = NumberOf(ErrorNumber::kInvalidArgument);
+inline constexpr int kOverflow = NumberOf(ErrorNumber::kOverflow);
+inline constexpr int kDivisionByZero = NumberOf(ErrorNumber::kDivisionByZero);
+inline constexpr int kTypeMismatch = NumberOf(ErrorNumber::kTypeMismatch);
 
 // The number of the RunError that computation raises; 0 when it raises none.
 template <typename Computation>

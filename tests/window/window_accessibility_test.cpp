@@ -17,14 +17,14 @@ class ScreenReaderOn {
   ScreenReaderOn() {
     Platform().setActive(true);
     QAccessible::installUpdateHandler(&Record);
-    namesChanged().clear();
+    NamesChanged().clear();
   }
   ~ScreenReaderOn() {
     QAccessible::installUpdateHandler(nullptr);
     Platform().setActive(false);
   }
 
-  static QList<QObject*>& namesChanged() {
+  static QList<QObject*>& NamesChanged() {
     static QList<QObject*> objects;
     return objects;
   }
@@ -35,7 +35,7 @@ class ScreenReaderOn {
   }
   static void Record(QAccessibleEvent* event) {
     if (event->type() == QAccessible::NameChanged) {
-      namesChanged() << event->object();
+      NamesChanged() << event->object();
     }
   }
 };
@@ -70,28 +70,28 @@ TEST_F(WindowAccessibilityTest, TheHintIsReadAsItsCaptionThroughEveryChange) {
   EXPECT_EQ(Spoken(hint).role(), QAccessible::StaticText);
   EXPECT_EQ(Name(hint), "For advanced Settings:\nPress Ctrl + -->");
 
-  namesChanged().clear();
+  NamesChanged().clear();
   QTest::keyPress(&Box("txN"), Qt::Key_Control);
   QTest::keyClick(&Box("txN"), Qt::Key_Right, Qt::ControlModifier);
   QTest::keyRelease(&Box("txN"), Qt::Key_Control);
   EXPECT_EQ(Name(hint), "To close advanced settings:\nPress Ctrl + <-- ");
-  EXPECT_TRUE(namesChanged().contains(&hint)) << "panel open";
+  EXPECT_TRUE(NamesChanged().contains(&hint)) << "panel open";
 
-  namesChanged().clear();
+  NamesChanged().clear();
   factorSource.known = false;  // a search long enough to look into
   std::string during;
   bool toldDuring = false;
   AtNextTurn([&] {
     during = Name(hint);
-    toldDuring = namesChanged().contains(&hint);
-    namesChanged().clear();
+    toldDuring = NamesChanged().contains(&hint);
+    NamesChanged().clear();
     form.State().bCancel = true;
   });
   Factor(kSlowSemiprime);
   EXPECT_EQ(during, "Evaluating... \nPress Esc to stop");
   EXPECT_TRUE(toldDuring) << "run start";
   EXPECT_EQ(Name(hint), "");
-  EXPECT_TRUE(namesChanged().contains(&hint)) << "run end";
+  EXPECT_TRUE(NamesChanged().contains(&hint)) << "run end";
 }
 
 TEST_F(WindowAccessibilityTest, TheProgressStripIsNamedAndDescribedByItsToolTip) {
