@@ -9,6 +9,7 @@
 
 #include "numbers/decimal.h"
 #include "primality/probable_prime.h"
+#include "support/gmp_integer.h"
 
 namespace quorbel {
 namespace {
@@ -20,43 +21,26 @@ struct Number {
 };
 using NumberSet = std::vector<Number>;
 
-class Mpz {
- public:
-  Mpz() { mpz_init(value_); }
-  explicit Mpz(const std::string& digits) { mpz_init_set_str(value_, digits.c_str(), 10); }
-  Mpz(const Mpz&) = delete;
-  Mpz& operator=(const Mpz&) = delete;
-  ~Mpz() { mpz_clear(value_); }
-  mpz_ptr Get() { return value_; }
-  std::string Digits() const {
-    std::string text(mpz_sizeinbase(value_, 10) + 2, '\0');
-    mpz_get_str(text.data(), 10, value_);
-    text.resize(text.find('\0'));
-    return text;
-  }
-
- private:
-  mpz_t value_;
-};
+using testing::GmpInteger;
 
 // GCC 12 sees an overlapping copy in the inlined string concatenations of
 // this function that cannot happen (GCC bug 105329).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
 // A random number of exactly `digits` digits, made by GMP's generator.
-void RandomOfDigits(Mpz& x, gmp_randstate_t state, int digits) {
-  Mpz low("1" + std::string(digits - 1, '0'));
-  Mpz span("9" + std::string(digits - 1, '0'));
+void RandomOfDigits(GmpInteger& x, gmp_randstate_t state, int digits) {
+  GmpInteger low("1" + std::string(digits - 1, '0'));
+  GmpInteger span("9" + std::string(digits - 1, '0'));
   mpz_urandomm(x.Get(), state, span.Get());
   mpz_add(x.Get(), x.Get(), low.Get());
 }
 #pragma GCC diagnostic pop
 
-bool IsPrime(Mpz& x) { return mpz_probab_prime_p(x.Get(), 40) > 0; }
+bool IsPrime(GmpInteger& x) { return mpz_probab_prime_p(x.Get(), 40) > 0; }
 
 // n - 1 = 2^s d with d odd.
-bool HasTwoPower(Mpz& x, unsigned s) {
-  Mpz nMinus1;
+bool HasTwoPower(GmpInteger& x, unsigned s) {
+  GmpInteger nMinus1;
   mpz_sub_ui(nMinus1.Get(), x.Get(), 1);
   return mpz_scan1(nMinus1.Get(), 0) == s;
 }
@@ -68,7 +52,7 @@ NumberSet DrawSet(int count, unsigned long seed, Make make) {
   gmp_randinit_mt(state);
   gmp_randseed_ui(state, seed);
   NumberSet set;
-  for (Mpz x; static_cast<int>(set.size()) < count;) {
+  for (GmpInteger x; static_cast<int>(set.size()) < count;) {
     if (make(x, state)) set.push_back({x.Digits(), Decimal::FromText(x.Digits())});
   }
   gmp_randclear(state);
@@ -76,7 +60,7 @@ NumberSet DrawSet(int count, unsigned long seed, Make make) {
 }
 
 const NumberSet& PrimesS1() {
-  static const NumberSet set = DrawSet(64, 1, [](Mpz& x, gmp_randstate_t state) {
+  static const NumberSet set = DrawSet(64, 1, [](GmpInteger& x, gmp_randstate_t state) {
     RandomOfDigits(x, state, 27);
     return IsPrime(x) && HasTwoPower(x, 1);
   });
@@ -84,8 +68,8 @@ const NumberSet& PrimesS1() {
 }
 
 const NumberSet& Semiprimes() {
-  static const NumberSet set = DrawSet(64, 2, [](Mpz& x, gmp_randstate_t state) {
-    Mpz p, q;
+  static const NumberSet set = DrawSet(64, 2, [](GmpInteger& x, gmp_randstate_t state) {
+    GmpInteger p, q;
     RandomOfDigits(p, state, 13);
     RandomOfDigits(q, state, 14);
     mpz_nextprime(p.Get(), p.Get());
@@ -97,7 +81,7 @@ const NumberSet& Semiprimes() {
 }
 
 const NumberSet& OddComposites() {
-  static const NumberSet set = DrawSet(256, 3, [](Mpz& x, gmp_randstate_t state) {
+  static const NumberSet set = DrawSet(256, 3, [](GmpInteger& x, gmp_randstate_t state) {
     RandomOfDigits(x, state, 27);
     mpz_setbit(x.Get(), 0);
     return !IsPrime(x);
@@ -110,10 +94,10 @@ const NumberSet& OddComposites() {
 const NumberSet& PrimesS20() {
   static const NumberSet set = [] {
     NumberSet primes;
-    Mpz k("100000000000000000000000000");
+    GmpInteger k("100000000000000000000000000");
     mpz_fdiv_q_2exp(k.Get(), k.Get(), 20);
     mpz_setbit(k.Get(), 0);
-    for (Mpz n; primes.size() < 4; mpz_add_ui(k.Get(), k.Get(), 2)) {
+    for (GmpInteger n; primes.size() < 4; mpz_add_ui(k.Get(), k.Get(), 2)) {
       mpz_mul_2exp(n.Get(), k.Get(), 20);
       mpz_add_ui(n.Get(), n.Get(), 1);
       if (IsPrime(n)) primes.push_back({n.Digits(), Decimal::FromText(n.Digits())});
@@ -138,7 +122,7 @@ void BM_IsProbablePrime(benchmark::State& state, SetMaker numbers, Stepping step
 
 void BM_Gmp(benchmark::State& state, SetMaker numbers) {
   const NumberSet& set = numbers();
-  std::vector<Mpz> values(set.size());
+  std::vector<GmpInteger> values(set.size());
   for (std::size_t j = 0; j < set.size(); ++j) mpz_set_str(values[j].Get(), set[j].digits.c_str(), 10);
   std::size_t i = 0;
   for (auto _ : state) benchmark::DoNotOptimize(mpz_probab_prime_p(values[i++ % values.size()].Get(), 5));
@@ -153,7 +137,7 @@ BENCHMARK_CAPTURE(BM_Gmp, odd_composite27, OddComposites);
 BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20, PrimesS20, Stepping::kNative);
 BENCHMARK_CAPTURE(BM_Gmp, prime27_s20, PrimesS20);
 // The walk's steps on the same primes, for scale: millions of ModPowHex calls.
-BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20_as_written, PrimesS20, Stepping::kAsWritten)
+BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20_walk, PrimesS20, Stepping::kWalk)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -14,9 +14,9 @@ enum class Stepping {
   // factors of n that settles most failing trials; the walk's steps
   // elsewhere.
   kNative,
-  // ModPowHex on hexadecimal texts at every step, as the steps are written:
+  // The walk: ModPowHex on hexadecimal texts at every step,
   // the reference the native stepping is checked and measured against.
-  kAsWritten,
+  kWalk,
 };
 
 // Randomized test of the Miller-Rabin kind with five witness trials: with

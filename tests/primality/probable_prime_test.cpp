@@ -19,7 +19,7 @@ using testing::DrawForWitness;
 using testing::ScriptedRandom;
 using testing::ToDecimal;
 
-constexpr Stepping kBothSteppings[] = {Stepping::kNative, Stepping::kAsWritten};
+constexpr Stepping kBothSteppings[] = {Stepping::kNative, Stepping::kWalk};
 
 bool DefaultVerdict(UInt128 n) {
   Decimal value = ToDecimal(n);

@@ -56,7 +56,7 @@ std::vector<UInt128> Numbers(std::mt19937_64& bits) {
   return numbers;
 }
 
-TEST(NativeTrial, PassesExactlyWhenTheTrialAsWrittenPasses) {
+TEST(NativeTrial, PassesExactlyWhenTheWalksTrialPasses) {
   std::mt19937_64 bits(17);
   int trials = 0, passing = 0;
   for (const UInt128 n : Numbers(bits)) {
@@ -79,7 +79,7 @@ TEST(NativeTrial, PassesExactlyWhenTheTrialAsWrittenPasses) {
 
 // Every witness of the Carmichael numbers below 10^4, their strong liars
 // among them, and the strong liars 2..23 of 3825123056546413051 (s = 1).
-TEST(ScreenedTrials, PassExactlyWhenTheTrialAsWrittenPassesForChosenWitnesses) {
+TEST(ScreenedTrials, PassExactlyWhenTheWalksTrialPassesForChosenWitnesses) {
   struct Chosen {
     UInt128 n;
     std::vector<UInt128> witnesses;
@@ -112,7 +112,7 @@ TEST(ScreenedTrials, PassExactlyWhenTheTrialAsWrittenPassesForChosenWitnesses) {
 
 // Composites with and without small factors for every s from 1 to 12, each
 // with witnesses 1, n - 1, a multiple of its smallest factor and random ones.
-TEST(ScreenedTrials, PassExactlyWhenTheTrialAsWrittenPassesOnRandomComposites) {
+TEST(ScreenedTrials, PassExactlyWhenTheWalksTrialPassesOnRandomComposites) {
   std::mt19937_64 bits(41);
   int screenedOut = 0, trials = 0;
   for (int i = 0; i < 240; ++i) {
@@ -146,20 +146,20 @@ TEST(ScreenedTrials, PassExactlyWhenTheTrialAsWrittenPassesOnRandomComposites) {
   EXPECT_GT(screenedOut, trials / 4);
 }
 
-TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForTheSameDraws) {
+TEST(IsProbablePrime, NativeVerdictsEqualTheWalksStepsForTheSameDraws) {
   std::mt19937_64 bits(19);
   int primes = 0;
   for (const UInt128 value : Numbers(bits)) {
     std::vector<float> draws;
     draws.reserve(5);
     for (int j = 0; j < 5; ++j) draws.push_back(static_cast<float>(bits() >> 40) * 0x1p-24f);
-    ScriptedRandom nativeDraws(draws), writtenDraws(draws);
+    ScriptedRandom nativeDraws(draws), walkDraws(draws);
     NoEventPump pump;
-    Decimal nativeN = ToDecimal(value), writtenN = ToDecimal(value);
+    Decimal nativeN = ToDecimal(value), walkN = ToDecimal(value);
     const bool native = IsProbablePrime(nativeN, nativeDraws, pump, Stepping::kNative);
-    EXPECT_EQ(IsProbablePrime(writtenN, writtenDraws, pump, Stepping::kAsWritten), native)
+    EXPECT_EQ(IsProbablePrime(walkN, walkDraws, pump, Stepping::kWalk), native)
         << ToDecimal(value).ToText();
-    EXPECT_EQ(nativeDraws.drawsTaken, writtenDraws.drawsTaken);
+    EXPECT_EQ(nativeDraws.drawsTaken, walkDraws.drawsTaken);
     primes += native;
   }
   EXPECT_GT(primes, 40);
@@ -168,7 +168,7 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForTheSameDraws) {
 // Draws chosen so that trials pass: four strong liars then one witness of
 // each kind, for the Carmichael numbers and 3825123056546413051; the verdict
 // and the draws taken are those of the walk's steps.
-TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForChosenDraws) {
+TEST(IsProbablePrime, NativeVerdictsEqualTheWalksStepsForChosenDraws) {
   int primes = 0, calls = 0;
   for (const UInt128 value : {UInt128{561}, UInt128{1105}, UInt128{1729}, UInt128{2465}, UInt128{2821},
                               UInt128{6601}, UInt128{8911}, UInt128{3825123056546413051ULL}}) {
@@ -186,13 +186,13 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForChosenDraws) {
       draws.reserve(liars.size() + 1);
       for (const double w : liars) draws.push_back(testing::DrawForWitness(w, n));
       draws.push_back(testing::DrawForWitness(last, n));
-      ScriptedRandom nativeDraws(draws), writtenDraws(draws);
+      ScriptedRandom nativeDraws(draws), walkDraws(draws);
       NoEventPump pump;
-      Decimal nativeN = ToDecimal(value), writtenN = ToDecimal(value);
+      Decimal nativeN = ToDecimal(value), walkN = ToDecimal(value);
       const bool native = IsProbablePrime(nativeN, nativeDraws, pump, Stepping::kNative);
-      EXPECT_EQ(IsProbablePrime(writtenN, writtenDraws, pump, Stepping::kAsWritten), native)
+      EXPECT_EQ(IsProbablePrime(walkN, walkDraws, pump, Stepping::kWalk), native)
           << ToDecimal(value).ToText() << ", last witness " << last;
-      EXPECT_EQ(nativeDraws.drawsTaken, writtenDraws.drawsTaken);
+      EXPECT_EQ(nativeDraws.drawsTaken, walkDraws.drawsTaken);
       primes += native;
       ++calls;
     }
