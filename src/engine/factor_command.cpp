@@ -86,14 +86,15 @@ void FactorCommand(const RunHost& host) {
   host.chrome.FocusNewNumberButton();
 }
 
-void FactorTest(const std::string& selected, const RunHost& host) {
+bool FactorTest(const std::string& selected, const RunHost& host) {
   // A number the Decimal reading refuses, or one with a fraction, is no
   // factor to test.
   NumberReading reading = ReadWholeNumber(selected);
-  if (reading.kind != Reading::kWhole) return;
+  if (reading.kind != Reading::kWhole) return false;
   host.inputs.State().bTestFactor = true;
   host.inputs.SetNumberText(selected);
   FactorNumber(reading.value, host);
+  return true;
 }
 
 }  // namespace quorbel

@@ -13,7 +13,8 @@ void FactorCommand(const RunHost& host);
 // The factor test: the text selected by a double-click in the factor box,
 // when it is a whole number, goes into the number box and is factored at
 // once, below the report and with the controls as they are. The run stops at
-// its first divisor, the rest staying one factor.
-void FactorTest(const std::string& selected, const RunHost& host);
+// its first divisor, the rest staying one factor. False when the text is no
+// whole number and nothing ran.
+bool FactorTest(const std::string& selected, const RunHost& host);
 
 }  // namespace quorbel

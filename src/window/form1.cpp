@@ -238,8 +238,7 @@ void Form1::WriteNumberText(const QString& text) {
 
 void Form1::FactorTest() {
   HoldEventTurnsAtRunStart();
-  quorbel::FactorTest(txFactors->selectedText().toStdString(), Host());
-  FlushDisplay();
+  if (quorbel::FactorTest(txFactors->selectedText().toStdString(), Host())) FlushDisplay();
 }
 
 }  // namespace quorbel

@@ -27,7 +27,7 @@ TEST(FactorTest, SelectionThatIsNoWholeNumberChangesNothing) {
   for (const std::string selected : {"", "*", " * ", "2.5", "1e30", "12abc", "&h1F", "-"}) {
     SCOPED_TRACE(selected);
     FactorTestHost test;
-    FactorTest(selected, test.window.Host());
+    EXPECT_FALSE(FactorTest(selected, test.window.Host()));
     EXPECT_EQ(test.window.numberText, "24");
     EXPECT_FALSE(test.window.state.bTestFactor);
     EXPECT_EQ(test.window.report.lines, Lines{"last run"});
@@ -49,7 +49,7 @@ TEST(FactorTest, WholeNumberIsFactoredBelowTheReportWithTheControlsUntouched) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selected);
     FactorTestHost test;
-    FactorTest(c.selected, test.window.Host());
+    EXPECT_TRUE(FactorTest(c.selected, test.window.Host()));
     EXPECT_EQ(test.window.numberText, c.selected);
     EXPECT_TRUE(test.window.state.bTestFactor);
     Lines expected{"last run"};
