@@ -34,6 +34,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Merged with what shlibdeps finds. The window is laid out for Liberation
 # Sans widths; in the fallback face a 27-digit number overflows its field.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+# The window icon's scalable image is read through the SVG plugins.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6svg6")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -10,7 +10,14 @@ int main(int argc, char* argv[]) {
   if (!quorbel::OnlyWindowArguments(argc, argv)) return quorbel::RunCommandLine(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("quorbel"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/quorbel-16.png")));
+  // The Wayland app id, so that docks match the window to its desktop entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quorbel.Quorbel"));
+  // Scalable, with the drawn 16, 32 and 48 pixel images used at their sizes.
+  QIcon icon(QStringLiteral(":/icons/quorbel.svg"));
+  for (const char* size : {"16", "32", "48"}) {
+    icon.addFile(QStringLiteral(":/icons/quorbel-%1.png").arg(QLatin1String(size)));
+  }
+  QApplication::setWindowIcon(icon);
   quorbel::Form1 window;
   window.show();
   return QApplication::exec();

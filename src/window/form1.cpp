@@ -13,7 +13,10 @@
 
 #include "engine/factor_command.h"
 #include "engine/progress_text.h"
+#include "window/announcer.h"
 #include "window/fit_list_scroll.h"
+#include "window/line_edit_accessible.h"
+#include "window/quiet_live_text.h"
 #include "window/window_role.h"
 
 namespace quorbel {
@@ -65,7 +68,11 @@ Form1::Form1(RandomSource* given, PrimeFactorSource& factors)
                         QMessageBox::Ok, this);
         box.exec();
       }) {
+  // Before the first control exists: the toolkit keeps the interface it
+  // first makes for an object.
   ExposeForm1AsWindow();
+  InstallLineEditAccessible();
+  InstallAnnouncerAccessible();
   BuildControls();
   SetTabOrder();
   StartUp();
@@ -103,7 +110,13 @@ void Form1::closeEvent(QCloseEvent*) {
   std::_Exit(0);
 }
 
-void Form1::AddReportLine(const std::string& line) { List1->addItem(Text(line)); }
+void Form1::AddReportLine(const std::string& line) {
+  auto* item = new QListWidgetItem(Text(line));
+  if (line.empty()) {
+    item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));  // read aloud, not shown
+  }
+  List1->addItem(item);
+}
 
 int Form1::ReportLineCount() { return List1->count(); }
 
@@ -123,7 +136,10 @@ std::string Form1::NumberText() { return txN->text().toStdString(); }
 
 void Form1::SetNumberText(const std::string& text) { WriteNumberText(Text(text)); }
 
-void Form1::SetFactorsText(const std::string& text) { txFactors->setText(Text(text)); }
+void Form1::SetFactorsText(const std::string& text) {
+  txFactors->setText(Text(text));
+  factorLineWritten_ = true;
+}
 
 std::string Form1::CenterText() { return txCenter->text().toStdString(); }
 
@@ -191,17 +207,21 @@ void Form1::FlushDisplay() {
     countStale_ = false;
   }
   if (liveStale_) {
-    lbDiff->setText(Text(liveDiff_.ToText()));
-    lbSqr->setText(Text(liveSqr_.ToText()));
-    lbPsq->setText(Text(livePsq_.ToText()));
+    quietLive_->SetText(*lbDiff, Text(liveDiff_.ToText()));
+    quietLive_->SetText(*lbSqr, Text(liveSqr_.ToText()));
+    quietLive_->SetText(*lbPsq, Text(livePsq_.ToText()));
     liveStale_ = false;
   }
 }
 
 void Form1::FactorClicked() {
   HoldEventTurnsAtRunStart();
+  StartRunSpeech();
+  escHintLater_.start();
   FactorCommand(Host());
+  escHintLater_.stop();
   FlushDisplay();
+  AnnounceRunResult(0);
 }
 
 void Form1::NewNumberClicked() {
@@ -214,6 +234,8 @@ void Form1::LiveUpdateClicked() {
   Command3->setText(state_.bLiveUpdate ? QStringLiteral("&Stop") : QStringLiteral("&Update"));
   Command3->setAccessibleName(state_.bLiveUpdate ? QStringLiteral("Stop live display")
                                                  : QStringLiteral("Update live display"));
+  // A changed name is not spoken by every screen reader; a notification is.
+  announcer_->Announce(Command3->text().remove(u'&'));
 }
 
 void Form1::OptionClicked() {
@@ -237,8 +259,12 @@ void Form1::WriteNumberText(const QString& text) {
 }
 
 void Form1::FactorTest() {
+  const int firstNewRow = List1->count();
   HoldEventTurnsAtRunStart();
-  if (quorbel::FactorTest(txFactors->selectedText().toStdString(), Host())) FlushDisplay();
+  StartRunSpeech();
+  if (!quorbel::FactorTest(txFactors->selectedText().toStdString(), Host())) return;
+  FlushDisplay();
+  AnnounceRunResult(firstNewRow);
 }
 
 }  // namespace quorbel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "numbers/decimal.h"
 #include "primality/random_source.h"
 
+class QFocusEvent;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -18,6 +20,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace quorbel {
+
+class Announcer;
+class QuietLiveText;
 
 // The program's one window: its controls laid out in twips, its event
 // handlers, the window state, and every role a run's host plays for the
@@ -77,6 +82,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   static constexpr int kNarrowWidthTwips = 5420;  // hides the settings panel
@@ -87,6 +93,9 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   void BuildControls();
   void SetTabOrder();
   void StartUp();
+  // The factor box's text in the highlight colour, or a shade of it that
+  // reads on the box's background.
+  void ColourFactorBox();
 
   // Key preview, before the focused control gets the key.
   bool PreviewKeyPress(QKeyEvent& key);
@@ -105,6 +114,14 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   void FactorTest();
   void WriteNumberText(const QString& text);
 
+  // What screen readers are told beyond what the toolkit tells them.
+  bool FocusArrives(QObject* watched, QFocusEvent& event);
+  void TellCurrentReportRow();
+  void StartRunSpeech();
+  void AnnounceRunResult(int firstNewRow);
+  void DescribeProgressStrip();
+  void AnnounceHint();
+
   // Writes the values kept for the progress strip and live boxes into them.
   void FlushDisplay();
   void HoldEventTurnsAtRunStart();
@@ -116,6 +133,11 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   MessageBox messageBox_;
   int outerWidthTwips_ = 0;
   bool shownOnce_ = false;
+  bool activatedOnce_ = false;
+  Announcer* announcer_ = nullptr;
+  QuietLiveText* quietLive_ = nullptr;
+  QTimer escHintLater_;
+  bool factorLineWritten_ = false;  // by the run going on
 
   // The progress strip and live boxes as the engine last set them; written
   // into the controls by FlushDisplay.

@@ -32,23 +32,18 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     }
-    case QEvent::FocusIn: {
-      // When the focus moves to the box, not when its window or a menu hands
-      // it back; after the box's own handling, which selects all on Tab.
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if ((watched != txN && watched != txFactors) || reason == Qt::ActiveWindowFocusReason ||
-          reason == Qt::PopupFocusReason) {
-        return false;
-      }
-      watched->event(event);
-      static_cast<QLineEdit*>(watched)->end(false);
-      return true;
-    }
+    case QEvent::FocusIn:
+      return FocusArrives(watched, static_cast<QFocusEvent&>(*event));
     case QEvent::WindowActivate:
       // The window manager may tell the frame's size only once the window is
       // up; the outer width is kept by sizing the client anew.
       if (watched == this) {
         SetOuterWidth(outerWidthTwips_);
+        // Screen readers present what an active window announces.
+        if (!activatedOnce_) {
+          activatedOnce_ = true;
+          AnnounceHint();
+        }
       }
       return false;
     case QEvent::MouseButtonDblClick:
@@ -67,6 +62,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 bool Form1::PreviewKeyPress(QKeyEvent& key) {
   KeyDown(key.key());
+  // An Alt combination is an access key or nothing, never text.
+  if (key.modifiers().testFlag(Qt::AltModifier) && !key.text().isEmpty() &&
+      qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr) {
+    return true;
+  }
   if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) {
     return false;
   }
@@ -106,6 +106,7 @@ void Form1::KeyUp() { state_.bCtrl = false; }
 void Form1::OpenSettings() {
   SetOuterWidth(kWideWidthTwips);
   SetHint("To close advanced settings:\r\nPress Ctrl + <-- ");
+  AnnounceHint();
 }
 
 void Form1::CloseSettings() { SetOuterWidth(kNarrowWidthTwips); }

@@ -1,4 +1,5 @@
 #include <QButtonGroup>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,7 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "window/announcer.h"
 #include "window/form1.h"
+#include "window/quiet_live_text.h"
+#include "window/readable_colour.h"
 #include "window/report_copy.h"
 #include "window/twips.h"
 
@@ -100,9 +104,7 @@ void Form1::BuildControls() {
 
   txFactors = Place<QLineEdit>(this, "txFactors", 240, 3840, 4815, 495);
   txFactors->setFont(StandInFont(12, true));
-  QPalette factors = txFactors->palette();
-  factors.setColor(QPalette::Text, factors.color(QPalette::Highlight));
-  txFactors->setPalette(factors);
+  ColourFactorBox();
   txFactors->setDragEnabled(true);
   txFactors->setAccessibleName(QStringLiteral("Factors"));
 
@@ -139,6 +141,9 @@ void Form1::BuildControls() {
   for (QRadioButton* option : {optSqr, optPer}) {
     option->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));  // caption fits
   }
+  announcer_ = new Announcer(this);
+  quietLive_ = new QuietLiveText(this);
+
   auto* options = new QButtonGroup(this);
   options->addButton(optSqr);
   options->addButton(optPer);
@@ -149,6 +154,24 @@ void Form1::BuildControls() {
   connect(Command3, &QPushButton::clicked, this, &Form1::LiveUpdateClicked);
   connect(optSqr, &QRadioButton::clicked, this, &Form1::OptionClicked);
   connect(optPer, &QRadioButton::clicked, this, &Form1::OptionClicked);
+}
+
+void Form1::ColourFactorBox() {
+  // The highlight colour stands for the active title bar's; in a dark scheme
+  // it may not read on the box's background.
+  QPalette factors = txFactors->palette();
+  // Read from the window, which the box takes its background from: the box
+  // itself hears of a new palette after the window does.
+  factors.setColor(QPalette::Text, ReadableOn(palette().color(QPalette::Highlight),
+                                              palette().color(QPalette::Base)));
+  txFactors->setPalette(factors);
+}
+
+void Form1::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && txFactors != nullptr) {
+    ColourFactorBox();
+  }
 }
 
 void Form1::SetTabOrder() {

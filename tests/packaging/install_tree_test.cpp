@@ -89,6 +89,8 @@ TEST_F(InstallTree, MetadataNamesTheDesktopEntryTheBinaryAndTheVersion) {
   const std::string entry = FileText(Prefix() / "share/applications" / (id + ".desktop"));
   EXPECT_NE(entry.find("\nExec=quorbel\n"), std::string::npos);
   EXPECT_NE(entry.find("\nIcon=quorbel\n"), std::string::npos);
+  // The class X11 gives the window: the application's name, "quorbel".
+  EXPECT_NE(entry.find("\nStartupWMClass=quorbel\n"), std::string::npos);
 }
 
 TEST_F(InstallTree, DesktopEntryPassesDesktopFileValidate) {

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "window/line_edit_accessible.h"
+
 namespace {
 
 class QtApplicationEnvironment final : public testing::Environment {
@@ -11,6 +13,8 @@ class QtApplicationEnvironment final : public testing::Environment {
   void SetUp() override {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     application_ = std::make_unique<QApplication>(argc_, argv_);
+    // Before any line edit is asked for its interface, which is kept for its life.
+    quorbel::InstallLineEditAccessible();
   }
   void TearDown() override { application_.reset(); }
 

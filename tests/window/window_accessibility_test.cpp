@@ -1,46 +1,26 @@
 // What screen readers get through the accessibility bridge: the window's
 // role and name, the hint read as it changes, and the progress strip.
-#include <QAccessible>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
-
+#include "screen_reader_on.h"
 #include "window_fixture.h"
 
 namespace quorbel {
 namespace {
 
-// Turns the platform's accessibility on, as a running screen reader does,
-// before the window is made, and records the objects whose name changed.
-class ScreenReaderOn {
+// The objects whose name changed.
+class NameChangesHeard : protected ScreenReaderOn {
  protected:
-  ScreenReaderOn() {
-    Platform().setActive(true);
-    QAccessible::installUpdateHandler(&Record);
-    NamesChanged().clear();
-  }
-  ~ScreenReaderOn() {
-    QAccessible::installUpdateHandler(nullptr);
-    Platform().setActive(false);
-  }
-
-  static QList<QObject*>& NamesChanged() {
-    static QList<QObject*> objects;
-    return objects;
-  }
+  QList<QObject*>& NamesChanged() { return namesChanged_; }
 
  private:
-  static QPlatformAccessibility& Platform() {
-    return *QGuiApplicationPrivate::platformIntegration()->accessibility();
-  }
-  static void Record(QAccessibleEvent* event) {
+  void Heard(QAccessibleEvent* event) override {
     if (event->type() == QAccessible::NameChanged) {
-      NamesChanged() << event->object();
+      namesChanged_ << event->object();
     }
   }
+  QList<QObject*> namesChanged_;
 };
 
-class WindowAccessibilityTest : protected ScreenReaderOn, public WindowTest {
+class WindowAccessibilityTest : protected NameChangesHeard, public WindowTest {
  protected:
   QAccessibleInterface& Spoken(QObject& object) {
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&object);
@@ -94,13 +74,21 @@ TEST_F(WindowAccessibilityTest, TheHintIsReadAsItsCaptionThroughEveryChange) {
   EXPECT_TRUE(NamesChanged().contains(&hint)) << "run end";
 }
 
-TEST_F(WindowAccessibilityTest, TheProgressStripIsNamedAndDescribedByItsToolTip) {
+TEST_F(WindowAccessibilityTest, TheProgressStripIsNamedAndDescribedByItsToolTipAndMarks) {
   QLabel& strip = Get<QLabel>("lbProgress");
-  WhenSearching([&] { form.State().bCancel = true; });
+  factorSource.known = false;
   Factor(kSlowSemiprime);
   ASSERT_FALSE(strip.toolTip().isEmpty()) << "the run showed a count";
   EXPECT_EQ(Name(strip), "Progress");
-  EXPECT_EQ(Spoken(strip).text(QAccessible::Description), strip.toolTip());
+  const qsizetype marks = strip.text().size();
+  ASSERT_GT(marks, 0);
+  EXPECT_EQ(strip.text(), QString(marks, u'/'));
+  EXPECT_EQ(Spoken(strip).text(QAccessible::Description),
+            QStringLiteral("%1, %2 marks").arg(strip.toolTip()).arg(marks));
+
+  Factor("91");  // three candidates, no mark
+  ASSERT_TRUE(strip.text().isEmpty());
+  EXPECT_EQ(Spoken(strip).text(QAccessible::Description), strip.toolTip()) << "the count alone";
 }
 
 }  // namespace

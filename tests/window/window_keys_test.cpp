@@ -104,6 +104,23 @@ TEST_F(WindowTest, AccessKeysClickTheirButtons) {
       << Box("txN").text().toStdString();
 }
 
+TEST_F(WindowTest, AnAltCombinationWithoutItsAccessKeyTypesNothing) {
+  ASSERT_EQ(Button("Command3").text(), "&Update");
+  for (const char* name : {"txN", "txCenter"}) {
+    QLineEdit& box = Box(name);
+    box.setText("91");
+    box.setFocus();
+    for (Qt::Key key : {Qt::Key_S, Qt::Key_X, Qt::Key_5}) {
+      QTest::keyClick(&box, key, Qt::AltModifier);
+    }
+    QTest::qWait(0);
+    EXPECT_EQ(box.text(), "91") << name;
+    QTest::keyClick(&box, Qt::Key_3);
+    EXPECT_EQ(box.text(), "913") << name << ": keys without Alt still type";
+  }
+  EXPECT_FALSE(form.State().bLiveUpdate);
+}
+
 TEST_F(WindowTest, ChoosingAnOptionSelectsTheStartFactorForTyping) {
   auto& percent = Get<QRadioButton>("optPer");
   auto& square = Get<QRadioButton>("optSqr");

@@ -2,6 +2,7 @@
 // settings panel, the tab order and the start-up state.
 #include <QScreen>
 
+#include "window/readable_colour.h"
 #include "window_fixture.h"
 
 namespace quorbel {
@@ -103,8 +104,11 @@ TEST_F(WindowTest, StartsWithAGeneratedNumberItsDigitCountAndTheFirstHint) {
   const QPalette strip = Get<QLabel>("lbProgress").palette();
   EXPECT_EQ(strip.color(QPalette::WindowText), QColor(0, 255, 0));
   EXPECT_EQ(strip.color(QPalette::Window), form.palette().color(QPalette::Light));
-  EXPECT_EQ(Box("txFactors").palette().color(QPalette::Text),
-            form.palette().color(QPalette::Highlight));
+  // The highlight colour, shaded only as far as it needs to read on the box.
+  const QColor factors = Box("txFactors").palette().color(QPalette::Text);
+  const QColor highlight = form.palette().color(QPalette::Highlight);
+  EXPECT_NEAR(factors.hslHue(), highlight.hslHue(), 2);
+  EXPECT_GE(ContrastRatio(factors, Box("txFactors").palette().color(QPalette::Base)), 4.5);
   for (const char* live : {"lbDiff", "lbSqr", "lbPsq"}) {
     EXPECT_TRUE(Box(live).isReadOnly()) << live;
   }
