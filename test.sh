@@ -2,11 +2,22 @@
 # Builds Quorbel with warnings as errors and runs every test. With --sanitize
 # the build uses AddressSanitizer (leak detection on) and
 # UndefinedBehaviorSanitizer and skips the benchmarks. With --tidy it runs
-# clang-tidy's checks (.clang-tidy) over the project's files instead.
+# clang-tidy's checks (.clang-tidy) over the project's files instead. With
+# --fuzz it builds the libFuzzer target with clang instead and runs it for
+# QUORBEL_FUZZ_SECONDS (default 60); a run past 10 seconds is a hang.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 case "${1:-}" in
+  --fuzz)
+    command -v clang++ >/dev/null || { sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"; $sudo apt-get install -y -qq clang; }
+    CXX=clang++ scripts/setup.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_FUZZ=ON \
+      -DQUORBEL_TESTS=OFF -DQUORBEL_BENCHMARKS=OFF
+    mkdir -p build-fuzz/corpus
+    export ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
+    exec build-fuzz/fuzz/report_line_fuzz -max_total_time="${QUORBEL_FUZZ_SECONDS:-60}" -timeout=10 \
+      -max_len=4096 build-fuzz/corpus fuzz/corpus
+    ;;
   --sanitize)
     build=build-sanitize
     scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_SANITIZE=ON -DQUORBEL_BENCHMARKS=OFF \

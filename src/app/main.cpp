@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QIcon>
+#include <optional>
 
+#include "app/window_start.h"
 #include "cli/command_line.h"
 #include "cli/window_arguments.h"
 #include "window/form1.h"
@@ -8,7 +10,9 @@
 int main(int argc, char* argv[]) {
   // Decided before any QApplication exists, so the command line needs no display.
   if (!quorbel::OnlyWindowArguments(argc, argv)) return quorbel::RunCommandLine(argc, argv);
+  std::optional<quorbel::WindowStartGuard> starting(std::in_place);
   QApplication app(argc, argv);
+  starting.reset();
   QApplication::setApplicationName(QStringLiteral("quorbel"));
   // The Wayland app id, so that docks match the window to its desktop entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quorbel.Quorbel"));

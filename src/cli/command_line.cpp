@@ -9,7 +9,12 @@
 
 #include "cli/input_lines.h"
 #include "cli/interrupt_flag.h"
+#include "cli/output_check.h"
 #include "cli/report_run.h"
+#include "cli/standard_streams.h"
+#include "factorization/prime_factors.h"
+#include "numbers/decimal.h"
+#include "numbers/run_error.h"
 
 namespace quorbel {
 namespace {
@@ -28,10 +33,29 @@ int UsageError(const QString& text) {
   return kUsageError;
 }
 
-int Report(const QCommandLineParser& parser, const Options& options) {
+// Whether the search can read the start factor: as a Decimal, or as a
+// Double for a percentage. A value beyond the range is the search's own
+// run-time error, met by each number.
+bool CenterReads(const std::string& center, bool percent) {
+  try {
+    if (percent) {
+      (void)TextToDouble(center);
+    } else {
+      (void)Decimal::FromText(center);
+    }
+  } catch (const RunError& error) {
+    return error.Number() != static_cast<int>(ErrorNumber::kTypeMismatch);
+  }
+  return true;
+}
+
+int Report(const QCommandLineParser& parser, const Options& options, bool inputClosed) {
   ReportSettings settings;
   settings.center = parser.value(options.center).toStdString();
   settings.percent = parser.isSet(options.percent);
+  if (!CenterReads(settings.center, settings.percent)) {
+    return UsageError("--center needs a number: " + parser.value(options.center));
+  }
   settings.walk = parser.isSet(options.walk);
   if (parser.isSet(options.seed)) {
     bool whole = false;
@@ -41,19 +65,27 @@ int Report(const QCommandLineParser& parser, const Options& options) {
 
   const QStringList numbers = parser.positionalArguments();
   qsizetype given = 0;
-  InputLines input;
+  InputLines input(inputClosed);
   const auto next = [&]() -> std::optional<std::string> {
     if (numbers.isEmpty()) return input.Next();
     if (given == numbers.size()) return std::nullopt;
     return numbers[given++].toStdString();
   };
   InstallInterruptHandler();
-  return ReportNumbers(next, settings, parser.isSet(options.json));
+  if (!FactoringLibraryStarts()) {
+    std::cerr << "quorbel: warning: the factoring library could not start; "
+                 "every number is searched candidate by candidate\n";
+  }
+  const ExitStatus status = ReportNumbers(next, settings, parser.isSet(options.json));
+  if (status == kInterrupted || input.Failure().empty()) return status;
+  std::cerr << "quorbel: cannot read standard input: " << input.Failure() << '\n';
+  return kSomeFailed;
 }
 
 }  // namespace
 
 int RunCommandLine(int argc, char* argv[]) {
+  const bool inputClosed = ReserveClosedStandardStreams();
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("quorbel"));
   QCoreApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
@@ -72,14 +104,14 @@ int RunCommandLine(int argc, char* argv[]) {
   if (!parser.parse(QCoreApplication::arguments())) return UsageError(parser.errorText());
   if (parser.isSet(help)) {
     std::cout << parser.helpText().toStdString();
-    return kAllReported;
+    return StandardOutputWritten() ? kAllReported : kSomeFailed;
   }
   if (parser.isSet(version)) {
     std::cout << "quorbel " << QUORBEL_VERSION << '\n';
-    return kAllReported;
+    return StandardOutputWritten() ? kAllReported : kSomeFailed;
   }
   if (!parser.isSet(options.report)) return UsageError("nothing to do without --report, --help or --version");
-  return Report(parser, options);
+  return Report(parser, options, inputClosed);
 }
 
 }  // namespace quorbel

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "cli/interrupt_flag.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int kPollMilliseconds = 50;
 
 }  // namespace
+
+InputLines::InputLines(bool closed) : closed_(closed) {}
 
 std::optional<std::string> InputLines::Next() {
   while (true) {
@@ -38,16 +41,28 @@ std::optional<std::string> InputLines::TakeLine() {
 }
 
 bool InputLines::Fill() {
+  if (closed_) {
+    failure_ = std::strerror(EBADF);
+    return false;
+  }
   pollfd input{STDIN_FILENO, POLLIN, 0};
   while (!InterruptRequested()) {
     if (poll(&input, 1, kPollMilliseconds) <= 0) continue;
+    if ((input.revents & POLLNVAL) != 0) {
+      failure_ = std::strerror(EBADF);
+      return false;
+    }
     char chunk[4096];
     const ssize_t count = read(STDIN_FILENO, chunk, sizeof chunk);
     if (count > 0) {
       buffer_.append(chunk, static_cast<std::size_t>(count));
       return true;
     }
-    if (count == 0 || errno != EINTR) return false;
+    if (count == 0) return false;
+    if (errno != EINTR) {
+      failure_ = std::strerror(errno);
+      return false;
+    }
   }
   return false;
 }

@@ -9,15 +9,23 @@ namespace quorbel {
 // stops at an interrupt, even one that comes just before the wait.
 class InputLines {
  public:
-  // The next line without its line end; nothing at the end of input or after an interrupt.
+  // closed: standard input was closed when the program started.
+  explicit InputLines(bool closed = false);
+
+  // The next line without its line end; nothing at the end of input, after
+  // an interrupt or when standard input cannot be read.
   std::optional<std::string> Next();
+  // Why standard input could not be read, as the system says it, or "".
+  const std::string& Failure() const { return failure_; }
 
  private:
   std::optional<std::string> TakeLine();
-  bool Fill();  // false at the end of input or after an interrupt
+  bool Fill();  // false at the end of input, after an interrupt or a failure
 
+  bool closed_;
   std::string buffer_;
   bool ended_ = false;
+  std::string failure_;
 };
 
 }  // namespace quorbel

@@ -5,21 +5,28 @@
 
 namespace quorbel {
 
-// Ctrl+C on the command line: the handler only raises a flag, which the
-// command line's event pump turns into an Esc for the running search.
+// Ctrl+C on the command line: the handler raises a flag, which the command
+// line's event pump turns into an Esc for the running search. A step that
+// does not look at it gets a second to end; then, or at a second Ctrl+C, the
+// handler ends the process itself with status 130.
 void InstallInterruptHandler();
 bool InterruptRequested();
+// The run has seen the interrupt and ends by itself.
+void InterruptHonoured();
 
-// The command line's event pump.
+// The command line's event pump: it turns an interrupt into Esc, and so does
+// the turn past a budget when one is given.
 class InterruptPump final : public EventPump {
  public:
-  explicit InterruptPump(WindowState& state) : state_(state) {}
+  explicit InterruptPump(WindowState& state, long long turnBudget = 0) : state_(state), turnBudget_(turnBudget) {}
   void Turn() override {
-    if (InterruptRequested()) state_.bCancel = true;
+    if (InterruptRequested() || (turnBudget_ > 0 && ++turns_ > turnBudget_)) state_.bCancel = true;
   }
 
  private:
   WindowState& state_;
+  long long turnBudget_;
+  long long turns_ = 0;
 };
 
 }  // namespace quorbel

@@ -2,24 +2,28 @@
 
 #include <cstdio>
 
+#include "cli/utf8_text.h"
+
 namespace quorbel {
 
 std::string JsonString(std::string_view text) {
   std::string quoted = "\"";
-  for (const char c : text) {
-    switch (c) {
-      case '"': quoted += "\\\""; break;
-      case '\\': quoted += "\\\\"; break;
-      case '\n': quoted += "\\n"; break;
-      case '\r': quoted += "\\r"; break;
-      case '\t': quoted += "\\t"; break;
+  for (std::size_t at = 0; at < text.size();) {
+    const CodePoint point = CodePointAt(text, at);
+    at += point.length;
+    switch (point.value) {
+      case U'"': quoted += "\\\""; break;
+      case U'\\': quoted += "\\\\"; break;
+      case U'\n': quoted += "\\n"; break;
+      case U'\r': quoted += "\\r"; break;
+      case U'\t': quoted += "\\t"; break;
       default:
-        if (static_cast<unsigned char>(c) < 0x20) {
+        if (point.value < 0x20) {
           char escape[7];
-          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+          std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(point.value));
           quoted += escape;
         } else {
-          quoted += c;
+          AppendUtf8(point.value, quoted);
         }
     }
   }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <utility>
+#include <string_view>
 
 #include "cli/interrupt_flag.h"
 #include "engine/factor_command.h"
@@ -11,6 +12,20 @@
 #include "primality/seeded_random_source.h"
 
 namespace quorbel {
+
+namespace {
+
+// Digits with an optional sign and blanks around them.
+bool IsWholeNumberText(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return false;
+  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  if (text.front() == '-' || text.front() == '+') text.remove_prefix(1);
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
 NumberReport ReportNumber(const std::string& number, const ReportSettings& settings) {
   // A fresh source for each number, so that with a seed a number's report
   // does not depend on the numbers before it.
@@ -25,7 +40,7 @@ NumberReport ReportNumber(const std::string& number, const ReportSettings& setti
   inputs.state.bLiveUpdate = settings.walk;
   MemoryReport written;
   RunChrome noChrome;
-  InterruptPump pump(inputs.state);
+  InterruptPump pump(inputs.state, settings.turnBudget);
 
   const auto start = std::chrono::steady_clock::now();
   FactorCommand({inputs, written, noChrome, pump});
@@ -38,8 +53,12 @@ NumberReport ReportNumber(const std::string& number, const ReportSettings& setti
   if (written.candidates) report.candidates = written.candidates->ToText();
   if (!written.messages.empty()) report.message = written.messages.back();
   // The Factor command refuses text that is not a whole number without a
-  // word; every run it starts writes a line or shows a message.
-  report.refused = report.lines.empty() && !report.message;
+  // word, and a whole number beyond a Double's range, too long for the
+  // length check, with it; every run it starts writes a line or shows a
+  // message.
+  if (report.lines.empty() && !report.message) {
+    report.refusal = IsWholeNumberText(number) ? kTooLongMessage : "not a whole number";
+  }
   report.seconds = elapsed.count();
   return report;
 }

@@ -13,6 +13,10 @@ struct ReportSettings {
   bool percent = false;         // optPer chosen in place of optSqr
   bool walk = false;            // live update on: every candidate evaluated
   std::optional<std::uint64_t> seed;
+  // Pump turns after which the run is stopped as by Esc; 0 for none. The
+  // fuzz target's bound, so that only a step that never turns the pump
+  // shows as a hang.
+  long long turnBudget = 0;
 };
 
 // What the Factor command left behind for one number.
@@ -22,10 +26,10 @@ struct NumberReport {
   std::string factors;                    // txFactors
   std::optional<std::string> candidates;  // when the search ran
   std::optional<std::string> message;     // a message box's text
-  bool refused = false;                   // not a whole number: nothing ran
+  std::optional<std::string> refusal;     // why nothing ran, when the Factor command ran nothing
   double seconds = 0;
 
-  bool Failed() const { return refused || message.has_value(); }
+  bool Failed() const { return refusal.has_value() || message.has_value(); }
 };
 
 // The Factor command on a fresh window state holding number.

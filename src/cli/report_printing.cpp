@@ -3,11 +3,35 @@
 #include <string>
 
 #include "cli/json_text.h"
+#include "cli/proven_factors.h"
+#include "cli/text_echo.h"
+#include "engine/factor_command.h"
 
 namespace quorbel {
 namespace {
 
 std::string JsonOrNull(const std::optional<std::string>& text) { return text ? JsonString(*text) : "null"; }
+
+std::string WholeText(UInt128 value) {
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
+    value /= 10;
+  } while (value != 0);
+  return digits;
+}
+
+// [{"prime":"7","exponent":1},...], primes as texts so that they stay exact
+// beyond a reader's doubles; null when there is no proven factorization.
+std::string JsonPrimes(const std::optional<std::vector<PrimePower>>& primes) {
+  if (!primes) return "null";
+  std::string json = "[";
+  for (const PrimePower& power : *primes) {
+    if (json.size() > 1) json += ',';
+    json += "{\"prime\":\"" + WholeText(power.prime) + "\",\"exponent\":" + std::to_string(power.exponent) + "}";
+  }
+  return json + "]";
+}
 
 }  // namespace
 
@@ -24,12 +48,22 @@ void PrintJsonReport(const NumberReport& report, std::ostream& out) {
   }
   out << "],\"factors\":" << (report.factors.empty() ? "null" : JsonString(report.factors))
       << ",\"candidates\":" << report.candidates.value_or("null")
-      << ",\"message\":" << JsonOrNull(report.message) << ",\"seconds\":" << report.seconds << "}\n";
+      << ",\"message\":" << JsonOrNull(report.message ? report.message : report.refusal)
+      << ",\"seconds\":" << report.seconds;
+  const ProvenFactors proven = ProveReport(report);
+  out << ",\"prime_factors\":" << JsonPrimes(proven.primes) << ",\"verdicts_exact\":"
+      << (proven.verdictsExact ? (*proven.verdictsExact ? "true" : "false") : "null") << "}\n";
 }
 
 void PrintFailure(const NumberReport& report, std::ostream& err) {
-  if (report.refused) err << "quorbel: not a whole number: " << report.number << '\n';
-  if (report.message) err << report.number << ": " << *report.message << '\n';
+  const std::string echo = ShortEcho(report.number);
+  if (report.message) {
+    err << echo << ": " << *report.message << '\n';
+  } else if (report.refusal == kTooLongMessage) {
+    err << echo << ": " << *report.refusal << '\n';
+  } else if (report.refusal) {
+    err << "quorbel: " << *report.refusal << ": " << echo << '\n';
+  }
 }
 
 }  // namespace quorbel

@@ -3,12 +3,14 @@
 #include <iostream>
 
 #include "cli/interrupt_flag.h"
+#include "cli/output_check.h"
 #include "cli/report_printing.h"
 
 namespace quorbel {
 namespace {
 
 ExitStatus Interrupted() {
+  InterruptHonoured();
   std::cerr << "quorbel: interrupted\n";
   return kInterrupted;
 }
@@ -29,7 +31,7 @@ ExitStatus ReportNumbers(const std::function<std::optional<std::string>()>& next
     } else {
       PrintPlainReport(report, std::cout);
     }
-    std::cout.flush();
+    if (!StandardOutputWritten()) return kSomeFailed;
     if (report.Failed()) {
       PrintFailure(report, std::cerr);
       status = kSomeFailed;

@@ -49,7 +49,7 @@ void FactorNumberBox(const RunHost& host) {
   const NumberReading reading = ReadWholeNumber(typed);
   if (reading.kind == Reading::kRefused) return;
   if (reading.kind == Reading::kTooLarge || TrimSpaces(typed).size() > kMostDigits) {
-    host.report.ShowMessage("Integers cannot exceed 27 digits in this implementation.");
+    host.report.ShowMessage(kTooLongMessage);
     return;
   }
   if (state.bRootPending) {

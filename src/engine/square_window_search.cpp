@@ -56,10 +56,15 @@ std::optional<CandidateEvents> EventsOf(const Decimal& N, const RunHost& host) {
 }
 
 // After a candidate has divided N, its primes follow N; when they cannot, the
-// search goes on evaluating every candidate.
-void FollowDivision(UInt128 numberBefore, Search& search) {
-  if (!search.events || search.N.RawCoefficient() == numberBefore) return;
+// search goes on evaluating every candidate. A number of 10^28 or more has
+// none to follow: its primes are asked for once a division brings it below.
+void FollowDivision(UInt128 numberBefore, Search& search, const RunHost& host) {
+  if (search.N.RawCoefficient() == numberBefore) return;
   const UInt128 numberAfter = search.N.RawCoefficient();
+  if (!search.events) {
+    if (numberBefore >= kTenPow28 && numberAfter < kTenPow28) search.events = EventsOf(search.N, host);
+    return;
+  }
   const bool followed = search.N.Scale() == 0 && numberAfter != 0 && numberBefore % numberAfter == 0 &&
                         search.events->DivideOut(numberBefore / numberAfter);
   if (!followed) search.events.reset();
@@ -80,7 +85,7 @@ CandidateEnd SearchPass(const PositionRange& range, Search& search, const RunHos
     }
     const UInt128 numberBefore = search.N.RawCoefficient();
     const CandidateEnd end = EvaluateCandidate(WholeDecimal(vPos), search, host);
-    FollowDivision(numberBefore, search);
+    FollowDivision(numberBefore, search, host);
     if (end != CandidateEnd::kNext) return end;
     ++vPos;
   }

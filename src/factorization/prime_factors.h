@@ -11,6 +11,11 @@ struct PrimePower {
   bool operator==(const PrimePower&) const = default;
 };
 
+// Starts the factoring library once, on first use; false when it cannot
+// start (without the memory it needs), and then every PrimeFactors fails.
+// Its failure never ends the process.
+bool FactoringLibraryStarts();
+
 // The prime factors of n, from 1 to 2^96 - 1, in increasing order with their
 // exponents; empty for 1. Every prime is proven prime and the powers are
 // checked to multiply back to n. RunError when n is out of range or the

@@ -5,15 +5,27 @@
 
 namespace quorbel {
 
+namespace {
+
+Decimal PowerReadBack(const Decimal& a, const Decimal& exponent, const Decimal& n, EventPump& pump) {
+  return HexToDec(ModPowHex(DecToHex(a), DecToHex(exponent), DecToHex(n), pump));
+}
+
+}  // namespace
+
 bool HexTrialPasses(const Decimal& a, const Decimal& d, std::int32_t m, const Decimal& n,
                     EventPump& pump) {
   const Decimal nMinus1 = n - 1;
   for (std::int32_t k = 1; k <= m; ++k) {
-    const Decimal x = HexToDec(ModPowHex(DecToHex(a), DecToHex(Decimal(k) * d), DecToHex(n), pump));
+    const Decimal x = PowerReadBack(a, Decimal(k) * d, n, pump);
     if ((x == 1 && k == 1) || x == nMinus1) return true;
     pump.Turn();
   }
   return false;
+}
+
+bool FirstHexStepPasses(const Decimal& a, const Decimal& d, const Decimal& n, EventPump& pump) {
+  return PowerReadBack(a, d, n, pump) == 1;
 }
 
 }  // namespace quorbel

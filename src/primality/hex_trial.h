@@ -15,4 +15,16 @@ namespace quorbel {
 bool HexTrialPasses(const Decimal& a, const Decimal& d, std::int32_t m, const Decimal& n,
                     EventPump& pump);
 
+// The largest power HexToDec reads back: 23 digits.
+inline const Decimal kLargestPowerReadBack =
+    Decimal::FromParts((static_cast<UInt128>(1) << 92) - 1, 0, false);
+
+// The same verdict for n - 1 above kLargestPowerReadBack: no power read back
+// equals n - 1 there, so only the first step, with x = 1, can pass. The later
+// steps are not taken, and they would raise nothing: their greatest exponent
+// m d exceeds n - 1 by at most the few units that halvings rounded up add
+// (HalvedOddPart), so it stays within the Decimal range, below its largest
+// value, whose hexadecimal digits would overflow.
+bool FirstHexStepPasses(const Decimal& a, const Decimal& d, const Decimal& n, EventPump& pump);
+
 }  // namespace quorbel

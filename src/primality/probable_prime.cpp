@@ -29,9 +29,11 @@ std::optional<ScreenedTrials> NativeTrials(const Decimal& n) {
 
 // For odd n the witness stays below n: d is at most (n - 1) / 2, and a square
 // below d read back with 15 digits grows by less than a part in 10^15.
-bool TrialPasses(std::optional<ScreenedTrials>& native, const Decimal& a, const Decimal& d,
+// Above 2^92 only the first step of a trial can pass.
+bool TrialPasses(std::optional<ScreenedTrials>& native, Stepping stepping, const Decimal& a, const Decimal& d,
                  std::int32_t m, const Decimal& n, EventPump& pump) {
   if (native) return native->Passes(FloorMagnitude(a), FloorMagnitude(d), m, pump);
+  if (stepping == Stepping::kNative && n - 1 > kLargestPowerReadBack) return FirstHexStepPasses(a, d, n, pump);
   return HexTrialPasses(a, d, m, n, pump);
 }
 
@@ -53,7 +55,7 @@ bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Stepping
   for (int trial = 1;; ++trial) {
     const Decimal a = WitnessFromDraw(n, d, random.Next());
     const std::int32_t m = DoubleToInt32(twoToS);
-    if (!TrialPasses(native, a, d, m, n, pump)) return false;
+    if (!TrialPasses(native, stepping, a, d, m, n, pump)) return false;
     if (trial >= kTrials) return true;
     pump.Turn();
   }

@@ -11,10 +11,10 @@ namespace quorbel {
 enum class Stepping {
   // Two-word Montgomery arithmetic for odd whole n from 3 to 2^92, where the
   // powers of the walk come back exact, after a screen by the small prime
-  // factors of n that settles most failing trials; the walk's steps
-  // elsewhere.
+  // factors of n that settles most failing trials; above 2^92 only the first
+  // step of each trial (FirstHexStepPasses); the walk's steps elsewhere.
   kNative,
-  // The walk: ModPowHex on hexadecimal texts at every step,
+  // ModPowHex on hexadecimal texts at every step, as the steps are written:
   // the reference the native stepping is checked and measured against.
   kWalk,
 };

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryFile>
+
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine_oracle.h"
 #include "quorbel_process.h"
@@ -36,6 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"UnknownOption", {"--report", "--bogus", "91"}, 2, "Try 'quorbel --help'"},
                       ExitCase{"MissingValue", {"--report", "--center"}, 2, "Try 'quorbel --help'"},
                       ExitCase{"SeedNotANumber", {"--report", "--seed", "x", "91"}, 2, "--seed"},
+                      ExitCase{"CenterNotANumber", {"--report", "--center", "abc", "91"}, 2, "--center needs a number: abc"},
+                      ExitCase{"PercentNotANumber", {"--report", "--percent", "--center", "1,5", "91"}, 2, "--center"},
+                      ExitCase{"CenterBeyondTheRange", {"--report", "--center", "1e30", "91"}, 1, "91: Overflow"},
                       ExitCase{"NumberWithoutReport", {"91"}, 2, "Try 'quorbel --help'"},
                       ExitCase{"NotWhole", {"--report", "12.5"}, 1, "quorbel: not a whole number: 12.5\n"},
                       ExitCase{"Negative", {"--report", "--", "-15"}, 1, "-15: "}),
@@ -59,6 +66,90 @@ TEST(QuorbelFailures, ARunTimeErrorPrintsTheLinesSoFarAndTheMessageBoxText) {
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_EQ(outcome.out, expected.PlainText());
   EXPECT_EQ(outcome.err, number + ": " + *expected.message + '\n');
+}
+
+// Output that cannot be written is a failure, said on standard error.
+TEST(QuorbelFailures, AFullDiskIsAWriteErrorWithStatusOne) {
+  std::string batch;
+  for (int k = 0; k < 3000; ++k) batch += "91\n";
+  const std::pair<QStringList, std::string> runs[] = {
+      {{"--report", "91"}, ""}, {{"--report", "--json", "91"}, ""}, {{"--help"}, ""}, {{"--version"}, ""},
+      {{"--report"}, batch}};
+  for (const auto& [arguments, input] : runs) {
+    QProcess process;
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    StartQuorbel(process, arguments);
+    process.write(input.data(), static_cast<qint64>(input.size()));
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1) << arguments.join(' ').toStdString();
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "quorbel: write error: No space left on device\n")
+        << arguments.join(' ').toStdString();
+  }
+}
+
+// | head -1: the reader goes, and the program ends without a word by the
+// broken pipe's signal (status 141 in the shell), also where the shell had
+// that signal ignored.
+TEST(QuorbelFailures, AReaderThatGoesEndsTheRunQuietly) {
+  for (const char* ignore : {"", "trap '' PIPE; "}) {
+    QTemporaryFile err;
+    ASSERT_TRUE(err.open());
+    QProcess shell;
+    shell.start("bash", {"-c", QString(ignore) + "yes 91 | head -n 20000 | \"$0\" --report 2>\"$1\" | head -n 1 >/dev/null; "
+                         "echo \"${PIPESTATUS[2]}\"",
+                         QStringLiteral(QUORBEL_BINARY), err.fileName()});
+    ASSERT_TRUE(shell.waitForFinished(20000));
+    EXPECT_EQ(shell.readAllStandardOutput().toStdString(), "141\n") << ignore;
+    EXPECT_EQ(err.readAll().toStdString(), "") << ignore;
+  }
+}
+
+// Standard input closed or unreadable: a message and status 1, at once.
+TEST(QuorbelFailures, StandardInputThatCannotBeReadIsAFailure) {
+  struct Case {
+    const char* command;
+    std::string out;
+    std::string err;
+  };
+  const Case cases[] = {
+      {"\"$0\" --report <&-", "", "quorbel: cannot read standard input: Bad file descriptor\n"},
+      {"\"$0\" --report < /", "", "quorbel: cannot read standard input: Is a directory\n"},
+      {"\"$0\" --report 97 <&-", "Prime: 1 * 97\n\n", ""},
+      {"\"$0\" --report 97 >&-", "", "quorbel: write error: Bad file descriptor\n"},
+  };
+  for (const Case& c : cases) {
+    QProcess shell;
+    shell.start("bash", {"-c", QString(c.command) + "; echo \"status $?\"", QStringLiteral(QUORBEL_BINARY)});
+    ASSERT_TRUE(shell.waitForFinished(10000)) << c.command;
+    const int expectedStatus = c.err.empty() ? 0 : 1;
+    EXPECT_EQ(shell.readAllStandardOutput().toStdString(), c.out + "status " + std::to_string(expectedStatus) + "\n")
+        << c.command;
+    EXPECT_EQ(shell.readAllStandardError().toStdString(), c.err) << c.command;
+  }
+}
+
+// The factoring library cannot start, for want of memory for its stack or by
+// an error in its start-up: every number is still reported, by evaluating
+// each candidate, after one warning.
+TEST(QuorbelFailures, AFactoringLibraryThatCannotStartLeavesEveryNumberToTheWalkWithOneWarning) {
+  const std::vector<std::string> numbers = {"91", "97", "123456789", "2e28"};
+  std::string expected;
+  QStringList arguments = {"--report", "--seed", kOracleSeed};
+  for (const std::string& number : numbers) {
+    expected += FactorThroughEngine(number).PlainText();
+    arguments << QString::fromStdString(number);
+  }
+  for (const char* shim : {NO_STACK_MEMORY_SHIM, LIBRARY_START_ERROR_SHIM}) {
+    const ProcessOutcome outcome = RunQuorbel(arguments, {}, shim);
+    EXPECT_EQ(outcome.exitCode, 0) << shim;
+    EXPECT_EQ(outcome.out, expected) << shim;
+    EXPECT_EQ(outcome.err,
+              "quorbel: warning: the factoring library could not start; every number is searched candidate by "
+              "candidate\n")
+        << shim;
+  }
 }
 
 TEST(QuorbelFailures, HelpAndVersionGoToStandardOutput) {

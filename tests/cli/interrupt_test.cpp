@@ -41,6 +41,23 @@ TEST(QuorbelInterrupt, CtrlCStopsTheSearchAndPrintsNoPartialReport) {
   EXPECT_EQ(outcome.err, "quorbel: interrupted\n");
 }
 
+TEST(QuorbelInterrupt, CtrlCEndsTheRunAtOnceInAStepThatDoesNotLookAtIt) {
+  QProcess process;
+  StartQuorbel(process, {"--report", "91", kLongSemiprime}, SLOW_FACTORING_SHIM);
+  std::string err;
+  for (int wait = 0; wait < 100 && err.find("factoring\n") == std::string::npos; ++wait) {
+    process.waitForReadyRead(100);
+    err += process.readAllStandardError().toStdString();
+  }
+  ASSERT_NE(err.find("factoring\n"), std::string::npos);
+
+  const auto sent = std::chrono::steady_clock::now();
+  const Interrupted outcome = InterruptAfter(process, "");
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(5));
+  EXPECT_EQ(outcome.exitCode, 130);
+  EXPECT_EQ(outcome.err, "quorbel: interrupted\n");
+}
+
 TEST(QuorbelInterrupt, CtrlCWhileWaitingForTheNextNumberEndsTheRun) {
   QProcess process;
   StartQuorbel(process, {"--report"});

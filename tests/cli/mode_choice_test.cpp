@@ -38,6 +38,26 @@ TEST(QuorbelModes, QtWindowOptionsAloneOpenTheWindow) {
   process.waitForFinished();
 }
 
+// Qt would abort with a core file; the program says why and exits with 1.
+TEST(QuorbelModes, WithoutADisplayTheWindowSaysSoAndExitsWithOne) {
+  const std::string expected = "quorbel: cannot open a window: no display (use --report for the command line)\n";
+  const ProcessOutcome none = RunQuorbel({});
+  EXPECT_EQ(none.exitCode, 1);
+  EXPECT_EQ(none.err, expected);
+
+  QProcess unanswered;  // a display that no server answers
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove("WAYLAND_DISPLAY");
+  environment.insert("DISPLAY", ":4321");
+  environment.insert("QT_QPA_PLATFORM", "xcb");
+  unanswered.setProcessEnvironment(environment);
+  unanswered.start(QStringLiteral(QUORBEL_BINARY), QStringList{});
+  ASSERT_TRUE(unanswered.waitForFinished(10000));
+  EXPECT_EQ(unanswered.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(unanswered.exitCode(), 1);
+  EXPECT_EQ(unanswered.readAllStandardError().toStdString(), expected);
+}
+
 TEST(QuorbelModes, TheReportLoadsNoPlatformPluginEvenWhenOneIsNamed) {
   // Without a display the xcb plugin would abort a program that made a window.
   qputenv("QT_QPA_PLATFORM", "xcb");

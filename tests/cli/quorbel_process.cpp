@@ -4,17 +4,22 @@
 
 namespace quorbel::testing {
 
-void StartQuorbel(QProcess& process, const QStringList& arguments) {
+void StartQuorbel(QProcess& process, const QStringList& arguments, const QString& preload) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+  if (!preload.isEmpty()) {
+    environment.insert("LD_PRELOAD", preload);
+    // A sanitized build's runtime would insist on coming first.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+  }
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(QUORBEL_BINARY), arguments);
   process.waitForStarted();
 }
 
-ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input) {
+ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input, const QString& preload) {
   QProcess process;
-  StartQuorbel(process, arguments);
+  StartQuorbel(process, arguments, preload);
   process.write(input.data(), static_cast<qint64>(input.size()));
   process.closeWriteChannel();
   process.waitForFinished(20000);

@@ -14,11 +14,12 @@ struct ProcessOutcome {
 };
 
 // The built program, with no display in its environment: DISPLAY,
-// WAYLAND_DISPLAY and QT_QPA_PLATFORM removed.
-void StartQuorbel(QProcess& process, const QStringList& arguments);
+// WAYLAND_DISPLAY and QT_QPA_PLATFORM removed; with a library preloaded
+// into it when one is named.
+void StartQuorbel(QProcess& process, const QStringList& arguments, const QString& preload = {});
 
 // Runs the program to its end with input on standard input.
-ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input = {});
+ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input = {}, const QString& preload = {});
 
 // Reads standard output until it holds text (or a few seconds pass).
 bool WaitForOutput(QProcess& process, std::string& out, const std::string& text);

@@ -85,13 +85,80 @@ TEST(QuorbelReport, JsonGivesOneObjectPerNumberWithTheEnginesOutcome) {
     if (expected.candidates) {
       EXPECT_EQ(std::to_string(object["candidates"].toInteger()), *expected.candidates);
     }
-    EXPECT_EQ(object["message"].isNull(), !expected.message);
-    EXPECT_EQ(object["message"].toString().toStdString(), expected.message.value_or(""));
+    // A refused number carries its refusal, a run the message that ended it.
+    const std::string refusal = number.size() > 27 ? "Integers cannot exceed 27 digits in this implementation."
+                                                   : "not a whole number";
+    const bool refused = expected.lines.empty() && !expected.message;
+    EXPECT_EQ(object["message"].isNull(), !expected.message && !refused);
+    EXPECT_EQ(object["message"].toString().toStdString(), expected.message.value_or(refused ? refusal : ""));
     EXPECT_TRUE(object["seconds"].isDouble());
     EXPECT_GE(object["seconds"].toDouble(-1), 0.0);
   }
   std::string extra;
   EXPECT_FALSE(std::getline(out, extra));
+}
+
+// The randomized test calls 6 prime with the seed 166, and 9 prime among the
+// factors of 163593 with the seed 2; the report keeps its verdicts, and the
+// proven factorization beside them says so.
+TEST(QuorbelReport, JsonCarriesTheProvenFactorizationAndWhetherTheVerdictsHold) {
+  struct Case {
+    QStringList arguments;
+    const char* primeFactors;
+    const char* verdictsExact;
+  };
+  const Case cases[] = {
+      {{"--seed", "166", "6"}, R"([{"exponent":1,"prime":"2"},{"exponent":1,"prime":"3"}])", "false"},
+      {{"--seed", "2", "163593"}, R"([{"exponent":3,"prime":"3"},{"exponent":1,"prime":"73"},{"exponent":1,"prime":"83"}])",
+       "false"},
+      {{"--seed", "1", "91"}, R"([{"exponent":1,"prime":"7"},{"exponent":1,"prime":"13"}])", "true"},
+      {{"--seed", "1", "1225"}, R"([{"exponent":2,"prime":"5"},{"exponent":2,"prime":"7"}])", "true"},
+      {{"--seed", "1", "1"}, "[]", "true"},
+      {{"--seed", "1", "2e28"}, R"([{"exponent":29,"prime":"2"},{"exponent":28,"prime":"5"}])", "true"},
+      {{"--seed", "1", "79228162514264337593543950319"},
+       R"([{"exponent":1,"prime":"79228162514264337593543950319"}])", "true"},
+      {{"12a"}, "null", "null"},
+      {{"--", "-15"}, "null", "null"},
+  };
+  for (const Case& c : cases) {
+    const ProcessOutcome outcome = RunQuorbel(QStringList{"--report", "--json"} + c.arguments);
+    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
+    const auto compact = [](const QJsonValue& value) {
+      if (value.isArray()) return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
+      return value.isNull() ? std::string("null") : std::string(value.toBool() ? "true" : "false");
+    };
+    EXPECT_EQ(compact(object["prime_factors"]), c.primeFactors) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(compact(object["verdicts_exact"]), c.verdictsExact) << c.arguments.join(' ').toStdString();
+  }
+}
+
+// Any bytes in, valid JSON out; refusals carry their reason, and standard
+// error echoes at most 60 characters of a line with its controls escaped.
+TEST(QuorbelReport, OddLinesGiveValidJsonAndAShortEchoOnStandardError) {
+  const std::string hundredThousand(100000, 'a');
+  const std::string tooLong(400, '9');
+  const std::string input = "\xff" "91\n\x1b[31m\n" + hundredThousand + "\n" + tooLong + "\n91\n";
+  const ProcessOutcome outcome = RunQuorbel({"--report", "--json"}, input);
+  EXPECT_EQ(outcome.exitCode, 1);
+  std::istringstream out(outcome.out);
+  std::vector<QJsonObject> objects;
+  for (std::string line; std::getline(out, line);) {
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << line.substr(0, 80);
+    objects.push_back(document.object());
+  }
+  ASSERT_EQ(objects.size(), 5U);
+  EXPECT_EQ(objects[0]["number"].toString(), QString::fromUtf16(u"\uFFFD" "91"));
+  EXPECT_EQ(objects[0]["message"].toString(), "not a whole number");
+  EXPECT_EQ(objects[1]["number"].toString(), "\x1b[31m");
+  EXPECT_EQ(objects[2]["number"].toString().size(), 100000);
+  EXPECT_EQ(objects[3]["message"].toString(), "Integers cannot exceed 27 digits in this implementation.");
+  EXPECT_TRUE(objects[4]["message"].isNull());
+  EXPECT_EQ(outcome.err, "quorbel: not a whole number: \uFFFD" "91\n"
+                         "quorbel: not a whole number: \\x1B[31m\n"
+                         "quorbel: not a whole number: " + std::string(60, 'a') + "\u2026\n" +
+                         std::string(60, '9') + "\u2026: Integers cannot exceed 27 digits in this implementation.\n");
 }
 
 }  // namespace

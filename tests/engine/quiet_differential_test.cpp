@@ -5,6 +5,7 @@
 #include <gmp.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -62,6 +63,7 @@ struct Case {
   bool escPressed;     // Esc pressed while idle before the run
   std::uint32_t seed;
   std::uint32_t passEvery = 3;  // 0: only primes pass
+  long long turnBudget = 0;     // pump turns before the run is given up; 0: no limit
 
   std::string Describe() const {
     std::ostringstream text;
@@ -85,8 +87,13 @@ struct Outcome {
   int reseeds;
   bool bTestFactor, bNonprime, bRootPending, bCancel;
   std::string vRoot;
+  bool overBudget = false;
   bool operator==(const Outcome&) const = default;
 };
+
+// Thrown from a pump turn past the run's budget, so that a run that would not
+// end fails the test instead of hanging it.
+struct OverBudget {};
 
 Outcome Run(const Case& c, bool primesKnown) {
   SometimesPassingDraws draws(c.seed, c.passEvery);
@@ -97,16 +104,27 @@ Outcome Run(const Case& c, bool primesKnown) {
   window.state.bTestFactor = c.testFactorSet || c.factorTest;
   window.state.bCancel = c.escPressed;
   window.numberText = c.number;
-  if (c.factorTest) {
-    Decimal N = Decimal::FromText(c.number);
-    FactorNumber(N, window.Host());
-  } else {
-    FactorCommand(window.Host());
+  if (c.turnBudget > 0) {
+    window.onTurn = [&window, &c] {
+      if (window.turns > c.turnBudget) throw OverBudget{};
+    };
+  }
+  bool overBudget = false;
+  try {
+    if (c.factorTest) {
+      Decimal N = Decimal::FromText(c.number);
+      FactorNumber(N, window.Host());
+    } else {
+      FactorCommand(window.Host());
+    }
+  } catch (const OverBudget&) {
+    overBudget = true;
   }
   const WindowState& s = window.state;
-  return {window.report.lines, window.report.factors, window.report.ProgressToolTipText(), window.report.progressCaption,
+  return {window.report.lines,  window.report.factors, window.report.ProgressToolTipText(), window.report.progressCaption,
           window.report.messages, window.report.liveValues, window.controls, window.lineShownLast, draws.drawn,
-          draws.reseeds, s.bTestFactor, s.bNonprime, s.bRootPending, s.bCancel, s.vRoot.ToText()};
+          draws.reseeds,  s.bTestFactor,      s.bNonprime, s.bRootPending, s.bCancel, s.vRoot.ToText(),
+          overBudget};
 }
 
 // The first difference, in words, or "" when there is none.
@@ -263,6 +281,77 @@ TEST(QuietCandidates, CountedAsTheirEvaluationWouldInLongSearches) {
     }
   }
   ExpectSameOutcomes(cases);
+}
+
+// Texts the Factor command accepts with an exponent, up to the Decimal range,
+// end within the budget as every candidate's evaluation ends them: 1.6e28
+// with the primality test's overflow (its n - 1 halves 31 times once a half
+// rounds up), 79228162514264337e12 with the overflow of its root's square;
+// the others are factored, by candidates of 10^28 and more, which are
+// evaluated, then by the primes of the first cofactor below 10^28.
+TEST(QuietCandidates, ExponentTextsUpToTheDecimalRangeEndAsTheirEvaluationWould) {
+  constexpr long long kTurnBudget = 20'000'000;
+  std::vector<Case> cases;
+  for (const char* number : {"2e28", "1.6e28", "7.92e28", "19e27", "2245551e22", "01894323444E19", "1e27",
+                             "100160063e20", "79228162514264337e12", "9.9e27"}) {
+    for (const std::uint32_t seed : {1U, 2U}) {
+      Case c{number, {"1.76", false}, false, false, false, seed, 0};
+      c.turnBudget = kTurnBudget;
+      cases.push_back(c);
+    }
+  }
+  int factored = 0, overflowed = 0;
+  for (const Case& c : cases) {
+    const Outcome counted = testing::Run(c, true);
+    ASSERT_FALSE(counted.overBudget) << c.Describe();
+    const Outcome evaluated = testing::Run(c, false);
+    ASSERT_FALSE(evaluated.overBudget) << c.Describe();
+    EXPECT_EQ(Difference(counted, evaluated), "") << c.Describe();
+    factored += !counted.factorsText.empty();
+    overflowed += counted.messages == std::vector<std::string>{"Overflow"};
+  }
+  EXPECT_EQ(overflowed, 4);
+  EXPECT_EQ(factored, 16);
+
+  // 1.4e28 divides down to the cofactor 1, which leaves about 10^14
+  // candidates that give no divisor: counted, not evaluated.
+  Case c{"1.4e28", {"1.76", false}, false, false, false, 1, 0};
+  c.turnBudget = kTurnBudget;
+  const Outcome counted = testing::Run(c, true);
+  EXPECT_FALSE(counted.overBudget);
+  EXPECT_GT(CandidatesOf(counted), 100'000'000'000'000LL);
+  EXPECT_FALSE(counted.factorsText.empty());
+}
+
+// 5e28: above 10^28 the Decimal steps round, and the first divisor they
+// find is 3, which leaves a cofactor that no longer divides 5e28 exactly;
+// the search goes on for long by the steps themselves. Esc stops it there
+// as anywhere, whether candidates are counted or evaluated, and the
+// evaluated report is the counted one as far as it goes.
+TEST(QuietCandidates, ALongSearchFromAboveTenToThe28StopsAtEsc) {
+  std::vector<std::vector<std::string>> reports;
+  for (const bool primesKnown : {true, false}) {
+    ChosenDraws draws;
+    RecordingHost window(draws);
+    window.factors.known = primesKnown;
+    window.numberText = "0050e27";
+    window.onTurn = [&window] {
+      if (window.turns == 200'000) window.state.bCancel = true;
+      if (window.turns > 400'000) throw OverBudget{};
+    };
+    ASSERT_NO_THROW(FactorCommand(window.Host())) << primesKnown;
+    EXPECT_TRUE(window.state.bCancel);
+    EXPECT_EQ(window.report.factors, "");
+    EXPECT_TRUE(window.report.messages.empty());
+    reports.push_back(window.report.lines);
+  }
+  const std::vector<std::string>& counted = reports[0];
+  const std::vector<std::string>& evaluated = reports[1];
+  ASSERT_GT(evaluated.size(), 8U);
+  EXPECT_EQ(evaluated[3], "Composite: 50000000000000000000000000000");
+  EXPECT_EQ(evaluated[6], "Composite: 16666666666666666666666666667");
+  ASSERT_LE(evaluated.size(), counted.size());
+  EXPECT_TRUE(std::equal(evaluated.begin(), evaluated.end(), counted.begin()));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "modexp/hex_conversions.h"
+#include "modexp/hex_words.h"
 
 #include <gtest/gtest.h>
 
@@ -43,9 +44,49 @@ TEST(DecToHex, KnownValues) {
     EXPECT_EQ(DecToHex(c.x), c.hex) << c.x.ToText();
     EXPECT_EQ(DecToHexSteps(c.x), c.hex) << c.x.ToText();
   }
-  // The direct conversion covers the whole Decimal range; halving is exact
-  // only below 10^27, so the steps are not asked here.
-  EXPECT_EQ(DecToHex(Whole((kOne << 96) - 1)), "FFFFFFFFFFFFFFFFFFFFFFFF");
+}
+
+// Above (2^96 - 1) / 5 the halving of an odd value cannot keep its fraction:
+// where the half rounds up (values of 3 mod 4) the steps write the bit 1 and
+// go on from the half rounded up, and the direct conversion writes the same.
+TEST(DecToHex, LargeOddValuesGiveTheDigitsTheHalvingWrites) {
+  constexpr UInt128 kLargest = (kOne << 96) - 1;
+  struct Case {
+    UInt128 x;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {kLargest - 1, "1000000000000000000000002"},  // 2^95 - 1 halves to 2^94
+      {kLargest - 2, "1000000000000000000000005"},  // 2^95 - 1, 2^94
+      {kLargest - 4, "1000000000000000000000005"},  // 2^96 - 5 halves to 2^95 - 2
+      {kLargest / 5, "333333333333333333333333"},  // its half still holds 0.5
+      {kLargest / 5 + 2, "333333333333333333333335"},
+      {kLargest / 5 + 4, "333333333333333333333339"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DecToHex(Whole(c.x)), c.hex) << Whole(c.x).ToText();
+    EXPECT_EQ(DecToHexSteps(Whole(c.x)), c.hex) << Whole(c.x).ToText();
+  }
+  // The half of 2^96 - 1 rounds up to 2^95, and twice that overflows.
+  for (const auto& convert : {DecToHex, DecToHexSteps}) {
+    try {
+      convert(Whole(kLargest));
+      ADD_FAILURE() << "2^96 - 1 was converted";
+    } catch (const RunError& error) {
+      EXPECT_EQ(error.Number(), static_cast<int>(ErrorNumber::kOverflow));
+    }
+  }
+  std::mt19937_64 rng(96);
+  int shifted = 0;
+  for (int i = 0; i < 20000; ++i) {
+    // Around the first value whose half rounds, and over the range above it.
+    const UInt128 x = i < 64 ? kLargest / 5 - 32 + static_cast<UInt128>(i)
+                                 : kLargest - 1 - ((static_cast<UInt128>(rng()) << 64 | rng()) % (kLargest / 2));
+    const std::string steps = DecToHexSteps(Whole(x));
+    ASSERT_EQ(DecToHex(Whole(x)), steps) << Whole(x).ToText();
+    if (ParseHexWords(steps) != x) ++shifted;
+  }
+  EXPECT_GT(shifted, 2000);
 }
 
 TEST(DecToHex, NegativeNumbersRaiseInvalidArgument) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 #include "gmp_numbers.h"
+#include "numbers/run_error.h"
+#include "primality/odd_part.h"
 #include "primality/hex_trial.h"
 #include "primality/native_trial.h"
 #include "primality/probable_prime.h"
@@ -199,6 +202,69 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheWalksStepsForChosenDraws) {
   }
   EXPECT_GT(primes, calls / 4);
   EXPECT_LT(primes, calls);
+}
+
+// The verdict of a whole test, or the error that ends it.
+std::string Outcome(const Decimal& value, const std::vector<float>& draws, Stepping stepping,
+                    std::size_t& drawsTaken) {
+  ScriptedRandom random(draws);
+  NoEventPump pump;
+  Decimal n = value;
+  std::string outcome;
+  try {
+    outcome = IsProbablePrime(n, random, pump, stepping) ? "prime" : "composite";
+  } catch (const RunError& error) {
+    outcome = "error " + std::to_string(error.Number());
+  }
+  drawsTaken = random.drawsTaken;
+  return outcome;
+}
+
+// Above 2^92 no power read back reaches n - 1 and only a trial's first step
+// can pass: the native test takes that step alone. Its verdicts, errors and
+// draws are those of every step of the walk, for numbers whose steps are few
+// enough to walk: odd and even, of 3 mod 4 above (2^96 - 1) / 5 (whose
+// hexadecimal digits are those of n + 2), near 2^96 where the greatest
+// exponent m d can pass the Decimal range, primes, cofactors with a fraction
+// (left by the rounded quotients of a search above 10^28), and witnesses
+// that pass.
+TEST(IsProbablePrime, AboveTwoToThe92NativeVerdictsAndErrorsEqualTheWalksSteps) {
+  constexpr UInt128 kTwoTo92 = UInt128{1} << 92;
+  constexpr UInt128 kLargest = (UInt128{1} << 96) - 1;
+  std::mt19937_64 bits(92);
+  std::vector<UInt128> numbers = {kTwoTo92, kTwoTo92 + 1, kTwoTo92 + 2, kLargest, kLargest - 1,
+                                  UInt128{16} * PowerOfTen(27)};  // 1.6e28: s = 31 after a half rounds up
+  for (int i = 0; i < 400; ++i) numbers.push_back(kTwoTo92 + 1 + Below(kLargest - kTwoTo92, bits));
+  for (int i = 0; i < 100; ++i) numbers.push_back(kLargest / 5 + 1 + (Below(kLargest / 5, bits) | 3));
+  for (UInt128 j = 0; j < 3000; ++j) numbers.push_back(kLargest - j);
+  for (int i = 0; i < 40; ++i) numbers.push_back(testing::GmpNextPrime(kTwoTo92 + Below(kLargest - kTwoTo92 - 1000, bits)));
+  std::vector<Decimal> values;
+  values.reserve(numbers.size() + 200);
+  for (const UInt128 value : numbers) values.push_back(ToDecimal(value));
+  for (int i = 0; i < 200; ++i) {
+    values.push_back(Decimal::FromParts(10 * kTwoTo92 + Below(kLargest - 10 * kTwoTo92, bits), 1, false));
+  }
+  int compared = 0, passed = 0, errors = 0;
+  for (const Decimal& value : values) {
+    // From s = 31 on the test ends with an overflow before its first step.
+    const int s = HalvedOddPart(value).s;
+    if (s > 12 && s < 31) continue;
+    for (const bool passing : {false, true}) {
+      std::vector<float> draws;
+      draws.reserve(5);
+      for (int j = 0; j < 5; ++j) draws.push_back(passing ? 0.0F : static_cast<float>(bits() >> 40) * 0x1p-24f);
+      std::size_t nativeDraws = 0, walkDraws = 0;
+      const std::string native = Outcome(value, draws, Stepping::kNative, nativeDraws);
+      ASSERT_EQ(native, Outcome(value, draws, Stepping::kWalk, walkDraws)) << value.ToText();
+      ASSERT_EQ(nativeDraws, walkDraws) << value.ToText();
+      ++compared;
+      passed += native == "prime";
+      errors += native.starts_with("error");
+    }
+  }
+  EXPECT_GT(compared, 1000);
+  EXPECT_GT(passed, 100);
+  EXPECT_GT(errors, 2);
 }
 
 }  // namespace

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace quorbel {
+
+// Flushes standard output and tells whether every write to it so far went
+// through. When one failed it says "quorbel: write error: " and the reason
+// on standard error; when the reader has gone (a closed pipe, as after
+// | head -1) the program ends quietly, as the broken pipe's signal ends it.
+bool StandardOutputWritten();
+
+}  // namespace quorbel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "cli/number_report.h"
+#include "factorization/prime_factors.h"
+
+namespace quorbel {
+
+// The truth beside the report: the report's primality verdicts come from the
+// randomized test, which can call a composite prime.
+struct ProvenFactors {
+  // N's proven factorization, when N is a whole number from 1 to 2^96 - 1
+  // and the factoring library could give it.
+  std::optional<std::vector<PrimePower>> primes;
+  // Whether every verdict the report gives (N prime, the root of a perfect
+  // square prime or not, the factors all prime or some not) is true; none
+  // when a verdict's value cannot be proven.
+  std::optional<bool> verdictsExact;
+};
+
+ProvenFactors ProveReport(const NumberReport& report);
+
+}  // namespace quorbel
