@@ -36,8 +36,10 @@ esac
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"
-# The real screen reader, on the build that users run.
+# The real screen reader and Wayland compositor, on the build that users run.
 if [ "$build" = build ]; then
   scripts/check-screen-reader.sh "$build/src/app/quorbel"
   echo "Screen reader check passed"
+  scripts/check-wayland.sh "$build/src/app/quorbel"
+  echo "Wayland check passed"
 fi

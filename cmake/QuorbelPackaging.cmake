@@ -36,5 +36,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Sans widths; in the fallback face a 27-digit number overflows its field.
 # The window icon's scalable image is read through the SVG plugins.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6svg6")
+# On a Wayland desktop the window runs natively, under its app id, through
+# this platform plugin; without it the window falls back to X11 (Xwayland).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

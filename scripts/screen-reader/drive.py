@@ -9,6 +9,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from atspi_tree import find, named, window_of_app  # noqa: E402
+
 APP_PID = int(sys.argv[1])
 SPEECH_LOG = sys.argv[2]
 # Key codes of the X server's default keymap.
@@ -62,25 +64,6 @@ def press(*names):
         Atspi.generate_keyboard_event(KEYS[name], None, Atspi.KeySynthType.RELEASE)
 
 
-def find(node, test):
-    if test(node):
-        return node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            found = find(child, test)
-            if found is not None:
-                return found
-    return None
-
-
-def named(window, name):
-    found = find(window, lambda node: node.get_name() == name)
-    if found is None:
-        raise LookupError("no control named %r: the window does not answer or lacks it" % name)
-    return found
-
-
 def answers_within(what, box, seconds=2):
     """The window answers a question within the time: it has not hung."""
     start = time.time()
@@ -111,21 +94,9 @@ def move_by_word(window, names):
             answers_within(what, box)
 
 
-def window_of_app():
-    end = time.time() + 20
-    while time.time() < end:
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == APP_PID and app.get_child_count() > 0:
-                return app.get_child_at_index(0)
-        time.sleep(0.1)
-    raise LookupError("the window did not reach the AT-SPI bus")
-
-
 def main():
     Atspi.set_timeout(2000, 5000)
-    window = window_of_app()
+    window = window_of_app(APP_PID)
     # No window manager runs: a click on the window gives it the keyboard.
     frame = window.get_extents(Atspi.CoordType.SCREEN)
     mark = time.time()
