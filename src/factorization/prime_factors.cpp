@@ -105,7 +105,9 @@ struct RawFactors {
 // cross a C++ object's lifetime. n is only read after the trap is set, so a
 // longjmp cannot leave it stale, whatever -Wclobbered fears of its register.
 #pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wclobbered"
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wclobbered"  // GCC's warning; clang has none
+#endif
 bool FactorInto(UInt128 n, RawFactors& out, std::string& failure) {
   const pari_sp stackTop = avma;
   volatile bool factored = false;
