@@ -45,6 +45,31 @@ inline std::vector<std::string> BalancedSemiprimes(gmp_randstate_t state, int co
   return numbers;
 }
 
+// Products of a 30-bit prime and a prime of 57 to 60 bits, in turn, of at
+// most 27 digits.
+inline std::vector<std::string> UnbalancedProducts(gmp_randstate_t state, int count) {
+  std::vector<std::string> numbers;
+  mpz_t p, q, n;
+  mpz_inits(p, q, n, nullptr);
+  for (int i = 0; static_cast<int>(numbers.size()) < count; ++i) {
+    const unsigned long largeBits = 57 + static_cast<unsigned long>(i % 4);
+    do {
+      mpz_urandomb(p, state, 29);
+      mpz_setbit(p, 29);
+      mpz_nextprime(p, p);
+    } while (mpz_sizeinbase(p, 2) != 30);
+    do {
+      mpz_urandomb(q, state, largeBits - 1);
+      mpz_setbit(q, largeBits - 1);
+      mpz_nextprime(q, q);
+    } while (mpz_sizeinbase(q, 2) != largeBits);
+    mpz_mul(n, p, q);
+    if (Text(n).size() <= 27) numbers.push_back(Text(n));
+  }
+  mpz_clears(p, q, n, nullptr);
+  return numbers;
+}
+
 inline std::vector<std::string> RandomNumbers(gmp_randstate_t state, int count, int digits) {
   std::vector<std::string> numbers;
   mpz_t n;

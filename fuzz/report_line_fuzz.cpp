@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string line(reinterpret_cast<const char*>(data + 1), size - 1);
   line = line.substr(0, line.find('\n'));
 
-  const quorbel::NumberReport report = quorbel::ReportNumber(line, settings);
+  const quorbel::NumberReport report = quorbel::ReportNumber(line, 0, settings);
   std::ostringstream plain, json, failure;
   quorbel::PrintPlainReport(report, plain);
   quorbel::PrintJsonReport(report, json);

@@ -1,28 +1,10 @@
-#include <QApplication>
-#include <QIcon>
-#include <optional>
-
-#include "app/window_start.h"
+#include "app/window_library.h"
 #include "cli/command_line.h"
 #include "cli/window_arguments.h"
-#include "window/form1.h"
 
 int main(int argc, char* argv[]) {
-  // Decided before any QApplication exists, so the command line needs no display.
+  // Decided before any application object exists, so the command line needs
+  // no display and loads no GUI module.
   if (!quorbel::OnlyWindowArguments(argc, argv)) return quorbel::RunCommandLine(argc, argv);
-  std::optional<quorbel::WindowStartGuard> starting(std::in_place);
-  QApplication app(argc, argv);
-  starting.reset();
-  QApplication::setApplicationName(QStringLiteral("quorbel"));
-  // The Wayland app id, so that docks match the window to its desktop entry.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.quorbel.Quorbel"));
-  // Scalable, with the drawn 16, 32 and 48 pixel images used at their sizes.
-  QIcon icon(QStringLiteral(":/icons/quorbel.svg"));
-  for (const char* size : {"16", "32", "48"}) {
-    icon.addFile(QStringLiteral(":/icons/quorbel-%1.png").arg(QLatin1String(size)));
-  }
-  QApplication::setWindowIcon(icon);
-  quorbel::Form1 window;
-  window.show();
-  return QApplication::exec();
+  return quorbel::RunWindowLibrary(argc, argv);
 }

@@ -9,6 +9,7 @@
 
 #include "cli/input_lines.h"
 #include "cli/interrupt_flag.h"
+#include "cli/online_cores.h"
 #include "cli/output_check.h"
 #include "cli/report_run.h"
 #include "cli/standard_streams.h"
@@ -24,9 +25,19 @@ struct Options {
   QCommandLineOption center{"center", "Start factor of the search window (default 1.76).", "TEXT", "1.76"};
   QCommandLineOption percent{"percent", "Place the window as a percentage of N, not a multiple of its root."};
   QCommandLineOption walk{"walk", "Evaluate every candidate literally, as with the live display on."};
-  QCommandLineOption seed{"seed", "Seed the primality test's random source, so a run repeats.", "N"};
+  QCommandLineOption seed{"seed",
+                          "Seed the primality test's random source: each number draws its own stream, fixed by N "
+                          "and the number's place in the input, so a run repeats exactly for any --jobs.",
+                          "N"};
+  QCommandLineOption jobs{{"j", "jobs"},
+                          "Factor N numbers side by side (0, the default: one per core this process may use). "
+                          "Reports still come in input order.",
+                          "N", "0"};
   QCommandLineOption json{"json", "One JSON object per number and line."};
 };
+
+// More workers than this would only share the same cores.
+constexpr int kMostJobs = 1024;
 
 int UsageError(const QString& text) {
   std::cerr << "quorbel: " << text.toStdString() << "\nTry 'quorbel --help' for more information.\n";
@@ -63,21 +74,30 @@ int Report(const QCommandLineParser& parser, const Options& options, bool inputC
     if (!whole) return UsageError("--seed needs a whole number: " + parser.value(options.seed));
   }
 
+  bool jobsWhole = false;
+  const uint jobs = parser.value(options.jobs).toUInt(&jobsWhole);
+  if (!jobsWhole || jobs > kMostJobs) {
+    return UsageError(QString("--jobs needs a whole number from 0 to %1: ").arg(kMostJobs) +
+                      parser.value(options.jobs));
+  }
+
   const QStringList numbers = parser.positionalArguments();
   qsizetype given = 0;
   InputLines input(inputClosed);
-  const auto next = [&]() -> std::optional<std::string> {
-    if (numbers.isEmpty()) return input.Next();
-    if (given == numbers.size()) return std::nullopt;
-    return numbers[given++].toStdString();
-  };
+  const LineSource source{[&]() -> std::optional<std::string> {
+                            if (numbers.isEmpty()) return input.Next();
+                            if (given == numbers.size()) return std::nullopt;
+                            return numbers[given++].toStdString();
+                          },
+                          [&] { return !numbers.isEmpty() || input.Ready(); }};
   InstallInterruptHandler();
   if (!FactoringLibraryStarts()) {
     std::cerr << "quorbel: warning: the factoring library could not start; "
                  "every number is searched candidate by candidate\n";
   }
-  const ExitStatus status = ReportNumbers(next, settings, parser.isSet(options.json));
-  if (status == kInterrupted || input.Failure().empty()) return status;
+  const ExitStatus status = ReportNumbers(source, settings, parser.isSet(options.json),
+                                          jobs == 0 ? OnlineCores() : static_cast<int>(jobs));
+  if (status == kInterrupted || status == kTerminated || input.Failure().empty()) return status;
   std::cerr << "quorbel: cannot read standard input: " << input.Failure() << '\n';
   return kSomeFailed;
 }
@@ -97,7 +117,8 @@ int RunCommandLine(int argc, char* argv[]) {
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const Options options;
-  parser.addOptions({options.report, options.center, options.percent, options.walk, options.seed, options.json});
+  parser.addOptions(
+      {options.report, options.center, options.percent, options.walk, options.seed, options.jobs, options.json});
   parser.addPositionalArgument("NUMBER", "Numbers to factor with --report; read from standard input when none.",
                                "[NUMBER...]");
 

@@ -15,6 +15,8 @@ class InputLines {
   // The next line without its line end; nothing at the end of input, after
   // an interrupt or when standard input cannot be read.
   std::optional<std::string> Next();
+  // Whether Next() would return without waiting.
+  bool Ready() const { return ended_ || buffer_.find('\n') != std::string::npos; }
   // Why standard input could not be read, as the system says it, or "".
   const std::string& Failure() const { return failure_; }
 

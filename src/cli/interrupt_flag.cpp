@@ -2,26 +2,31 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <string_view>
 
 namespace quorbel {
 namespace {
 
 constexpr unsigned kSecondsToHonour = 1;
 
-volatile std::sig_atomic_t interrupted = 0;
+// Lock-free, so that the handler may set it and every thread may read it.
+std::atomic<int> interruptSignal = 0;
+static_assert(std::atomic<int>::is_always_lock_free);
 
 // Only async-signal-safe calls here.
 extern "C" void EndInterrupted(int) {
-  constexpr char kMessage[] = "quorbel: interrupted\n";
-  const ssize_t written = write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+  const int signal = interruptSignal.load();
+  const std::string_view message = signal == SIGTERM ? "quorbel: terminated\n" : "quorbel: interrupted\n";
+  const ssize_t written = write(STDERR_FILENO, message.data(), message.size());
   (void)written;
-  _exit(130);
+  _exit(128 + (signal == SIGTERM ? SIGTERM : SIGINT));
 }
 
 extern "C" void RaiseInterruptFlag(int signal) {
-  if (interrupted != 0) EndInterrupted(signal);
-  interrupted = 1;
+  if (interruptSignal.load() != 0) EndInterrupted(signal);
+  interruptSignal.store(signal);
   alarm(kSecondsToHonour);
 }
 
@@ -40,9 +45,12 @@ void Install(int signal, void (*handler)(int)) {
 void InstallInterruptHandler() {
   Install(SIGALRM, EndInterrupted);
   Install(SIGINT, RaiseInterruptFlag);
+  Install(SIGTERM, RaiseInterruptFlag);
 }
 
-bool InterruptRequested() { return interrupted != 0; }
+bool InterruptRequested() { return interruptSignal.load() != 0; }
+
+int InterruptSignal() { return interruptSignal.load(); }
 
 void InterruptHonoured() { alarm(0); }
 

@@ -26,12 +26,13 @@ bool IsWholeNumberText(std::string_view text) {
 
 }  // namespace
 
-NumberReport ReportNumber(const std::string& number, const ReportSettings& settings) {
-  // A fresh source for each number, so that with a seed a number's report
-  // does not depend on the numbers before it.
+NumberReport ReportNumber(const std::string& number, std::uint64_t position, const ReportSettings& settings) {
+  // A source of its own for each number, fixed by the seed and the number's
+  // place, so that a number's report does not depend on the numbers before
+  // it nor on which worker factors it.
   ClockRandomSource clock;
   std::optional<SeededRandomSource> seeded;
-  if (settings.seed) seeded.emplace(*settings.seed);
+  if (settings.seed) seeded.emplace(SeededRandomSource::StreamSeed(*settings.seed, position));
   RandomSource& random = seeded ? static_cast<RandomSource&>(*seeded) : clock;
   FixedInputs inputs(random);
   inputs.numberText = number;

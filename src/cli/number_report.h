@@ -12,7 +12,7 @@ struct ReportSettings {
   std::string center = "1.76";  // txCenter
   bool percent = false;         // optPer chosen in place of optSqr
   bool walk = false;            // live update on: every candidate evaluated
-  std::optional<std::uint64_t> seed;
+  std::optional<std::uint64_t> seed;  // fixes every number's stream by its position
   // Pump turns after which the run is stopped as by Esc; 0 for none. The
   // fuzz target's bound, so that only a step that never turns the pump
   // shows as a hang.
@@ -32,7 +32,8 @@ struct NumberReport {
   bool Failed() const { return refusal.has_value() || message.has_value(); }
 };
 
-// The Factor command on a fresh window state holding number.
-NumberReport ReportNumber(const std::string& number, const ReportSettings& settings);
+// The Factor command on a fresh window state holding number, the position-th
+// number of the input (from 0).
+NumberReport ReportNumber(const std::string& number, std::uint64_t position, const ReportSettings& settings);
 
 }  // namespace quorbel

@@ -14,13 +14,16 @@ bool StandardOutputWritten() {
     std::cout.flush();
     if (std::cout) return true;
   }
-  const int reason = errno != 0 ? errno : EIO;
+  TellWriteFailure(errno != 0 ? errno : EIO);
+  return false;
+}
+
+void TellWriteFailure(int reason) {
   if (reason == EPIPE) {
     std::signal(SIGPIPE, SIG_DFL);
     std::raise(SIGPIPE);
   }
   std::cerr << "quorbel: write error: " << std::strerror(reason) << '\n';
-  return false;
 }
 
 }  // namespace quorbel

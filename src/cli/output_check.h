@@ -8,4 +8,8 @@ namespace quorbel {
 // | head -1) the program ends quietly, as the broken pipe's signal ends it.
 bool StandardOutputWritten();
 
+// The end of a write to standard output that failed for reason (an errno):
+// the message on standard error, or the quiet end when the reader has gone.
+void TellWriteFailure(int reason);
+
 }  // namespace quorbel

@@ -1,18 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <optional>
-#include <string>
-
+#include "cli/exit_status.h"
 #include "cli/number_report.h"
+#include "cli/report_pipeline.h"
 
 namespace quorbel {
 
-enum ExitStatus : int { kAllReported = 0, kSomeFailed = 1, kUsageError = 2, kInterrupted = 130 };
-
-// Reports every number that next gives, in order, each as soon as it is
-// given; stops at the first interrupt.
-ExitStatus ReportNumbers(const std::function<std::optional<std::string>()>& next, const ReportSettings& settings,
-                         bool json);
+// Reports every number of source, in order, each as soon as it and
+// every number before it are done, on `jobs` workers (1: on this thread);
+// stops at the first interrupt or failed write.
+ExitStatus ReportNumbers(const LineSource& source, const ReportSettings& settings, bool json, int jobs);
 
 }  // namespace quorbel

@@ -1,86 +1,26 @@
 #include "factorization/prime_factors.h"
 
 #include <pari/pari.h>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
-#include <csetjmp>
 #include <cstdint>
 #include <string>
 
+#include "factorization/pari_library.h"
 #include "numbers/run_error.h"
 
 namespace quorbel {
 
 namespace {
 
-// Enough for any number below 2^96; PARI's stack never grows past it.
-constexpr std::size_t kStackBytes = 8'000'000;
 // Below 2^64 PARI's primality test is proven by the BPSW bound.
 constexpr UInt128 kFirstUnprovenPrime = UInt128{1} << 64;
 // Distinct primes of a number below 2^96: fewer than 2^96's bits.
 constexpr int kMostPrimes = 96;
 
-// PARI's start-up takes its stack and about a megabyte more; when this much
-// cannot be mapped it is not tried, as it would end the process.
-constexpr std::size_t kStartReserve = kStackBytes + 2'000'000;
-
-bool StartReserveMaps() {
-  void* const reserve = mmap(nullptr, kStartReserve, PROT_READ | PROT_WRITE,
-                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (reserve == MAP_FAILED) return false;
-  munmap(reserve, kStartReserve);
-  return true;
-}
-
-// PARI's errors during its start-up come back here instead of ending the
-// process.
-sigjmp_buf* startEscape = nullptr;
-
-extern "C" void LeaveStart(long) { siglongjmp(*startEscape, 1); }
-
-// Standard error goes to /dev/null while it lives: PARI writes its
-// complaints there, some of them past its own output channels.
-class QuietStandardError {
- public:
-  QuietStandardError() : saved_(dup(STDERR_FILENO)) {
-    const int nowhere = open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
-    if (nowhere >= 0) close(nowhere);
-  }
-  ~QuietStandardError() {
-    if (saved_ < 0) return;
-    dup2(saved_, STDERR_FILENO);
-    close(saved_);
-  }
-  QuietStandardError(const QuietStandardError&) = delete;
-  QuietStandardError& operator=(const QuietStandardError&) = delete;
-
- private:
-  int saved_;
-};
-
-bool Start() {
-  if (!StartReserveMaps()) return false;
-  const QuietStandardError quiet;
-  void (*const recover)(long) = cb_pari_err_recover;
-  cb_pari_err_recover = LeaveStart;
-  static sigjmp_buf escape;
-  startEscape = &escape;
-  volatile bool started = false;
-  if (sigsetjmp(escape, 0) == 0) {
-    // Without INIT_JMPm, which would put back PARI's recovery that ends the
-    // process; without PARI's signal handlers, so that the program's own
-    // handling of signals stays as it is; and without PARI's GMP allocators,
-    // so that other users of GMP in the process keep theirs.
-    pari_init_opts(kStackBytes, 0, INIT_DFTm | INIT_noINTGMPm);
-    started = true;
-  }
-  startEscape = nullptr;
-  cb_pari_err_recover = recover;
-  return started;
-}
+// factorint's flag that leaves out the rho and SQUFOF stages: below 2^96 it
+// finds the same primes sooner. (Flags 9, 11, 13 and 15 return wrong
+// factorizations in PARI 2.15.)
+constexpr long kWithoutRhoOrSquareForms = 4;
 
 GEN ToPari(UInt128 n) {
   return mkintn(3, static_cast<long>(static_cast<std::uint32_t>(n >> 64)),
@@ -117,7 +57,7 @@ bool FactorInto(UInt128 n, RawFactors& out, std::string& failure) {
     pari_free(text);
   }
   pari_TRY {
-    const GEN matrix = Z_factor(ToPari(n));
+    const GEN matrix = factorint(ToPari(n), kWithoutRhoOrSquareForms);
     const GEN primes = gel(matrix, 1);
     const GEN exponents = gel(matrix, 2);
     const long count = lg(primes) - 1;
@@ -155,10 +95,7 @@ UInt128 ProductOfPowers(const std::vector<PrimePower>& powers, UInt128 limit) {
   return product;
 }
 
-bool FactoringLibraryStarts() {
-  static const bool started = Start();
-  return started;
-}
+bool FactoringLibraryStarts() { return StartPariLibrary(); }
 
 std::vector<PrimePower> PrimeFactors(UInt128 n) {
   if (n == 0 || n > kLargestCoefficient) Fail("out of range");

@@ -19,7 +19,8 @@ bool FactoringLibraryStarts();
 // The prime factors of n, from 1 to 2^96 - 1, in increasing order with their
 // exponents; empty for 1. Every prime is proven prime and the powers are
 // checked to multiply back to n. RunError when n is out of range or the
-// factorization fails.
+// factorization fails. Runs on the thread that first called it or on a
+// FactoringThread.
 std::vector<PrimePower> PrimeFactors(UInt128 n);
 
 // The product of the powers, or 0 when it passes limit or a "prime" is

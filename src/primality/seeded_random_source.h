@@ -15,6 +15,10 @@ class SeededRandomSource final : public RandomSource {
  public:
   explicit SeededRandomSource(std::uint64_t seed) : engine_(seed) {}
 
+  // The seed of stream number `stream` of the streams that seed fixes: each
+  // stream differs from the others and from seed's own.
+  static std::uint64_t StreamSeed(std::uint64_t seed, std::uint64_t stream);
+
   void Reseed() override {}
   float Next() override;
 

@@ -40,6 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"UnknownOption", {"--report", "--bogus", "91"}, 2, "Try 'quorbel --help'"},
                       ExitCase{"MissingValue", {"--report", "--center"}, 2, "Try 'quorbel --help'"},
                       ExitCase{"SeedNotANumber", {"--report", "--seed", "x", "91"}, 2, "--seed"},
+                      ExitCase{"JobsNotANumber", {"--report", "--jobs", "x", "91"}, 2, "--jobs"},
+                      ExitCase{"JobsNegative", {"--report", "-j", "-1", "91"}, 2, "--jobs"},
+                      ExitCase{"JobsTooMany", {"--report", "--jobs", "1025", "91"}, 2, "--jobs"},
+                      ExitCase{"JobsShortForm", {"--report", "-j", "3", "91", "97"}, 0, ""},
                       ExitCase{"CenterNotANumber", {"--report", "--center", "abc", "91"}, 2, "--center needs a number: abc"},
                       ExitCase{"PercentNotANumber", {"--report", "--percent", "--center", "1,5", "91"}, 2, "--center"},
                       ExitCase{"CenterBeyondTheRange", {"--report", "--center", "1e30", "91"}, 1, "91: Overflow"},
@@ -52,7 +56,7 @@ TEST(QuorbelFailures, AFailedNumberIsNamedOnStandardErrorAndTheOthersAreStillRep
   const std::string tooLong = "1234567890123456789012345678";
   const ProcessOutcome outcome = RunQuorbel({"--report", "--seed", kOracleSeed, "91", "12a", QString::fromStdString(tooLong), "97"});
   EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_EQ(outcome.out, FactorThroughEngine("91").PlainText() + FactorThroughEngine("97").PlainText());
+  EXPECT_EQ(outcome.out, FactorThroughEngine("91", {}, 0).PlainText() + FactorThroughEngine("97", {}, 3).PlainText());
   EXPECT_EQ(outcome.err, "quorbel: not a whole number: 12a\n" + tooLong +
                              ": Integers cannot exceed 27 digits in this implementation.\n");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcessEnvironment>
+#include <string>
 #include <vector>
 
 #include "cli/window_arguments.h"
@@ -30,12 +31,40 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgumentsCase{{"--report"}, false}, ArgumentsCase{{"91"}, false},
                       ArgumentsCase{{"-platform", "offscreen", "--help"}, false}, ArgumentsCase{{"-h"}, false}));
 
+// The shared libraries the dynamic loader maps for a process, as its debug
+// output names them.
+std::string LoadedLibraries(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LD_DEBUG", "files");
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(QUORBEL_BINARY), arguments);
+  if (!process.waitForFinished(1500)) {
+    process.kill();
+    process.waitForFinished();
+  }
+  return process.readAllStandardError().toStdString();
+}
+
 TEST(QuorbelModes, QtWindowOptionsAloneOpenTheWindow) {
   QProcess process;
   StartQuorbel(process, {"-platform", "offscreen"});
   EXPECT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
   process.kill();
   process.waitForFinished();
+}
+
+TEST(QuorbelModes, OnlyTheWindowLoadsQtsGuiModules) {
+  const std::string report = LoadedLibraries({"--report", "91"});
+  ASSERT_NE(report.find("libQt6Core"), std::string::npos) << report;
+  for (const char* module : {"libQt6Gui", "libQt6Widgets", "libQt6DBus", "libquorbel-window"}) {
+    EXPECT_EQ(report.find(module), std::string::npos) << module;
+  }
+  const std::string window = LoadedLibraries({"-platform", "offscreen"});
+  for (const char* module : {"libQt6Gui", "libQt6Widgets", "libquorbel-window"}) {
+    EXPECT_NE(window.find(module), std::string::npos) << module;
+  }
 }
 
 // Qt would abort with a core file; the program says why and exits with 1.

@@ -29,7 +29,7 @@ QStringList Arguments(const WindowSettings& settings, const std::vector<std::str
 
 std::string ExpectedText(const WindowSettings& settings) {
   std::string text;
-  for (const std::string& number : kNumbers) text += FactorThroughEngine(number, settings).PlainText();
+  for (std::size_t k = 0; k < kNumbers.size(); ++k) text += FactorThroughEngine(kNumbers[k], settings, k).PlainText();
   return text;
 }
 
@@ -68,12 +68,13 @@ TEST(QuorbelReport, JsonGivesOneObjectPerNumberWithTheEnginesOutcome) {
   arguments.prepend("--json");
   std::istringstream out(RunQuorbel(arguments).out);
 
-  for (const std::string& number : numbers) {
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    const std::string& number = numbers[k];
     SCOPED_TRACE(number);
     std::string line;
     ASSERT_TRUE(std::getline(out, line));
     const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(line)).object();
-    const EngineOutcome expected = FactorThroughEngine(number, settings);
+    const EngineOutcome expected = FactorThroughEngine(number, settings, k);
 
     EXPECT_EQ(object["number"].toString().toStdString(), number);
     std::vector<std::string> lines;
@@ -98,7 +99,7 @@ TEST(QuorbelReport, JsonGivesOneObjectPerNumberWithTheEnginesOutcome) {
   EXPECT_FALSE(std::getline(out, extra));
 }
 
-// The randomized test calls 6 prime with the seed 166, and 9 prime among the
+// The randomized test calls 6 prime with the seed 68, and 9 prime among the
 // factors of 163593 with the seed 2; the report keeps its verdicts, and the
 // proven factorization beside them says so.
 TEST(QuorbelReport, JsonCarriesTheProvenFactorizationAndWhetherTheVerdictsHold) {
@@ -108,7 +109,7 @@ TEST(QuorbelReport, JsonCarriesTheProvenFactorizationAndWhetherTheVerdictsHold) 
     const char* verdictsExact;
   };
   const Case cases[] = {
-      {{"--seed", "166", "6"}, R"([{"exponent":1,"prime":"2"},{"exponent":1,"prime":"3"}])", "false"},
+      {{"--seed", "68", "6"}, R"([{"exponent":1,"prime":"2"},{"exponent":1,"prime":"3"}])", "false"},
       {{"--seed", "2", "163593"}, R"([{"exponent":3,"prime":"3"},{"exponent":1,"prime":"73"},{"exponent":1,"prime":"83"}])",
        "false"},
       {{"--seed", "1", "91"}, R"([{"exponent":1,"prime":"7"},{"exponent":1,"prime":"13"}])", "true"},

@@ -79,6 +79,19 @@ TEST_F(InstallTree, HoldsTheBinaryDesktopEntryIconsMetadataManPageAndCopyright) 
   EXPECT_EQ(version.output, "quorbel " QUORBEL_VERSION "\n");
 }
 
+TEST_F(InstallTree, TheInstalledProgramOpensItsWindowFromTheInstalledWindowLibrary) {
+  const fs::path library = Prefix() / QUORBEL_WINDOW_DIR / "libquorbel-window.so";
+  ASSERT_TRUE(fs::is_regular_file(library));
+  QProcess process;
+  process.start(QString::fromStdString((Prefix() / "bin/quorbel").string()), {"-platform", "offscreen"});
+  ASSERT_TRUE(process.waitForStarted());
+  EXPECT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
+  const std::string maps = FileText(fs::path("/proc") / std::to_string(process.processId()) / "maps");
+  EXPECT_NE(maps.find(fs::canonical(library).string()), std::string::npos);
+  process.kill();
+  process.waitForFinished();
+}
+
 TEST_F(InstallTree, MetadataNamesTheDesktopEntryTheBinaryAndTheVersion) {
   const std::string id = kAppId;
   const std::string metainfo = FileText(Prefix() / "share/metainfo" / (id + ".metainfo.xml"));

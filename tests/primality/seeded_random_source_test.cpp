@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "primality/seeded_random_source.h"
@@ -26,6 +27,19 @@ TEST(SeededRandomSource, TheSameSeedRepeatsTheStreamAndReseedDoesNotRestartIt) {
   EXPECT_EQ(Draws(7, 64, true), plain);
   EXPECT_NE(Draws(8, 64, false), plain);
   EXPECT_NE(plain.front(), plain.back());
+}
+
+TEST(SeededRandomSource, StreamsOfOneSeedRepeatAndDifferFromEachOtherAndFromOtherSeeds) {
+  std::set<std::uint64_t> seeds;
+  for (std::uint64_t seed : {0, 1, 2}) {
+    for (std::uint64_t stream = 0; stream < 1000; ++stream) {
+      const std::uint64_t streamSeed = SeededRandomSource::StreamSeed(seed, stream);
+      EXPECT_EQ(SeededRandomSource::StreamSeed(seed, stream), streamSeed);
+      seeds.insert(streamSeed);
+    }
+  }
+  EXPECT_EQ(seeds.size(), 3000U);
+  EXPECT_NE(Draws(SeededRandomSource::StreamSeed(7, 0), 64, false), Draws(SeededRandomSource::StreamSeed(7, 1), 64, false));
 }
 
 TEST(SeededRandomSource, DrawsMultiplesOf2ToTheMinus24InTheUnitInterval) {

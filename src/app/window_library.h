@@ -1,0 +1,9 @@
+#pragma once
+
+namespace quorbel {
+
+// Loads the window library installed beside the program and opens the
+// window; 1 with a message on standard error when it cannot be loaded.
+int RunWindowLibrary(int argc, char* argv[]);
+
+}  // namespace quorbel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "cli/number_report.h"
+
+namespace quorbel {
+
+// One input line turned into what the command line prints for it.
+struct FinishedReport {
+  std::string out;  // for standard output: the whole report
+  std::string err;  // for standard error: what went wrong, if anything
+  bool failed = false;
+  bool interrupted = false;  // the run was stopped by a signal: never printed
+};
+
+// Factors the position-th line of the input (from 0) and writes its report,
+// plain or as one JSON object. The same for any thread that calls it.
+FinishedReport FinishReport(const std::string& line, std::uint64_t position, const ReportSettings& settings,
+                            bool json);
+
+}  // namespace quorbel

@@ -1,0 +1,205 @@
+#include "cli/report_pipeline.h"
+
+#include <pthread.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+#include "cli/interrupt_flag.h"
+#include "factorization/factoring_thread.h"
+
+namespace quorbel {
+namespace {
+
+// How long a wait may go before the interrupt flag is looked at.
+constexpr auto kInterruptPoll = std::chrono::milliseconds(50);
+// The most lines a worker takes at once.
+constexpr std::size_t kMostLinesTaken = 16;
+
+struct Line {
+  std::uint64_t position;
+  std::string text;
+};
+
+// The lines between reading and printing, shared by the reading thread and
+// the workers; a worker that finds the oldest reports done prints them.
+class Batch {
+ public:
+  Batch(const LineReport& report, int workers, ReportSink& sink)
+      : report_(report), workers_(workers), capacity_(static_cast<std::size_t>(workers) * kLinesInFlightPerWorker), sink_(sink) {}
+
+  // Waits for room, then hands the lines to the workers; false once the batch stops.
+  bool Add(std::vector<std::string>& texts);
+  // No more lines: the workers finish those they have, then end.
+  void Close();
+
+ private:
+  void Work();
+  void Keep(std::uint64_t position, FinishedReport finished);
+  void PrintDone(std::unique_lock<std::mutex>& lock);
+  void StartWorker();
+
+  const LineReport& report_;
+  const std::size_t workers_;
+  const std::size_t capacity_;
+  ReportSink& sink_;
+
+  std::mutex mutex_;
+  std::condition_variable lineWaiting_;
+  std::condition_variable roomMade_;
+  std::deque<Line> waiting_;                          // read, not yet taken by a worker
+  std::deque<std::optional<FinishedReport>> unprinted_;  // from the oldest unprinted line on
+  std::uint64_t firstUnprinted_ = 0;
+  std::uint64_t nextPosition_ = 0;
+  std::size_t idleWorkers_ = 0;
+  bool printing_ = false;
+  bool readerWaiting_ = false;
+  bool closed_ = false;
+  bool stopped_ = false;
+  std::vector<std::unique_ptr<FactoringThread>> threads_;
+};
+
+bool Batch::Add(std::vector<std::string>& texts) {
+  std::unique_lock lock(mutex_);
+  if (unprinted_.size() + texts.size() > capacity_) {
+    // Waits until half the lines are printed, not for each one.
+    readerWaiting_ = true;
+    while (!stopped_ && unprinted_.size() > capacity_ / 2) {
+      roomMade_.wait_for(lock, kInterruptPoll);
+      if (InterruptRequested()) stopped_ = true;
+    }
+    readerWaiting_ = false;
+  }
+  if (stopped_) return false;
+  for (std::string& text : texts) {
+    waiting_.push_back({nextPosition_++, std::move(text)});
+    unprinted_.emplace_back();
+  }
+  while (threads_.size() < workers_ && idleWorkers_ < waiting_.size()) StartWorker();
+  // One worker is woken; each woken worker wakes the next while lines wait.
+  if (idleWorkers_ > 0) lineWaiting_.notify_one();
+  return true;
+}
+
+void Batch::StartWorker() {
+  // The workers leave SIGINT and SIGTERM to the reading thread, whose waits
+  // they end.
+  sigset_t signals;
+  sigset_t before;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &signals, &before);
+  ++idleWorkers_;  // from its start, until it takes lines
+  threads_.push_back(std::make_unique<FactoringThread>([this] { Work(); }));
+  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+void Batch::Close() {
+  {
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+  }
+  lineWaiting_.notify_all();
+  for (auto& thread : threads_) thread->Join();
+}
+
+void Batch::Work() {
+  std::vector<Line> taken;
+  std::unique_lock lock(mutex_);
+  while (true) {
+    lineWaiting_.wait(lock, [this] { return stopped_ || closed_ || !waiting_.empty(); });
+    if (InterruptRequested()) stopped_ = true;
+    if (stopped_ || waiting_.empty()) break;
+    --idleWorkers_;
+    // An even share of the waiting lines, so that short numbers cost few
+    // hand-overs and long ones spread over the workers.
+    const std::size_t share = std::min((waiting_.size() + workers_ - 1) / workers_, kMostLinesTaken);
+    taken.assign(std::make_move_iterator(waiting_.begin()), std::make_move_iterator(waiting_.begin() + share));
+    waiting_.erase(waiting_.begin(), waiting_.begin() + share);
+    if (!waiting_.empty() && idleWorkers_ > 0) lineWaiting_.notify_one();
+    for (const Line& line : taken) {
+      lock.unlock();
+      FinishedReport finished = report_(line.text, line.position);
+      lock.lock();
+      Keep(line.position, std::move(finished));
+      PrintDone(lock);
+      if (stopped_) break;
+    }
+    ++idleWorkers_;
+  }
+  lock.unlock();
+  lineWaiting_.notify_all();
+  roomMade_.notify_all();
+}
+
+void Batch::Keep(std::uint64_t position, FinishedReport finished) {
+  unprinted_[position - firstUnprinted_] = std::move(finished);
+}
+
+// Unless another worker is printing, prints every report from the oldest
+// unprinted on that is done, the mutex let go while it writes.
+void Batch::PrintDone(std::unique_lock<std::mutex>& lock) {
+  if (printing_) return;
+  printing_ = true;
+  std::vector<FinishedReport> done;
+  while (!stopped_ && !unprinted_.empty() && unprinted_.front()) {
+    done.clear();
+    while (!unprinted_.empty() && unprinted_.front()) {
+      done.push_back(std::move(*unprinted_.front()));
+      unprinted_.pop_front();
+      ++firstUnprinted_;
+    }
+    lock.unlock();
+    bool written = true;
+    for (const FinishedReport& report : done) {
+      if (report.interrupted || InterruptRequested() || !sink_.Print(report)) {
+        written = false;
+        break;
+      }
+    }
+    if (written) written = sink_.Flush();
+    lock.lock();
+    if (!written) stopped_ = true;
+    if (readerWaiting_ && unprinted_.size() <= capacity_ / 2) roomMade_.notify_one();
+  }
+  printing_ = false;
+  if (stopped_) lineWaiting_.notify_all();
+}
+
+}  // namespace
+
+void ReportInTurn(const LineSource& source, const LineReport& report, ReportSink& sink) {
+  std::uint64_t position = 0;
+  while (const std::optional<std::string> line = source.next()) {
+    if (InterruptRequested()) return;
+    const FinishedReport finished = report(*line, position++);
+    if (finished.interrupted || InterruptRequested() || !sink.Print(finished) || !sink.Flush()) return;
+  }
+}
+
+void ReportInParallel(const LineSource& source, const LineReport& report, int workers, ReportSink& sink) {
+  Batch batch(report, workers, sink);
+  // Lines that have already arrived go over together, in one hand-over.
+  std::vector<std::string> lines;
+  bool ended = false;
+  while (!ended && !InterruptRequested()) {
+    lines.clear();
+    do {
+      std::optional<std::string> line = source.next();
+      ended = !line;
+      if (line) lines.push_back(std::move(*line));
+    } while (!ended && lines.size() < kMostLinesTaken && source.ready());
+    if (lines.empty() || InterruptRequested() || !batch.Add(lines)) break;
+  }
+  batch.Close();
+}
+
+}  // namespace quorbel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "cli/finished_report.h"
+#include "cli/report_sink.h"
+
+namespace quorbel {
+
+// The lines to report: next() waits for the next line and gives nothing at
+// the end; ready() tells whether next() would give one without waiting.
+struct LineSource {
+  std::function<std::optional<std::string>()> next;
+  std::function<bool()> ready;
+};
+
+// Turns the position-th line (from 0) into its report; called on any worker.
+using LineReport = std::function<FinishedReport(const std::string& line, std::uint64_t position)>;
+
+// At most this many lines per worker are read and not yet printed.
+inline constexpr int kLinesInFlightPerWorker = 32;
+
+// Reports every line of source on one thread, in turn.
+void ReportInTurn(const LineSource& source, const LineReport& report, ReportSink& sink);
+
+// Reports every line of source on up to `workers` factoring threads, started
+// as lines wait for them. Each report goes to sink as soon as it and every
+// report before it are done, in input order. Stops, printing nothing more,
+// at an interrupt or a failed write.
+void ReportInParallel(const LineSource& source, const LineReport& report, int workers, ReportSink& sink);
+
+}  // namespace quorbel

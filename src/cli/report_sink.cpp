@@ -1,0 +1,50 @@
+#include "cli/report_sink.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "cli/output_check.h"
+
+namespace quorbel {
+namespace {
+
+// Writes all of text, going on after a signal interrupts the write; false
+// with errno set when the file refuses it.
+bool WriteAll(int file, const std::string& text) {
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t count = write(file, text.data() + written, text.size() - written);
+    if (count < 0 && errno == EINTR) continue;
+    if (count == 0) errno = EIO;
+    if (count <= 0) return false;
+    written += static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReportSink::Print(const FinishedReport& report) {
+  if (writeFailed_) return false;
+  held_ += report.out;
+  if (report.failed) someFailed_ = true;
+  if (report.err.empty()) return true;
+  if (!Flush()) return false;
+  WriteAll(STDERR_FILENO, report.err);
+  return true;
+}
+
+bool ReportSink::Flush() {
+  if (writeFailed_) return false;
+  if (!WriteAll(STDOUT_FILENO, held_)) {
+    writeFailed_ = true;
+    TellWriteFailure(errno != 0 ? errno : EIO);
+    return false;
+  }
+  held_.clear();
+  return true;
+}
+
+}  // namespace quorbel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "cli/exit_status.h"
+#include "cli/finished_report.h"
+
+namespace quorbel {
+
+// Standard output and standard error of a --report run: reports written
+// whole, in the order given, and the exit status they add up to. Standard
+// output is held until Flush() or until a report has something for standard
+// error. A failed write is told on standard error once; nothing is written
+// after it.
+class ReportSink {
+ public:
+  // False when a write failed, now or before.
+  bool Print(const FinishedReport& report);
+  bool Flush();
+  ExitStatus Status() const { return writeFailed_ || someFailed_ ? kSomeFailed : kAllReported; }
+
+ private:
+  std::string held_;
+  bool writeFailed_ = false;
+  bool someFailed_ = false;
+};
+
+}  // namespace quorbel

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+#include "factorization/pari_library.h"
+
+namespace quorbel {
+
+// A thread on which PrimeFactors may run: it has its own PARI stack, made by
+// the thread that starts it and freed when it is joined, and an 8 MiB stack of
+// its own. The library is started first if it was not; when it cannot
+// start, the thread runs without a PARI stack and PrimeFactors fails there
+// as everywhere. A PARI stack smaller than the default only serves to make
+// PARI fail.
+class FactoringThread {
+ public:
+  explicit FactoringThread(std::function<void()> work, std::size_t pariStackBytes = kPariStackBytes);
+  FactoringThread(const FactoringThread&) = delete;
+  FactoringThread& operator=(const FactoringThread&) = delete;
+  // Joins the thread if Join() was not called.
+  ~FactoringThread();
+
+  // Waits for the work to end; rethrows what it threw.
+  void Join();
+
+ private:
+  struct Parts;
+  static void* Run(void* parts);
+  void Wait();
+
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace quorbel

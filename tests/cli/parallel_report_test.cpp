@@ -1,0 +1,208 @@
+// --jobs N: the reports of many workers, printed as one job prints them.
+#include <gtest/gtest.h>
+
+#include <sched.h>
+
+#include <QProcess>
+#include <csignal>
+#include <random>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "cli/online_cores.h"
+#include "engine_oracle.h"
+#include "quorbel_process.h"
+
+namespace quorbel::testing {
+namespace {
+
+// Two 14-digit primes: walked candidate by candidate this never finishes in a test.
+constexpr const char* kLongSemiprime = "100000000000880000000001887";
+
+// Small and 14-digit numbers, random 27-digit numbers, balanced 27-digit
+// semiprimes, squares and lines that fail, in a fixed mixed order.
+std::string MixedInput(int count) {
+  std::mt19937_64 random(20261224);
+  const char* const kOdd[] = {"91", "x", "-15", "0", "1", "144", "1234567890123456789012345678", "12.5", ""};
+  std::string input;
+  for (int k = 0; k < count; ++k) {
+    switch (k % 5) {
+      case 0: input += std::to_string(random() % 1000000 + 1); break;
+      case 1: input += std::to_string(random() % 100000000000000); break;
+      case 2:  // 27 digits
+        input += std::to_string(random() % 9 + 1) + std::to_string(random() % 9000000000000 + 1000000000000) +
+                 std::to_string(random() % 9000000000000 + 1000000000000);
+        break;
+      case 3: input += k % 2 == 0 ? "750000000000665000000000143" : "100000000000880000000001887"; break;
+      default: input += kOdd[random() % std::size(kOdd)];
+    }
+    input += '\n';
+  }
+  return input;
+}
+
+std::string WithoutSeconds(const std::string& json) {
+  return std::regex_replace(json, std::regex(",\"seconds\":[^}]*\\}"), "}");
+}
+
+class ParallelReport : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    sharedInput = new std::string(MixedInput(2500));
+    textOutcome = new ProcessOutcome(RunQuorbel({"--report", "--seed", "7", "--jobs", "1"}, *sharedInput));
+    jsonOutcome = new ProcessOutcome(RunQuorbel({"--report", "--json", "--seed", "7", "--jobs", "1"}, *sharedInput));
+  }
+  static void TearDownTestSuite() {
+    delete sharedInput;
+    delete textOutcome;
+    delete jsonOutcome;
+  }
+  static std::string* sharedInput;
+  static ProcessOutcome* textOutcome;
+  static ProcessOutcome* jsonOutcome;
+};
+std::string* ParallelReport::sharedInput = nullptr;
+ProcessOutcome* ParallelReport::textOutcome = nullptr;
+ProcessOutcome* ParallelReport::jsonOutcome = nullptr;
+
+TEST_F(ParallelReport, AnyNumberOfJobsPrintsWhatOneJobPrints) {
+  ASSERT_EQ(textOutcome->exitCode, 1);  // the input holds lines that fail
+  ASSERT_NE(textOutcome->out.find("Factors: 25000000000013 * 30000000000011"), std::string::npos);
+  for (const int jobs : {2, 7, OnlineCores(), 0}) {
+    SCOPED_TRACE(jobs);
+    const QString n = QString::number(jobs);
+    const ProcessOutcome text = RunQuorbel({"--report", "--seed", "7", "--jobs", n}, *sharedInput);
+    EXPECT_EQ(text.exitCode, textOutcome->exitCode);
+    EXPECT_TRUE(text.out == textOutcome->out);
+    EXPECT_EQ(text.err, textOutcome->err);
+    const ProcessOutcome json = RunQuorbel({"--report", "--json", "--seed", "7", "-j", n}, *sharedInput);
+    EXPECT_EQ(json.exitCode, jsonOutcome->exitCode);
+    EXPECT_TRUE(WithoutSeconds(json.out) == WithoutSeconds(jsonOutcome->out));
+    EXPECT_EQ(json.err, jsonOutcome->err);
+  }
+}
+
+TEST_F(ParallelReport, EachNumbersReportIsTheEnginesForItsPlace) {
+  // The seed fixes each number's stream by its place: the engine, given that
+  // place, reports the same.
+  std::string expected;
+  const std::vector<std::string> numbers = {"91", "9409613", "750000000000665000000000143", "97"};
+  QStringList arguments = {"--report", "--seed", kOracleSeed, "-j", "3", "--"};
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    expected += FactorThroughEngine(numbers[k], {}, k).PlainText();
+    arguments << QString::fromStdString(numbers[k]);
+  }
+  EXPECT_EQ(RunQuorbel(arguments).out, expected);
+}
+
+TEST(ParallelReportOrder, ASlowFirstNumberStillComesFirst) {
+  // Walked, the 17-digit number takes far longer than the 300 small
+  // numbers after it, which other workers finish meanwhile.
+  std::string input = "10000019000000049\n";
+  for (int k = 2; k < 302; ++k) input += std::to_string(k) + '\n';
+  const ProcessOutcome one = RunQuorbel({"--report", "--walk", "--seed", "3", "-j", "1"}, input);
+  const ProcessOutcome four = RunQuorbel({"--report", "--walk", "--seed", "3", "-j", "4"}, input);
+  ASSERT_EQ(one.exitCode, 0);
+  EXPECT_EQ(four.exitCode, 0);
+  EXPECT_TRUE(four.out == one.out);
+  EXPECT_EQ(four.out.find("Composite: 10000019000000049"), one.out.find("Composite: 10000019000000049"));
+}
+
+TEST(ParallelReportFailure, APariErrorStaysWithItsNumberWhichIsWalked) {
+  // The planted error hits 10000019000000049 only: that number is searched
+  // candidate by candidate, to the same report, and the others go on.
+  std::string input;
+  for (int k = 0; k < 40; ++k) input += k == 5 ? "10000019000000049\n" : std::to_string(1000003 * (k + 2)) + '\n';
+  const ProcessOutcome plain = RunQuorbel({"--report", "--seed", "4", "-j", "1"}, input);
+  const ProcessOutcome failing = RunQuorbel({"--report", "--seed", "4", "-j", "4"}, input, FACTORING_ERROR_SHIM);
+  ASSERT_EQ(plain.exitCode, 0);
+  EXPECT_EQ(failing.exitCode, 0);
+  EXPECT_EQ(failing.err, "planted failure\n");
+  EXPECT_TRUE(failing.out == plain.out);
+  EXPECT_NE(failing.out.find("Factors: 3 * 12165443 * 274000681"), std::string::npos);
+}
+
+TEST(ParallelReportStreaming, EachAnswerComesAsItsLineArrives) {
+  QProcess process;
+  StartQuorbel(process, {"--report", "--seed", kOracleSeed, "--jobs", "4"});
+  std::string out;
+  const std::string numbers[] = {"91", "97", "144"};
+  std::string expected;
+  for (std::size_t k = 0; k < std::size(numbers); ++k) {
+    process.write((numbers[k] + '\n').c_str());
+    expected += FactorThroughEngine(numbers[k], {}, k).PlainText();
+    ASSERT_TRUE(WaitForOutput(process, out, expected)) << numbers[k];
+  }
+  process.closeWriteChannel();
+  ASSERT_TRUE(process.waitForFinished(10000));
+  EXPECT_EQ(process.exitCode(), 0);
+  EXPECT_EQ(out + process.readAllStandardOutput().toStdString(), expected);
+}
+
+struct StopCase {
+  int signal;
+  int exitCode;
+  const char* message;
+};
+
+class ParallelReportStop : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(ParallelReportStop, ASignalMidBatchStopsEveryWorkerAndLeavesOnlyWholeReports) {
+  // Three workers walk numbers that never finish; the small numbers before
+  // them are reported, and no report of the long numbers is begun.
+  std::string expected;
+  QStringList arguments = {"--report", "--walk", "--seed", kOracleSeed, "-j", "3", "--"};
+  const std::string small[] = {"91", "97", "30030"};
+  for (std::size_t k = 0; k < std::size(small); ++k) {
+    expected += FactorThroughEngine(small[k], {"1.76", false, true}, k).PlainText();
+    arguments << QString::fromStdString(small[k]);
+  }
+  for (int k = 0; k < 6; ++k) arguments << kLongSemiprime;
+  QProcess process;
+  StartQuorbel(process, arguments);
+  std::string out;
+  ASSERT_TRUE(WaitForOutput(process, out, expected));
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+  ::kill(static_cast<pid_t>(process.processId()), GetParam().signal);
+  ASSERT_TRUE(process.waitForFinished(3000));
+  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(process.exitCode(), GetParam().exitCode);
+  EXPECT_EQ(out + process.readAllStandardOutput().toStdString(), expected);
+  EXPECT_EQ(process.readAllStandardError().toStdString(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, ParallelReportStop,
+                         ::testing::Values(StopCase{SIGINT, 130, "quorbel: interrupted\n"},
+                                           StopCase{SIGTERM, 143, "quorbel: terminated\n"}));
+
+TEST(OnlineCores, CountsTheCoresOfTheProcesssAffinity) {
+  cpu_set_t before;
+  ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+  EXPECT_EQ(OnlineCores(), CPU_COUNT(&before));
+  int first = 0;
+  while (!CPU_ISSET(first, &before)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  EXPECT_EQ(OnlineCores(), 1);
+  sched_setaffinity(0, sizeof before, &before);
+}
+
+TEST(OnlineCores, UnderTasksetJobsZeroStillReportsEverythingInOrder) {
+  // With one core allowed, --jobs 0 still reports everything, in order.
+  const std::string input = MixedInput(200);
+  const ProcessOutcome all = RunQuorbel({"--report", "--seed", "5", "-j", "1"}, input);
+  QProcess process;
+  process.start("taskset", {"-c", "0", QStringLiteral(QUORBEL_BINARY), "--report", "--seed", "5", "-j", "0"});
+  ASSERT_TRUE(process.waitForStarted());
+  process.write(input.c_str());
+  process.closeWriteChannel();
+  ASSERT_TRUE(process.waitForFinished(20000));
+  EXPECT_TRUE(process.readAllStandardOutput().toStdString() == all.out);
+}
+
+}  // namespace
+}  // namespace quorbel::testing
