@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <csignal>
 #include <random>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -40,10 +39,6 @@ std::string MixedInput(int count) {
     input += '\n';
   }
   return input;
-}
-
-std::string WithoutSeconds(const std::string& json) {
-  return std::regex_replace(json, std::regex(",\"seconds\":[^}]*\\}"), "}");
 }
 
 class ParallelReport : public ::testing::Test {
