@@ -68,7 +68,7 @@ Form1* ShownWindow(RandomSource& random, PrimeFactorSource& factors) {
 // factorization, and what is the window's own.
 class TimedLibraryFactors final : public PrimeFactorSource {
  public:
-  std::optional<std::vector<PrimePower>> Factor(WholeNumber n) override {
+  std::optional<std::vector<PrimePower>> Factor(UInt128 n) override {
     const auto start = Clock::now();
     auto factors = LibraryPrimeFactors().Factor(n);
     seconds += std::chrono::duration<double>(Clock::now() - start).count();

@@ -32,6 +32,7 @@ template <bool kWithoutRho>
 void BM_Factor(benchmark::State& state) {
   const auto& numbers = Numbers(static_cast<NumberKind>(state.range(0)));
   std::vector<GEN> values;
+  values.reserve(numbers.size());
   for (const std::string& number : numbers) values.push_back(gclone(strtoi(number.c_str())));
   std::size_t next = 0;
   for (auto _ : state) {

@@ -55,7 +55,7 @@ bool CenterReads(const std::string& center, bool percent) {
       (void)Decimal::FromText(center);
     }
   } catch (const RunError& error) {
-    return error.Number() != static_cast<int>(ErrorNumber::TypeMismatch);
+    return error.Number() != static_cast<int>(ErrorNumber::kTypeMismatch);
   }
   return true;
 }

@@ -33,7 +33,7 @@ struct Line {
 class Batch {
  public:
   Batch(const LineReport& report, int workers, ReportSink& sink)
-      : report_(report), workers_(workers), capacity_(workers * kLinesInFlightPerWorker), sink_(sink) {}
+      : report_(report), workers_(workers), capacity_(static_cast<std::size_t>(workers) * kLinesInFlightPerWorker), sink_(sink) {}
 
   // Waits for room, then hands the lines to the workers; false once the batch stops.
   bool Add(std::vector<std::string>& texts);

@@ -12,7 +12,7 @@ namespace {
 
 std::string JsonOrNull(const std::optional<std::string>& text) { return text ? JsonString(*text) : "null"; }
 
-std::string WholeText(WholeNumber value) {
+std::string WholeText(UInt128 value) {
   std::string digits;
   do {
     digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));

@@ -51,7 +51,7 @@ FactoringThread::FactoringThread(std::function<void()> work, std::size_t pariSta
   pthread_attr_destroy(&attributes);
   if (error != 0) {
     if (parts_->withPari) pari_thread_free(&parts_->pari);
-    throw RunError(static_cast<int>(ErrorNumber::InvalidArgument), "Cannot start a factoring thread");
+    throw RunError(static_cast<int>(ErrorNumber::kInvalidArgument), "Cannot start a factoring thread");
   }
 }
 

@@ -15,11 +15,11 @@ std::string ModPowHexByBytes(const std::string& base, const std::string& exponen
   std::optional<ByteString> b = HexToBytes(base);
   std::optional<ByteString> e = HexToBytes(exponent);
   std::optional<ByteString> m = HexToBytes(modulus);
-  if (!b || !e || !m) throw RunError(ErrorNumber::InvalidArgument);
+  if (!b || !e || !m) throw RunError(ErrorNumber::kInvalidArgument);
   const std::size_t longest = std::max({m->size(), e->size(), b->size()});
   // The working length is a 16-bit signed count.
   if (longest > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
-    throw RunError(ErrorNumber::Overflow);
+    throw RunError(ErrorNumber::kOverflow);
   }
   const int l = static_cast<int>(longest);
   ResizeBytes(*m, l);

@@ -9,15 +9,15 @@ RunError::RunError(int number, const std::string& description)
 
 std::string DescriptionOf(ErrorNumber number) {
   switch (number) {
-    case ErrorNumber::InvalidArgument:
+    case ErrorNumber::kInvalidArgument:
       return "Invalid procedure call or argument";
-    case ErrorNumber::Overflow:
+    case ErrorNumber::kOverflow:
       return "Overflow";
-    case ErrorNumber::SubscriptOutOfRange:
+    case ErrorNumber::kSubscriptOutOfRange:
       return "Subscript out of range";
-    case ErrorNumber::DivisionByZero:
+    case ErrorNumber::kDivisionByZero:
       return "Division by zero";
-    case ErrorNumber::TypeMismatch:
+    case ErrorNumber::kTypeMismatch:
       return "Type mismatch";
   }
   std::string unknown = "Run-time error ";

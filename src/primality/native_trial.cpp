@@ -19,10 +19,10 @@ std::optional<std::int32_t> FirstPassingStep(const Montgomery128& ring, UInt128 
 
 std::optional<std::int32_t> SteppedFirstPassingStep(const Montgomery128& ring, UInt128 y,
                                                     std::int32_t m, EventPump& pump) {
-  const UInt128 minus_one = ring.Modulus() - ring.One();
+  const UInt128 minusOne = ring.Modulus() - ring.One();
   UInt128 power = y;
   for (std::int32_t k = 1; k <= m; ++k) {
-    if ((k == 1 && power == ring.One()) || power == minus_one) return k;
+    if ((k == 1 && power == ring.One()) || power == minusOne) return k;
     pump.Turn();
     power = ring.Multiply(power, y);
   }

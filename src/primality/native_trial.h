@@ -11,12 +11,12 @@ namespace quorbel {
 // One witness trial in two-word Montgomery arithmetic modulo an odd n: the
 // powers a^(k d) for k = 1 to m are (a^d)^k, so y = a^d is computed once
 // (one pump turn per squaring, as ModPowHex gives) and the steps go on from
-// it. Passes exactly when the trial as written passes, for 1 <= a < n.
+// it. Passes exactly when the walk's trial passes, for 1 <= a < n.
 bool NativeTrialPasses(const Montgomery128& ring, UInt128 a, UInt128 d, std::int32_t m,
                        EventPump& pump);
 
 // Up to this many steps a trial is stepped one multiplication at a time, with
-// the pump turns of the steps as written; beyond it, searched (step_search.h),
+// the pump turns of the walk's steps; beyond it, searched (step_search.h),
 // with a turn every kMultiplicationsPerSearchTurn multiplications instead.
 inline constexpr std::int32_t kLongestSteppedTrial = 64;
 

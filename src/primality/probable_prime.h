@@ -10,13 +10,13 @@ namespace quorbel {
 // verdict for every n and every witness.
 enum class Stepping {
   // Two-word Montgomery arithmetic for odd whole n from 3 to 2^92, where the
-  // powers as written come back exact, after a screen by the small prime
+  // powers of the walk come back exact, after a screen by the small prime
   // factors of n that settles most failing trials; above 2^92 only the first
-  // step of each trial (FirstHexStepPasses); the steps as written elsewhere.
+  // step of each trial (FirstHexStepPasses); the walk's steps elsewhere.
   kNative,
   // ModPowHex on hexadecimal texts at every step, as the steps are written:
   // the reference the native stepping is checked and measured against.
-  kAsWritten,
+  kWalk,
 };
 
 // Randomized test of the Miller-Rabin kind with five witness trials: with

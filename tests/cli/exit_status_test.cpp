@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"NumberWithoutReport", {"91"}, 2, "Try 'quorbel --help'"},
                       ExitCase{"NotWhole", {"--report", "12.5"}, 1, "quorbel: not a whole number: 12.5\n"},
                       ExitCase{"Negative", {"--report", "--", "-15"}, 1, "-15: "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(QuorbelFailures, AFailedNumberIsNamedOnStandardErrorAndTheOthersAreStillReported) {
   const std::string tooLong = "1234567890123456789012345678";

@@ -78,7 +78,7 @@ TEST(QuorbelReport, JsonGivesOneObjectPerNumberWithTheEnginesOutcome) {
 
     EXPECT_EQ(object["number"].toString().toStdString(), number);
     std::vector<std::string> lines;
-    for (const QJsonValue& value : object["lines"].toArray()) lines.push_back(value.toString().toStdString());
+    for (const auto& value : object["lines"].toArray()) lines.push_back(value.toString().toStdString());
     EXPECT_EQ(lines, expected.lines);
     EXPECT_EQ(object["factors"].isNull(), expected.factors.empty());
     EXPECT_EQ(object["factors"].toString().toStdString(), expected.factors);

@@ -5,7 +5,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <regex>
 #include <string>
 
 #include "quorbel_process.h"
@@ -39,10 +38,6 @@ TEST(ShellPipeline, AFullDeviceIsAWriteErrorWithStatusOne) {
     EXPECT_EQ(outcome.exitCode, 1);
     EXPECT_EQ(outcome.err, "quorbel: write error: No space left on device\n");
   }
-}
-
-std::string WithoutSeconds(const std::string& json) {
-  return std::regex_replace(json, std::regex(",\"seconds\":[^}]*\\}"), "}");
 }
 
 TEST(ShellPipeline, GnuParallelKeepsTheBlocksInOrder) {

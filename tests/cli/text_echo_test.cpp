@@ -17,7 +17,8 @@ TEST(ShortEcho, ShowsAtMostSixtyCharactersWithControlsEscapedAndBadBytesReplaced
       {"12a", "12a"},
       {sixty, sixty},
       {sixty + "8", sixty + "\u2026"},
-      {std::string(10'000'000, 'x'), std::string(60, 'x') + "\u2026"},
+      // A line of ten million characters, on purpose.
+      {std::string(10'000'000, 'x'), std::string(60, 'x') + "\u2026"},  // NOLINT(bugprone-string-constructor)
       {std::string("\x1b[2J\0bell\x07", 10), "\\x1B[2J\\x00bell\\x07"},
       {"tab\there\x7f", "tab\\x09here\\x7F"},
       {"\xff" "91 \xc3\xbc", "\uFFFD" "91 \u00FC"},

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/factor_command.h"
-#include "recording_window.h"
-#include "report_lines.h"
+#include "support/recording_host.h"
+#include "support/report_lines.h"
 
 namespace quorbel::testing {
 namespace {
@@ -32,16 +32,16 @@ struct StoppedSearch {
     window.onTurn = [this, escAt, watched] {
       const long long candidate = window.Candidates();
       if (std::find(watched.begin(), watched.end(), candidate) != watched.end()) {
-        linesAfter[candidate] = window.report;
-        stripAfter[candidate] = window.progressCaption;
+        linesAfter[candidate] = window.report.lines;
+        stripAfter[candidate] = window.report.progressCaption;
       }
       if (candidate == escAt) window.state.bCancel = true;
     };
-    FactorCommand(window);
+    FactorCommand(window.Host());
   }
 
   ChosenDraws draws;
-  RecordingWindow window;
+  RecordingHost window;
   std::map<long long, Lines> linesAfter;
   std::map<long long, std::string> stripAfter;
 };
@@ -62,19 +62,19 @@ TEST(LongSearch, WarnsAtTheHundredThousandthCandidateAndStopsAtEsc) {
 
   // Esc in the turn after candidate 100001 is seen by the next candidate.
   EXPECT_EQ(search.window.Candidates(), 100002);
-  EXPECT_EQ(search.window.report, warned);
-  EXPECT_EQ(search.window.factorsText, "");
-  EXPECT_EQ(search.window.ProgressToolTipText(), " 100002 perfect square sums");
+  EXPECT_EQ(search.window.report.lines, warned);
+  EXPECT_EQ(search.window.report.factors, "");
+  EXPECT_EQ(search.window.report.ProgressToolTipText(), " 100002 perfect square sums");
   EXPECT_EQ(search.window.controls, kLockedThenRestored);
 }
 
 TEST(LongSearch, NoWarningOnceADivisorWasFound) {
   const StoppedSearch search(kThreeTimesSlowSemiprime, 100001, {});
   EXPECT_EQ(search.window.Candidates(), 100002);
-  const Lines& report = search.window.report;
+  const Lines& report = search.window.report.lines;
   EXPECT_NE(std::find(report.begin(), report.end(), "Composite: 300553725369"), report.end());
   EXPECT_EQ(std::find(report.begin(), report.end(), kWarning[2]), report.end());
-  EXPECT_EQ(search.window.factorsText, "");
+  EXPECT_EQ(search.window.report.factors, "");
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 #include "engine/factor_command.h"
 #include "engine/factor_run.h"
-#include "recording_window.h"
+#include "support/recording_host.h"
 
 namespace quorbel::testing {
 namespace {
@@ -97,7 +97,7 @@ struct OverBudget {};
 
 Outcome Run(const Case& c, bool primesKnown) {
   SometimesPassingDraws draws(c.seed, c.passEvery);
-  RecordingWindow window(draws);
+  RecordingHost window(draws);
   window.factors.known = primesKnown;
   window.centerText = c.setting.center;
   window.squareRootMode = !c.setting.percent;
@@ -113,16 +113,16 @@ Outcome Run(const Case& c, bool primesKnown) {
   try {
     if (c.factorTest) {
       Decimal N = Decimal::FromText(c.number);
-      FactorNumber(N, window);
+      FactorNumber(N, window.Host());
     } else {
-      FactorCommand(window);
+      FactorCommand(window.Host());
     }
   } catch (const OverBudget&) {
     overBudget = true;
   }
   const WindowState& s = window.state;
-  return {window.report,  window.factorsText, window.ProgressToolTipText(), window.progressCaption,
-          window.messages, window.liveValues, window.controls, window.lineShownLast, draws.drawn,
+  return {window.report.lines,  window.report.factors, window.report.ProgressToolTipText(), window.report.progressCaption,
+          window.report.messages, window.report.liveValues, window.controls, window.lineShownLast, draws.drawn,
           draws.reseeds,  s.bTestFactor,      s.bNonprime, s.bRootPending, s.bCancel, s.vRoot.ToText(),
           overBudget};
 }
@@ -197,7 +197,7 @@ class Numbers {
         return std::max<std::uint64_t>(product, 6);
       }
       case 4: {  // the square of a composite: no search either
-        const std::uint64_t c = 2 * (2 + Pick(400000));
+        const std::uint64_t c = std::uint64_t{2} * (2 + Pick(400000));
         return c * c;
       }
       case 5:  // a tiny prime times a large one
@@ -332,18 +332,18 @@ TEST(QuietCandidates, ALongSearchFromAboveTenToThe28StopsAtEsc) {
   std::vector<std::vector<std::string>> reports;
   for (const bool primesKnown : {true, false}) {
     ChosenDraws draws;
-    RecordingWindow window(draws);
+    RecordingHost window(draws);
     window.factors.known = primesKnown;
     window.numberText = "0050e27";
     window.onTurn = [&window] {
       if (window.turns == 200'000) window.state.bCancel = true;
       if (window.turns > 400'000) throw OverBudget{};
     };
-    ASSERT_NO_THROW(FactorCommand(window)) << primesKnown;
+    ASSERT_NO_THROW(FactorCommand(window.Host())) << primesKnown;
     EXPECT_TRUE(window.state.bCancel);
-    EXPECT_EQ(window.factorsText, "");
-    EXPECT_TRUE(window.messages.empty());
-    reports.push_back(window.report);
+    EXPECT_EQ(window.report.factors, "");
+    EXPECT_TRUE(window.report.messages.empty());
+    reports.push_back(window.report.lines);
   }
   const std::vector<std::string>& counted = reports[0];
   const std::vector<std::string>& evaluated = reports[1];

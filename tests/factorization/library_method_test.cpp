@@ -12,11 +12,11 @@
 namespace quorbel {
 namespace {
 
-WholeNumber FromMpz(const mpz_t n) {
+UInt128 FromMpz(const mpz_t n) {
   mpz_t high;
   mpz_init(high);
   mpz_tdiv_q_2exp(high, n, 64);
-  const WholeNumber whole = WholeNumber{mpz_get_ui(high)} << 64 | WholeNumber{mpz_getlimbn(n, 0)};
+  const UInt128 whole = UInt128{mpz_get_ui(high)} << 64 | UInt128{mpz_getlimbn(n, 0)};
   mpz_clear(high);
   return whole;
 }
@@ -33,8 +33,8 @@ std::vector<PrimePower> FullFactorization(const std::string& digits) {
   std::vector<PrimePower> powers;
   for (long k = 1; k < lg(gel(matrix, 1)); ++k) {
     const GEN prime = gcoeff(matrix, k, 1);
-    const WholeNumber high = itou(shifti(prime, -64));
-    const WholeNumber low = itou(remi2n(prime, 64));
+    const UInt128 high = itou(shifti(prime, -64));
+    const UInt128 low = itou(remi2n(prime, 64));
     powers.push_back({high << 64 | low, static_cast<int>(itos(gcoeff(matrix, k, 2)))});
   }
   set_avma(top);
@@ -54,58 +54,58 @@ class LibraryMethod : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(PrimeFactors(6).size(), 2U);  // starts PARI on this thread
-    gmp_randinit_mt(state_);
-    gmp_randseed_ui(state_, 20261224);
-    mpz_inits(n_, p_, q_, nullptr);
+    gmp_randinit_mt(state);
+    gmp_randseed_ui(state, 20261224);
+    mpz_inits(n, p, q, nullptr);
   }
   void TearDown() override {
-    mpz_clears(n_, p_, q_, nullptr);
-    gmp_randclear(state_);
+    mpz_clears(n, p, q, nullptr);
+    gmp_randclear(state);
   }
 
   void ExpectSameAsFullFactorization() {
-    const std::string digits = Digits(n_);
-    EXPECT_EQ(PrimeFactors(FromMpz(n_)), FullFactorization(digits)) << digits;
+    const std::string digits = Digits(n);
+    EXPECT_EQ(PrimeFactors(FromMpz(n)), FullFactorization(digits)) << digits;
   }
 
-  gmp_randstate_t state_;
-  mpz_t n_, p_, q_;
+  gmp_randstate_t state;
+  mpz_t n, p, q;
 };
 
 TEST_F(LibraryMethod, BalancedSemiprimesOfUpTo96Bits) {
   for (int k = 0; k < 1500; ++k) {
     const unsigned bits = 40 + k % 56;
-    RandomPrime(p_, state_, bits / 2);
-    RandomPrime(q_, state_, bits - bits / 2);
-    mpz_mul(n_, p_, q_);
+    RandomPrime(p, state, bits / 2);
+    RandomPrime(q, state, bits - bits / 2);
+    mpz_mul(n, p, q);
     ExpectSameAsFullFactorization();
   }
 }
 
 TEST_F(LibraryMethod, SmallPrimeTimesLargePrime) {
   for (int k = 0; k < 1500; ++k) {
-    RandomPrime(p_, state_, 20 + k % 11);
-    RandomPrime(q_, state_, 57 + k % 4);
-    mpz_mul(n_, p_, q_);
+    RandomPrime(p, state, 20 + k % 11);
+    RandomPrime(q, state, 57 + k % 4);
+    mpz_mul(n, p, q);
     ExpectSameAsFullFactorization();
   }
 }
 
 TEST_F(LibraryMethod, RandomNumbersOfEveryBitLength) {
   for (int k = 0; k < 3000; ++k) {
-    mpz_urandomb(n_, state_, 2 + k % 95);
-    mpz_add_ui(n_, n_, 1);
+    mpz_urandomb(n, state, 2 + k % 95);
+    mpz_add_ui(n, n, 1);
     ExpectSameAsFullFactorization();
   }
 }
 
 TEST_F(LibraryMethod, PrimePowersAndProductsOfThreePrimes) {
   for (int k = 0; k < 600; ++k) {
-    RandomPrime(p_, state_, 12 + k % 20);
-    mpz_pow_ui(n_, p_, 2 + k % 2);
-    RandomPrime(q_, state_, 16 + k % 16);
-    mpz_mul(n_, n_, q_);
-    if (mpz_sizeinbase(n_, 2) > 96) continue;
+    RandomPrime(p, state, 12 + k % 20);
+    mpz_pow_ui(n, p, 2 + k % 2);
+    RandomPrime(q, state, 16 + k % 16);
+    mpz_mul(n, n, q);
+    if (mpz_sizeinbase(n, 2) > 96) continue;
     ExpectSameAsFullFactorization();
   }
 }

@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "counting_pump.h"
+#include "support/counting_pump.h"
 #include "numbers/run_error.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -43,12 +44,9 @@ TEST(ModPowHexSteps, KnownPowers) {
 TEST(ModPowHexSteps, TextThatIsNotHexadecimalRaisesInvalidArgument) {
   NoEventPump pump;
   for (const char* bad : {"12G4", "-1", " 5"}) {
-    try {
-      ModPowHex("2", bad, "7", pump);
-      ADD_FAILURE() << bad << " was accepted";
-    } catch (const RunError& error) {
-      EXPECT_EQ(error.Number(), static_cast<int>(ErrorNumber::InvalidArgument));
-    }
+    EXPECT_EQ(testing::RaisedErrorNumber([&] { ModPowHex("2", bad, "7", pump); }),
+              testing::kInvalidArgument)
+        << bad;
   }
 }
 

@@ -36,15 +36,15 @@ std::string FileText(const fs::path& path) {
 class InstallTree : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    prefixDir_ = std::make_unique<QTemporaryDir>();
-    install_ = RunCommand(QStringLiteral(CMAKE_COMMAND),
-                   {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefixDir_->path()});
+    prefixDir = std::make_unique<QTemporaryDir>();
+    install = RunCommand(QStringLiteral(CMAKE_COMMAND),
+                   {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefixDir->path()});
   }
-  static void TearDownTestSuite() { prefixDir_.reset(); }
+  static void TearDownTestSuite() { prefixDir.reset(); }
 
-  void SetUp() override { ASSERT_EQ(install_.exitCode, 0) << install_.output; }
+  void SetUp() override { ASSERT_EQ(install.exitCode, 0) << install.output; }
 
-  static fs::path Prefix() { return prefixDir_->path().toStdString(); }
+  static fs::path Prefix() { return prefixDir->path().toStdString(); }
 
   // Runs a validator on an installed file, or skips when it is not installed.
   static void ExpectValid(const char* tool, QStringList arguments, const fs::path& file) {
@@ -58,8 +58,8 @@ class InstallTree : public ::testing::Test {
   static const char* const kAppId;
 
  private:
-  static inline std::unique_ptr<QTemporaryDir> prefixDir_;
-  static inline Command install_;
+  static inline std::unique_ptr<QTemporaryDir> prefixDir;
+  static inline Command install;
 };
 
 const char* const InstallTree::kAppId = "org.quorbel.Quorbel";

@@ -7,7 +7,7 @@
 #include "gmp_numbers.h"
 #include "primality/native_trial.h"
 #include "primality/step_search.h"
-#include "test_doubles.h"
+#include "support/counting_pump.h"
 
 namespace quorbel {
 namespace {
@@ -139,9 +139,9 @@ TEST(SearchedFirstPassingStep, TurnsThePumpThroughoutALongSearch) {
   std::mt19937_64 bits(11);
   const OrderedWitness w = WitnessWithStep(GmpNextPrime(std::int32_t{1} << 30), bits);
   const Montgomery128 ring(w.p);
-  const UInt128 odd_order = ring.Multiply(w.y, w.y);
+  const UInt128 oddOrder = ring.Multiply(w.y, w.y);
   CountingPump pump;
-  EXPECT_EQ(SearchedFirstPassingStep(ring, odd_order, std::int32_t{1} << 30, pump), std::nullopt);
+  EXPECT_EQ(SearchedFirstPassingStep(ring, oddOrder, std::int32_t{1} << 30, pump), std::nullopt);
   // 2^15 baby steps and 2^15 giant steps.
   EXPECT_GE(pump.turns, 2 * 32768 / kMultiplicationsPerSearchTurn - 1);
 }

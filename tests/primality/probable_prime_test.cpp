@@ -7,7 +7,9 @@
 #include "gmp_numbers.h"
 #include "numbers/run_error.h"
 #include "primality/probable_prime.h"
-#include "test_doubles.h"
+#include "support/counting_pump.h"
+#include "support/random_draws.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -17,7 +19,7 @@ using testing::DrawForWitness;
 using testing::ScriptedRandom;
 using testing::ToDecimal;
 
-constexpr Stepping kBothSteppings[] = {Stepping::kNative, Stepping::kAsWritten};
+constexpr Stepping kBothSteppings[] = {Stepping::kNative, Stepping::kWalk};
 
 bool DefaultVerdict(UInt128 n) {
   Decimal value = ToDecimal(n);
@@ -44,7 +46,7 @@ TEST(IsProbablePrime, EveryPrimeOfEverySizeAndEveryPowerOfTwoPasses) {
 // n = 9: s = 3, d = 1, m = 8, so x runs through the powers w^k mod 9.
 struct NineCase {
   int witness;
-  int passing_step;  // 0: no step passes
+  int passingStep;  // 0: no step passes
 };
 constexpr NineCase kNineCases[] = {
     {1, 1},  // x = 1 at k = 1
@@ -64,14 +66,14 @@ TEST(IsProbablePrime, NineIsJudgedByItsWitnessesDrawnFiveTimes) {
       Decimal n = 9;
       ScriptedRandom random(std::vector<float>(5, DrawForWitness(c.witness, 9)));
       CountingPump pump;
-      const bool passes = c.passing_step != 0;
+      const bool passes = c.passingStep != 0;
       EXPECT_EQ(IsProbablePrime(n, random, pump, stepping), passes);
       EXPECT_EQ(random.reseeds, 1);
-      EXPECT_EQ(random.draws_taken, passes ? 5u : 1u);
+      EXPECT_EQ(random.drawsTaken, passes ? 5u : 1u);
       // A turn after every failing step and between trials; the natively
       // stepped powers of d = 1 need no squaring.
       if (stepping == Stepping::kNative) {
-        EXPECT_EQ(pump.turns, passes ? 5 * (c.passing_step - 1) + 4 : 8);
+        EXPECT_EQ(pump.turns, passes ? 5 * (c.passingStep - 1) + 4 : 8);
       }
     }
   }
@@ -81,7 +83,7 @@ struct DrawsCase {
   int n;
   std::vector<int> witnesses;
   bool verdict;
-  long long native_turns;
+  long long nativeTurns;
 };
 
 class ScriptedDrawsTest : public ::testing::TestWithParam<DrawsCase> {};
@@ -95,9 +97,9 @@ TEST_P(ScriptedDrawsTest, FirstFailingTrialDecides) {
     ScriptedRandom random(draws);
     CountingPump pump;
     EXPECT_EQ(IsProbablePrime(n, random, pump, stepping), c.verdict);
-    EXPECT_EQ(random.draws_taken, c.witnesses.size());
+    EXPECT_EQ(random.drawsTaken, c.witnesses.size());
     if (stepping == Stepping::kNative) {
-      EXPECT_EQ(pump.turns, c.native_turns);
+      EXPECT_EQ(pump.turns, c.nativeTurns);
     }
   }
 }
@@ -132,7 +134,7 @@ TEST(IsProbablePrime, TwoAndFourAndAnythingBelowTwoNeedNoDraw) {
     CountingPump pump;
     EXPECT_EQ(IsProbablePrime(n, random, pump), verdict) << value;
     EXPECT_EQ(random.reseeds, 0);
-    EXPECT_EQ(random.draws_taken, 0u);
+    EXPECT_EQ(random.drawsTaken, 0u);
     EXPECT_EQ(pump.turns, 0);
   }
 }
@@ -156,14 +158,11 @@ TEST(IsProbablePrime, TwoToThe31DividingNMinusOneOverflowsInTheFirstTrial) {
     Decimal n = Decimal::FromText(text);
     ScriptedRandom random({0.5f});
     NoEventPump pump;
-    try {
-      IsProbablePrime(n, random, pump);
-      ADD_FAILURE() << text << " gave a verdict";
-    } catch (const RunError& error) {
-      EXPECT_EQ(error.Number(), 6) << text;
-    }
+    EXPECT_EQ(testing::RaisedErrorNumber([&] { IsProbablePrime(n, random, pump); }),
+              testing::kOverflow)
+        << text;
     EXPECT_EQ(random.reseeds, 1);
-    EXPECT_EQ(random.draws_taken, 1u);
+    EXPECT_EQ(random.drawsTaken, 1u);
   }
 }
 
@@ -188,9 +187,9 @@ TEST(IsProbablePrime, RejectsCarmichaelNumbersStrongPseudoprimesAndSemiprimes) {
   // pseudoprimes) and far less for the others; 4 calls of 10 judging prime
   // would take odds below 10^-9.
   for (const UInt128 n : composites) {
-    int judged_prime = 0;
-    for (int call = 0; call < 10; ++call) judged_prime += DefaultVerdict(n);
-    EXPECT_LE(judged_prime, 3) << ToDecimal(n).ToText();
+    int judgedPrime = 0;
+    for (int call = 0; call < 10; ++call) judgedPrime += DefaultVerdict(n);
+    EXPECT_LE(judgedPrime, 3) << ToDecimal(n).ToText();
   }
 }
 

@@ -4,7 +4,7 @@
 
 #include "gmp_numbers.h"
 #include "primality/window_power.h"
-#include "test_doubles.h"
+#include "support/counting_pump.h"
 
 namespace quorbel {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "primality/witness.h"
-#include "test_doubles.h"
+#include "support/random_draws.h"
 
 namespace quorbel {
 namespace {

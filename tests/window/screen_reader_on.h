@@ -16,12 +16,12 @@ class ScreenReaderOn {
  protected:
   ScreenReaderOn() {
     Platform().setActive(true);
-    listener() = [this](QAccessibleEvent* event) { Heard(event); };
+    Listener() = [this](QAccessibleEvent* event) { Heard(event); };
     QAccessible::installUpdateHandler(&Record);
   }
   virtual ~ScreenReaderOn() {
     QAccessible::installUpdateHandler(nullptr);
-    listener() = nullptr;
+    Listener() = nullptr;
     Platform().setActive(false);
   }
 
@@ -43,7 +43,7 @@ class ScreenReaderOn {
   }
 
  private:
-  static std::function<void(QAccessibleEvent*)>& listener() {
+  static std::function<void(QAccessibleEvent*)>& Listener() {
     static std::function<void(QAccessibleEvent*)> heard;
     return heard;
   }
@@ -51,8 +51,8 @@ class ScreenReaderOn {
     return *QGuiApplicationPrivate::platformIntegration()->accessibility();
   }
   static void Record(QAccessibleEvent* event) {
-    if (listener()) {
-      listener()(event);
+    if (Listener()) {
+      Listener()(event);
     }
   }
 };

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "primality/random_source.h"
-#include "switchable_factors.h"
+#include "support/switchable_factors.h"
 #include "window/form1.h"
 
 namespace quorbel {
