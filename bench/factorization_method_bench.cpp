@@ -44,7 +44,9 @@ void BM_Factor(benchmark::State& state) {
   for (GEN value : values) gunclone(value);
 }
 
-void Sets(benchmark::internal::Benchmark* b) { b->ArgName("set")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond); }
+void Sets(benchmark::internal::Benchmark* b) {
+  b->ArgName("set")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+}
 
 BENCHMARK(BM_Factor<false>)->Name("Z_factor")->Apply(Sets);
 BENCHMARK(BM_Factor<true>)->Name("factorint_flag4")->Apply(Sets);

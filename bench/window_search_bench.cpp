@@ -16,13 +16,13 @@
 #include <memory>
 
 #include "bare_search_loop.h"
+#include "engine/factor_run.h"
 #include "no_prime_factors.h"
 #include "offscreen_benchmarks.h"
-#include "window_candidates.h"
-#include "windowless_run.h"
-#include "engine/factor_run.h"
 #include "primality/random_source.h"
 #include "window/form1.h"
+#include "window_candidates.h"
+#include "windowless_run.h"
 
 namespace quorbel {
 namespace {
@@ -99,8 +99,7 @@ void BM_EscLatency(benchmark::State& state) {
     press.setSingleShot(true);
     press.setTimerType(Qt::PreciseTimer);
     QObject::connect(&press, &QTimer::timeout, [&] {
-      QCoreApplication::postEvent(form.windowHandle(),
-                                  new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+      QCoreApplication::postEvent(form.windowHandle(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     });
     due = Clock::now() + std::chrono::milliseconds(delayMs);
     press.start(delayMs);

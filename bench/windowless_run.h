@@ -17,7 +17,8 @@ namespace quorbel {
 // stops once it has counted that many candidates.
 class WindowlessRun {
  public:
-  explicit WindowlessRun(const std::string& number, long long limit = 0) : inputs_(random_), report_(inputs_.state, limit) {
+  explicit WindowlessRun(const std::string& number, long long limit = 0)
+      : inputs_(random_), report_(inputs_.state, limit) {
     inputs_.numberText = number;
     inputs_.factorSource = &noPrimes_;
   }

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "bare_search_loop.h"
 #include "engine/factor_run.h"
 #include "engine/search_values.h"
-#include "bare_search_loop.h"
 #include "windowless_run.h"
 
 namespace quorbel {

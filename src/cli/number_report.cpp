@@ -2,8 +2,8 @@
 
 #include <chrono>
 #include <optional>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "cli/interrupt_flag.h"
 #include "engine/factor_command.h"

@@ -51,8 +51,9 @@ void PrintJsonReport(const NumberReport& report, std::ostream& out) {
       << ",\"message\":" << JsonOrNull(report.message ? report.message : report.refusal)
       << ",\"seconds\":" << report.seconds;
   const ProvenFactors proven = ProveReport(report);
-  out << ",\"prime_factors\":" << JsonPrimes(proven.primes) << ",\"verdicts_exact\":"
-      << (proven.verdictsExact ? (*proven.verdictsExact ? "true" : "false") : "null") << "}\n";
+  out << ",\"prime_factors\":" << JsonPrimes(proven.primes)
+      << ",\"verdicts_exact\":" << (proven.verdictsExact ? (*proven.verdictsExact ? "true" : "false") : "null")
+      << "}\n";
 }
 
 void PrintFailure(const NumberReport& report, std::ostream& err) {

@@ -44,7 +44,7 @@ class CandidateEvents {
   UInt128 NextOddDivisor(UInt128 genNum);
 
   UInt128 N_;
-  std::vector<PrimePower> primes_;  // exponents above 0 only
+  std::vector<PrimePower> primes_;    // exponents above 0 only
   std::vector<UInt128> oddDivisors_;  // of N, increasing; made when first needed
 };
 

@@ -35,7 +35,7 @@ CandidateEnd FactorSteps(const Candidate& candidate, Search& search, const RunHo
   host.report.AddReportLine("Composite: " + search.N.ToText());
   host.report.AddReportLine("");
   host.report.AddReportLine(std::string(candidate.sMethod) + " " + candidate.vSqr.ToText() + " , " +
-                       candidate.vDiff.ToText() + "  =  GCD: " + candidate.vGcd.ToText());
+                            candidate.vDiff.ToText() + "  =  GCD: " + candidate.vGcd.ToText());
   search.N = search.N / candidate.vGcd;
   search.floorRoot = FloorSquareRoot(search.N);
   search.StoreFactor(search.nFactor, candidate.vGcd);

@@ -27,9 +27,9 @@ class FixedInputs : public RunInputs {
   bool SquareRootModeChosen() override { return squareRootMode; }
 
   WindowState state;
-  std::string numberText;         // txN
+  std::string numberText;           // txN
   std::string centerText = "1.76";  // txCenter
-  bool squareRootMode = true;     // optSqr rather than optPer
+  bool squareRootMode = true;       // optSqr rather than optPer
   PrimeFactorSource* factorSource = &LibraryPrimeFactors();
 
  private:

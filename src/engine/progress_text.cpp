@@ -14,9 +14,7 @@ bool IsMarksOnly(const std::string& caption) {
 
 }  // namespace
 
-std::string ProgressToolTip(const Decimal& count) {
-  return count.ToPaddedText() + " perfect square sums";
-}
+std::string ProgressToolTip(const Decimal& count) { return count.ToPaddedText() + " perfect square sums"; }
 
 std::string ProgressCaptionAfter(std::string caption, UInt128 marks) {
   // Any caption becomes marks only within one round of the strip; from then

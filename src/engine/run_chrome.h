@@ -10,7 +10,7 @@ class RunChrome {
  public:
   virtual ~RunChrome() = default;
 
-  virtual void SetRunControlsLocked(bool) {}  // Command1/Command2 disabled, txN/txCenter locked
+  virtual void SetRunControlsLocked(bool) {}   // Command1/Command2 disabled, txN/txCenter locked
   virtual void SetHint(const std::string&) {}  // Label1
   virtual void FocusNewNumberButton() {}       // Command2
   // Scrolls the last report line into view and leaves nothing selected.

@@ -6,13 +6,9 @@
 
 namespace quorbel {
 
-namespace {
+namespace {}  // namespace
 
-}  // namespace
-
-Decimal FloorSquareRoot(const Decimal& N) {
-  return Decimal::FromDouble(std::floor(std::sqrt(N.ToDouble())));
-}
+Decimal FloorSquareRoot(const Decimal& N) { return Decimal::FromDouble(std::floor(std::sqrt(N.ToDouble()))); }
 
 void KeepSquareInRange(const Decimal& root, Decimal& square) {
   if (root.Scale() == 0) {

@@ -8,9 +8,7 @@
 
 namespace quorbel {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 UInt128 QuietRunLength(Int128 vPos, Int128 hi, Search& search, const RunHost& host) {
   const WindowState& state = host.inputs.State();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/search.h"
 #include "engine/run_host.h"
+#include "engine/search.h"
 #include "numbers/whole_numbers.h"
 
 namespace quorbel {

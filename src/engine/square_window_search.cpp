@@ -5,9 +5,9 @@
 
 #include "engine/candidate_steps.h"
 #include "engine/prime_verdict.h"
-#include "engine/skip_ahead.h"
 #include "engine/search.h"
 #include "engine/search_values.h"
+#include "engine/skip_ahead.h"
 
 namespace quorbel {
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "numbers/whole_numbers.h"
 #include <vector>
+
+#include "numbers/whole_numbers.h"
 
 namespace quorbel {
 

@@ -17,8 +17,8 @@ bool LastByteIsOdd(const ByteString& s, int l) { return (s[l - 1] & 1) != 0; }
 
 }  // namespace
 
-ByteString ModPowBytes(const ByteString& base, const ByteString& exponent,
-                       const ByteString& modulus, int l, EventPump& pump) {
+ByteString ModPowBytes(const ByteString& base, const ByteString& exponent, const ByteString& modulus, int l,
+                       EventPump& pump) {
   RequireLength(base, l);
   RequireLength(exponent, l);
   RequireLength(modulus, l);
@@ -36,8 +36,7 @@ ByteString ModPowBytes(const ByteString& base, const ByteString& exponent,
   return r;
 }
 
-ByteString ModMulBytes(const ByteString& a, const ByteString& b,
-                       const ByteString& modulus, int l) {
+ByteString ModMulBytes(const ByteString& a, const ByteString& b, const ByteString& modulus, int l) {
   RequireLength(a, l);
   RequireLength(b, l);
   ByteString s(l, 0);

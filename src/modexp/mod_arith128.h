@@ -3,9 +3,9 @@
 #include <bit>
 #include <cstdint>
 
-#include "pump/event_pump.h"
 #include "modexp/square_and_multiply.h"
 #include "numbers/whole_numbers.h"
+#include "pump/event_pump.h"
 
 namespace quorbel {
 
@@ -69,8 +69,8 @@ class Montgomery128 {
     const UInt128 middle = static_cast<UInt128>(HighWord(low)) + LowWord(cross1) + LowWord(cross2);
     const std::uint64_t t0 = LowWord(low);
     std::uint64_t t1 = LowWord(middle);
-    UInt128 high = static_cast<UInt128>(HighWord(a)) * HighWord(b) + HighWord(cross1) +
-                   HighWord(cross2) + HighWord(middle);
+    UInt128 high =
+        static_cast<UInt128>(HighWord(a)) * HighWord(b) + HighWord(cross1) + HighWord(cross2) + HighWord(middle);
     // Add m n for m chosen so that the low word vanishes, one word at a time.
     const std::uint64_t m0 = t0 * neg_inverse_;
     UInt128 c = static_cast<UInt128>(m0) * LowWord(modulus_) + t0;

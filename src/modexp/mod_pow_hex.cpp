@@ -10,8 +10,8 @@
 
 namespace quorbel {
 
-std::string ModPowHexByBytes(const std::string& base, const std::string& exponent,
-                             const std::string& modulus, EventPump& pump) {
+std::string ModPowHexByBytes(const std::string& base, const std::string& exponent, const std::string& modulus,
+                             EventPump& pump) {
   std::optional<ByteString> b = HexToBytes(base);
   std::optional<ByteString> e = HexToBytes(exponent);
   std::optional<ByteString> m = HexToBytes(modulus);
@@ -32,8 +32,8 @@ std::string ModPowHexByBytes(const std::string& base, const std::string& exponen
 
 // Operands outside the conditions take the byte-string steps, whose results
 // alone define them there.
-std::string ModPowHex(const std::string& base, const std::string& exponent,
-                      const std::string& modulus, EventPump& pump) {
+std::string ModPowHex(const std::string& base, const std::string& exponent, const std::string& modulus,
+                      EventPump& pump) {
   const std::optional<UInt128> b = ParseHexWords(base);
   const std::optional<UInt128> e = ParseHexWords(exponent);
   const std::optional<UInt128> m = ParseHexWords(modulus);

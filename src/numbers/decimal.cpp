@@ -7,9 +7,7 @@ namespace quorbel {
 
 void Decimal::ThrowOverflow() { throw RunError(ErrorNumber::kOverflow); }
 
-bool Decimal::IsWhole() const noexcept {
-  return scale_ == 0 || coefficient_ % wide::Pow10(scale_) == 0;
-}
+bool Decimal::IsWhole() const noexcept { return scale_ == 0 || coefficient_ % wide::Pow10(scale_) == 0; }
 
 Decimal Decimal::operator-() const noexcept { return Decimal(coefficient_, scale_, !negative_); }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "numbers/whole_numbers.h"
 #include <compare>
 #include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "numbers/whole_numbers.h"
 
 namespace quorbel {
 
@@ -22,14 +23,14 @@ class Decimal {
  public:
   static constexpr int kMaxScale = 28;
 
-  constexpr Decimal() noexcept = default;  // the empty value
-  Decimal(int value) noexcept : Decimal(static_cast<long long>(value)) {}  // NOLINT: implicit, as integers mix freely
+  constexpr Decimal() noexcept = default;                                   // the empty value
+  Decimal(int value) noexcept : Decimal(static_cast<long long>(value)) {}   // NOLINT: implicit, as integers mix freely
   Decimal(long value) noexcept : Decimal(static_cast<long long>(value)) {}  // NOLINT
-  Decimal(long long value) noexcept  // NOLINT
+  Decimal(long long value) noexcept                                         // NOLINT
       : Decimal(Magnitude(value), 0, value < 0) {}
-  Decimal(unsigned value) noexcept : Decimal(static_cast<unsigned long long>(value)) {}  // NOLINT
+  Decimal(unsigned value) noexcept : Decimal(static_cast<unsigned long long>(value)) {}       // NOLINT
   Decimal(unsigned long value) noexcept : Decimal(static_cast<unsigned long long>(value)) {}  // NOLINT
-  Decimal(unsigned long long value) noexcept : Decimal(UInt128{value}, 0, false) {}  // NOLINT
+  Decimal(unsigned long long value) noexcept : Decimal(UInt128{value}, 0, false) {}           // NOLINT
 
   // Built from parts; RunError(Overflow) when the coefficient exceeds 96 bits
   // or the scale lies outside 0..28.

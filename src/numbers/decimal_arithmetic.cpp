@@ -29,8 +29,7 @@ constexpr UInt128 k64BitLimit = UInt128{1} << 64;
 Decimal AddSigned(UInt128 a, int aScale, bool aNegative, UInt128 b, int bScale, bool bNegative) {
   if (aScale == bScale) {
     if (aNegative != bNegative) {
-      return a >= b ? Decimal::FromParts(a - b, aScale, aNegative)
-                    : Decimal::FromParts(b - a, aScale, bNegative);
+      return a >= b ? Decimal::FromParts(a - b, aScale, aNegative) : Decimal::FromParts(b - a, aScale, bNegative);
     }
     const UInt128 sum = a + b;  // below 2^97
     if (sum < kLimit) return Decimal::FromParts(sum, aScale, aNegative);
@@ -76,8 +75,7 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
   const int bDigits = wide::DigitCount(b.coefficient_);
   // Beyond 29 + b_digits - a_digits the quotient is at least 10^29 > 2^96.
   const int lowestPower = std::max(0, exponent);
-  for (int power = std::min(Decimal::kMaxScale + exponent, 29 + bDigits - aDigits);
-       power >= lowestPower; --power) {
+  for (int power = std::min(Decimal::kMaxScale + exponent, 29 + bDigits - aDigits); power >= lowestPower; --power) {
     U256 numerator = wide::MultiplyPow10(U256(a.coefficient_), power);
     const UInt128 remainder = wide::DivideInPlace(numerator, b.coefficient_);
     UInt128 quotient = numerator.Low128();  // below 10^30

@@ -124,8 +124,8 @@ double Decimal::ToDouble() const noexcept {
   const double sign = negative_ ? -1.0 : 1.0;
   if (scale_ == 0) return sign * static_cast<double>(coefficient_);
   if (coefficient_ < (UInt128{1} << 53) && scale_ <= kLargestExactPow10) {
-    return sign * (static_cast<double>(static_cast<std::uint64_t>(coefficient_)) /
-                   static_cast<double>(wide::Pow10(scale_)));
+    return sign *
+           (static_cast<double>(static_cast<std::uint64_t>(coefficient_)) / static_cast<double>(wide::Pow10(scale_)));
   }
   // Enough quotient bits for an exact rounding: at least 66 of them.
   const UInt128 unit = wide::Pow10(scale_);

@@ -28,7 +28,7 @@ Decimal RoundToDecimal(const wide::U256& magnitude, int scale, bool negative, bo
       kept = divided.quotient;
       const bool odd = (kept.limbs[0] & 1) != 0;
       roundUp = divided.droppedDigit > 5 ||
-                 (divided.droppedDigit == 5 && (divided.droppedRestNonzero || belowNonzero || odd));
+                (divided.droppedDigit == 5 && (divided.droppedRestNonzero || belowNonzero || odd));
     }
     if (!kept.FitsU128()) continue;
     const UInt128 coefficient = kept.Low128() + (roundUp ? 1 : 0);

@@ -11,8 +11,7 @@ namespace quorbel {
 // digits below the magnitude's last one (it only breaks ties, so the caller
 // passes true only where at least one digit is dropped). RunError(Overflow)
 // when not even scale 0 fits.
-Decimal RoundToDecimal(const wide::U256& magnitude, int scale, bool negative,
-                       bool belowNonzero = false);
+Decimal RoundToDecimal(const wide::U256& magnitude, int scale, bool negative, bool belowNonzero = false);
 
 // The largest scale RoundNarrowToDecimal takes: 10^38 is the largest power of
 // ten below 2^128.

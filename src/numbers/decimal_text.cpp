@@ -98,11 +98,9 @@ Decimal Decimal::FromText(std::string_view text) {
   if (power < -kExponentLimit) return Decimal(0, kMaxScale, number.negative);
   if (power >= 0) {
     if (wide::DigitCount(digits.kept) + power > 29) throw RunError(ErrorNumber::kOverflow);
-    return RoundToDecimal(wide::MultiplyPow10(wide::U256(digits.kept), static_cast<int>(power)), 0,
-                          number.negative);
+    return RoundToDecimal(wide::MultiplyPow10(wide::U256(digits.kept), static_cast<int>(power)), 0, number.negative);
   }
-  return RoundToDecimal(wide::U256(digits.kept), static_cast<int>(-power), number.negative,
-                        digits.droppedNonzero);
+  return RoundToDecimal(wide::U256(digits.kept), static_cast<int>(-power), number.negative, digits.droppedNonzero);
 }
 
 std::string Decimal::ToText() const {

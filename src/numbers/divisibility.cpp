@@ -12,9 +12,7 @@ namespace {
 // Below 10^28 the Decimal quotient of two whole numbers is exact enough that
 // its fraction is 0 exactly when the division is, so the integer remainder
 // gives the same answers.
-bool IsSmallWhole(const Decimal& value) noexcept {
-  return value.Scale() == 0 && value.RawCoefficient() < kTenPow28;
-}
+bool IsSmallWhole(const Decimal& value) noexcept { return value.Scale() == 0 && value.RawCoefficient() < kTenPow28; }
 
 Decimal AsDecimal(const Decimal& value) { return value.IsEmpty() ? Decimal(0) : value; }
 

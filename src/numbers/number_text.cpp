@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "numbers/run_error.h"
-#include "numbers/wide_uint.h"
 #include "numbers/whole_numbers.h"
+#include "numbers/wide_uint.h"
 
 namespace quorbel::number_text {
 namespace {
@@ -125,8 +125,7 @@ bool ReachesUnits(const ScannedNumber& number) noexcept {
     return number.exponent >= -static_cast<long long>(number.integerDigits.size() - firstNonzero - 1);
   }
   const std::size_t fractionNonzero = number.fractionDigits.find_first_not_of('0');
-  return fractionNonzero != std::string_view::npos &&
-         number.exponent > static_cast<long long>(fractionNonzero);
+  return fractionNonzero != std::string_view::npos && number.exponent > static_cast<long long>(fractionNonzero);
 }
 
 }  // namespace

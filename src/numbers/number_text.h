@@ -16,7 +16,7 @@ struct ScannedNumber {
   bool negative = false;
   std::string_view integerDigits;   // decimal digits before the point
   std::string_view fractionDigits;  // decimal digits after the point
-  long long exponent = 0;            // clamped far beyond any representable value
+  long long exponent = 0;           // clamped far beyond any representable value
   std::string_view unsignedText;    // the decimal number after its sign
   std::string_view hexDigits;
   std::size_t end = 0;  // the position just after the number

@@ -13,8 +13,7 @@ Decimal PowerReadBack(const Decimal& a, const Decimal& exponent, const Decimal& 
 
 }  // namespace
 
-bool HexTrialPasses(const Decimal& a, const Decimal& d, std::int32_t m, const Decimal& n,
-                    EventPump& pump) {
+bool HexTrialPasses(const Decimal& a, const Decimal& d, std::int32_t m, const Decimal& n, EventPump& pump) {
   const Decimal nMinus1 = n - 1;
   for (std::int32_t k = 1; k <= m; ++k) {
     const Decimal x = PowerReadBack(a, Decimal(k) * d, n, pump);

@@ -5,20 +5,18 @@
 
 namespace quorbel {
 
-bool NativeTrialPasses(const Montgomery128& ring, UInt128 a, UInt128 d, std::int32_t m,
-                       EventPump& pump) {
+bool NativeTrialPasses(const Montgomery128& ring, UInt128 a, UInt128 d, std::int32_t m, EventPump& pump) {
   const UInt128 y = WindowPower(ring, ring.ToForm(a), d, pump);
   return FirstPassingStep(ring, y, m, pump).has_value();
 }
 
-std::optional<std::int32_t> FirstPassingStep(const Montgomery128& ring, UInt128 y,
-                                             std::int32_t m, EventPump& pump) {
+std::optional<std::int32_t> FirstPassingStep(const Montgomery128& ring, UInt128 y, std::int32_t m, EventPump& pump) {
   if (m <= kLongestSteppedTrial) return SteppedFirstPassingStep(ring, y, m, pump);
   return SearchedFirstPassingStep(ring, y, m, pump);
 }
 
-std::optional<std::int32_t> SteppedFirstPassingStep(const Montgomery128& ring, UInt128 y,
-                                                    std::int32_t m, EventPump& pump) {
+std::optional<std::int32_t> SteppedFirstPassingStep(const Montgomery128& ring, UInt128 y, std::int32_t m,
+                                                    EventPump& pump) {
   const UInt128 minusOne = ring.Modulus() - ring.One();
   UInt128 power = y;
   for (std::int32_t k = 1; k <= m; ++k) {

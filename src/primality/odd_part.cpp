@@ -17,8 +17,7 @@ OddPart HalvedOddPart(const Decimal& n) {
 
 OddPart BitOddPart(UInt128 n) {
   const UInt128 nMinus1 = n - 1;
-  const int s = LowWord(nMinus1) != 0 ? std::countr_zero(LowWord(nMinus1))
-                                        : 64 + std::countr_zero(HighWord(nMinus1));
+  const int s = LowWord(nMinus1) != 0 ? std::countr_zero(LowWord(nMinus1)) : 64 + std::countr_zero(HighWord(nMinus1));
   return {Decimal::FromParts(nMinus1 >> s, 0, false), s};
 }
 

@@ -61,8 +61,6 @@ bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Stepping
   }
 }
 
-double QuotientFractionR8(const Decimal& p, const Decimal& q) {
-  return QuotientFraction(p, q).ToDouble();
-}
+double QuotientFractionR8(const Decimal& p, const Decimal& q) { return QuotientFraction(p, q).ToDouble(); }
 
 }  // namespace quorbel

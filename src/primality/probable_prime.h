@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pump/event_pump.h"
 #include "numbers/decimal.h"
 #include "primality/random_source.h"
+#include "pump/event_pump.h"
 
 namespace quorbel {
 
@@ -30,8 +30,7 @@ enum class Stepping {
 // after every step that does not pass and between trials, besides the turns
 // of each exponentiation. RunError(Overflow) when n - 1 is divisible by 2^31,
 // from the conversion of 2^s to a 32-bit integer in the first trial.
-bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump,
-                     Stepping stepping = Stepping::kNative);
+bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Stepping stepping = Stepping::kNative);
 
 // The fraction of the quotient p / q, as a Double.
 double QuotientFractionR8(const Decimal& p, const Decimal& q);

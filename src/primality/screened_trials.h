@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "pump/event_pump.h"
 #include "modexp/mod_arith128.h"
+#include "pump/event_pump.h"
 
 namespace quorbel {
 

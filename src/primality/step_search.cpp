@@ -8,7 +8,7 @@ namespace quorbel {
 namespace {
 
 struct BabyStep {
-  UInt128 power;     // y^j
+  UInt128 power;  // y^j
   std::int64_t j;
 };
 
@@ -18,8 +18,8 @@ struct BabyStep {
 // largest matching j gives the smallest k. A y that is not a unit can match
 // (both sides share its zero divisors) but no power of it is -1: the match is
 // checked by a direct power, and one that fails shows that no k passes.
-std::optional<std::int32_t> SmallestPowerToMinusOne(const Montgomery128& ring, UInt128 y,
-                                                    std::int32_t m, EventPump& pump) {
+std::optional<std::int32_t> SmallestPowerToMinusOne(const Montgomery128& ring, UInt128 y, std::int32_t m,
+                                                    EventPump& pump) {
   std::int64_t multiplications = 0;
   const auto counted = [&](UInt128 product) {
     if (++multiplications % kMultiplicationsPerSearchTurn == 0) pump.Turn();
@@ -43,9 +43,8 @@ std::optional<std::int32_t> SmallestPowerToMinusOne(const Montgomery128& ring, U
   UInt128 giant = giantStep;
   for (std::int64_t i = 1; (i - 1) * b < m; ++i) {
     const UInt128 wanted = ring.Modulus() - giant;  // -y^(i b); never a form when giant is 0
-    const auto after = std::upper_bound(
-        babies.begin(), babies.end(), wanted,
-        [](UInt128 value, const BabyStep& step) { return value < step.power; });
+    const auto after = std::upper_bound(babies.begin(), babies.end(), wanted,
+                                        [](UInt128 value, const BabyStep& step) { return value < step.power; });
     if (after != babies.begin() && std::prev(after)->power == wanted) {
       const std::int64_t k = i * b - std::prev(after)->j;
       NoEventPump noTurns;
@@ -59,8 +58,8 @@ std::optional<std::int32_t> SmallestPowerToMinusOne(const Montgomery128& ring, U
 
 }  // namespace
 
-std::optional<std::int32_t> SearchedFirstPassingStep(const Montgomery128& ring, UInt128 y,
-                                                     std::int32_t m, EventPump& pump) {
+std::optional<std::int32_t> SearchedFirstPassingStep(const Montgomery128& ring, UInt128 y, std::int32_t m,
+                                                     EventPump& pump) {
   const UInt128 minusOne = ring.Modulus() - ring.One();
   if (y == ring.One() || y == minusOne) return 1;
   UInt128 power = y;

@@ -61,11 +61,8 @@ Form1::Form1(RandomSource& random) : Form1(&random, LibraryPrimeFactors()) {}
 Form1::Form1(RandomSource& random, PrimeFactorSource& factors) : Form1(&random, factors) {}
 
 Form1::Form1(RandomSource* given, PrimeFactorSource& factors)
-    : random_(given != nullptr ? *given : clockRandom_),
-      factors_(factors),
-      messageBox_([this](const QString& text) {
-        QMessageBox box(QMessageBox::Information, QLatin1String(kApplicationTitle), text,
-                        QMessageBox::Ok, this);
+    : random_(given != nullptr ? *given : clockRandom_), factors_(factors), messageBox_([this](const QString& text) {
+        QMessageBox box(QMessageBox::Information, QLatin1String(kApplicationTitle), text, QMessageBox::Ok, this);
         box.exec();
       }) {
   // Before the first control exists: the toolkit keeps the interface it
@@ -193,9 +190,7 @@ void Form1::Turn() {
   nextEventTurn_ = std::chrono::steady_clock::now() + kEventTurnInterval;
 }
 
-void Form1::HoldEventTurnsAtRunStart() {
-  nextEventTurn_ = std::chrono::steady_clock::now() + kFirstEventTurnAfter;
-}
+void Form1::HoldEventTurnsAtRunStart() { nextEventTurn_ = std::chrono::steady_clock::now() + kFirstEventTurnAfter; }
 
 void Form1::FlushDisplay() {
   if (captionStale_) {

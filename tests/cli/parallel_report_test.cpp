@@ -1,6 +1,5 @@
 // --jobs N: the reports of many workers, printed as one job prints them.
 #include <gtest/gtest.h>
-
 #include <sched.h>
 
 #include <QProcess>

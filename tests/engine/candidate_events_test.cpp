@@ -42,7 +42,13 @@ TEST(CandidateEvents, QuietRunsEndWhereTheNextCandidateMustBeEvaluated) {
       {"odd numbers tried stay below 10^28", 1, {}, 5, 100, kTenTo28 - 5, 2},
       {"a trial divisor 299 candidates ahead", 1000036000099, {{1000003, 1}, {1000033, 1}}, 2, 100000, 999403, 299},
       {"a power of 2: the next root is even", 1024, {{2, 10}}, 1, 1000, 1, 1},
-      {"no odd divisor left above the last tried", UInt128{1009} * 1013, {{1009, 1}, {1013, 1}}, 1, 500, UInt128{1009} * 1013, 500},
+      {"no odd divisor left above the last tried",
+       UInt128{1009} * 1013,
+       {{1009, 1}, {1013, 1}},
+       1,
+       500,
+       UInt128{1009} * 1013,
+       500},
   };
   for (const auto& c : cases) {
     auto events = CandidateEvents::For(c.N, c.primes);
@@ -70,8 +76,8 @@ TEST(CandidateEvents, TakesOnlyPrimesThatMultiplyToANumberBelowTenTo28) {
   EXPECT_FALSE(CandidateEvents::For(91, {{7, 1}, {13, 0}, {13, 1}}));
   EXPECT_FALSE(CandidateEvents::For(0, {}));
   EXPECT_FALSE(CandidateEvents::For(kTenTo28, {{2, 28}, {5, 28}}));
-  EXPECT_TRUE(CandidateEvents::For(kTenTo28 - 1, {{3, 2}, {11, 1}, {29, 1}, {101, 1}, {239, 1}, {281, 1},
-                                                 {4649, 1}, {909091, 1}, {121499449, 1}}));
+  EXPECT_TRUE(CandidateEvents::For(
+      kTenTo28 - 1, {{3, 2}, {11, 1}, {29, 1}, {101, 1}, {239, 1}, {281, 1}, {4649, 1}, {909091, 1}, {121499449, 1}}));
 }
 
 }  // namespace

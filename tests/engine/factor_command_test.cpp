@@ -74,20 +74,18 @@ TEST_P(NumberBoxInputs, AreRefusedOrFactoredAndTheWindowIsRestored) {
 
 INSTANTIATE_TEST_SUITE_P(
     FactorCommand, NumberBoxInputs,
-    ::testing::Values(
-        Input{"Empty", "", Outcome::kRefused, ""},
-        Input{"Letters", "abc", Outcome::kRefused, ""},
-        Input{"DigitsThenLetters", "12abc", Outcome::kRefused, ""},
-        Input{"Fraction", "12.5", Outcome::kRefused, ""},
-        Input{"FractionBelowOne", "0.5", Outcome::kRefused, ""},
-        Input{"Hexadecimal", "&hFF", Outcome::kRefused, ""},
-        Input{"TwentyEightDigits", "1234567890123456789012345678", Outcome::kTooLong, ""},
-        Input{"MinusAndTwentySevenDigits", "-123456789012345678901234567", Outcome::kTooLong, ""},
-        Input{"BeyondTheDecimalRange", "1e30", Outcome::kTooLong, ""},
-        Input{"Exponent", "1e3", Outcome::kRuns, "Composite: 1000"},
-        Input{"WholeWithAPoint", "12.0", Outcome::kRuns, "Composite: 12"},
-        Input{"TwentySevenDigitsInBlanks", "  108192439255836793390172913 ", Outcome::kRuns,
-              "Composite: 108192439255836793390172913"}),
+    ::testing::Values(Input{"Empty", "", Outcome::kRefused, ""}, Input{"Letters", "abc", Outcome::kRefused, ""},
+                      Input{"DigitsThenLetters", "12abc", Outcome::kRefused, ""},
+                      Input{"Fraction", "12.5", Outcome::kRefused, ""},
+                      Input{"FractionBelowOne", "0.5", Outcome::kRefused, ""},
+                      Input{"Hexadecimal", "&hFF", Outcome::kRefused, ""},
+                      Input{"TwentyEightDigits", "1234567890123456789012345678", Outcome::kTooLong, ""},
+                      Input{"MinusAndTwentySevenDigits", "-123456789012345678901234567", Outcome::kTooLong, ""},
+                      Input{"BeyondTheDecimalRange", "1e30", Outcome::kTooLong, ""},
+                      Input{"Exponent", "1e3", Outcome::kRuns, "Composite: 1000"},
+                      Input{"WholeWithAPoint", "12.0", Outcome::kRuns, "Composite: 12"},
+                      Input{"TwentySevenDigitsInBlanks", "  108192439255836793390172913 ", Outcome::kRuns,
+                            "Composite: 108192439255836793390172913"}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(FactorCommand, PendingRootIsFactoredNext) {
@@ -95,8 +93,7 @@ TEST(FactorCommand, PendingRootIsFactoredNext) {
   RecordingHost window(draws);
   window.numberText = "1225";
   FactorCommand(window.Host());
-  EXPECT_EQ(window.report.lines,
-            (Lines{"Perfect Square: 35 * 35", "", "To factor the root, click Factor again."}));
+  EXPECT_EQ(window.report.lines, (Lines{"Perfect Square: 35 * 35", "", "To factor the root, click Factor again."}));
   EXPECT_EQ(window.report.factors, "");
   EXPECT_TRUE(window.state.bRootPending);
 
@@ -105,8 +102,7 @@ TEST(FactorCommand, PendingRootIsFactoredNext) {
   EXPECT_EQ(window.numberText, "35");
   EXPECT_FALSE(window.state.bRootPending);
   EXPECT_EQ(window.report.lines,
-            SearchReport("8^2 and 13^2",
-                         {DivisorLines("35", "Sqr Diff: 14 , 21  =  GCD: 7"), CompleteLines(2)}));
+            SearchReport("8^2 and 13^2", {DivisorLines("35", "Sqr Diff: 14 , 21  =  GCD: 7"), CompleteLines(2)}));
   EXPECT_EQ(window.report.factors, "7 * 5");
 }
 
@@ -130,8 +126,8 @@ TEST(FactorCommand, CtrlFactorsAFreshTestNumberOnceTheTypedTextPasses) {
     int testNumbersMade;
     Lines messages;
   };
-  for (const Case& c : {Case{"abc", 0, {}}, Case{"1234567890123456789012345678", 0, {kTooLongMessage}},
-                        Case{"15", 1, {}}}) {
+  for (const Case& c :
+       {Case{"abc", 0, {}}, Case{"1234567890123456789012345678", 0, {kTooLongMessage}}, Case{"15", 1, {}}}) {
     ChosenDraws draws({DrawForWitness(2, 91)});
     RecordingHost window(draws);
     window.numberText = c.typed;

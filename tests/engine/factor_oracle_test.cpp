@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/factor_command.h"
-#include "support/gmp_integer.h"
 #include "numbers/divisibility.h"
+#include "support/gmp_integer.h"
 #include "support/recording_host.h"
 #include "support/report_lines.h"
 

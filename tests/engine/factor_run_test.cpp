@@ -22,12 +22,11 @@ TEST(FactorRun, NinetyOneSplitsAtTheThirdCandidate) {
   FactorCommand(window.Host());
 
   EXPECT_EQ(window.report.lines,
-            SearchReport("15^2 and 24^2",
-                         {DivisorLines("91", "Sqr Diff: 26 , 65  =  GCD: 13"), CompleteLines(2)}));
+            SearchReport("15^2 and 24^2", {DivisorLines("91", "Sqr Diff: 26 , 65  =  GCD: 13"), CompleteLines(2)}));
   EXPECT_EQ(window.report.factors, "13 * 7");
-  EXPECT_EQ(window.report.liveValues, (std::vector<LiveValues>{
-                                   {"91", "9", "100"}, {"67", "24", "576"}, {"66", "25", "625"},
-                                   {"65", "26", "676"}}));
+  EXPECT_EQ(
+      window.report.liveValues,
+      (std::vector<LiveValues>{{"91", "9", "100"}, {"67", "24", "576"}, {"66", "25", "625"}, {"65", "26", "676"}}));
   EXPECT_EQ(window.report.ProgressToolTipText(), " 3 perfect square sums");
   EXPECT_EQ(window.state.vRoot, 0);
   EXPECT_EQ(window.lineShownLast, 8);
@@ -48,8 +47,7 @@ TEST(FactorRun, TrialDivisorKeepsTheCandidateInItsLine) {
   window.numberText = "6";
   FactorCommand(window.Host());
   EXPECT_EQ(window.report.lines,
-            SearchReport("3^2 and 5^2",
-                         {DivisorLines("6", "Gen Num: 5 , 1  =  GCD: 3"), CompleteLines(2)}));
+            SearchReport("3^2 and 5^2", {DivisorLines("6", "Gen Num: 5 , 1  =  GCD: 3"), CompleteLines(2)}));
   EXPECT_EQ(window.report.factors, "3 * 2");
 }
 
@@ -61,10 +59,10 @@ TEST(FactorRun, DivisorEqualToTheCofactorLeavesOne) {
   window.numberText = "24";
   FactorCommand(window.Host());
 
-  EXPECT_EQ(window.report.lines, SearchReport("7^2 and 11^2", {DivisorLines("24", "Gen Num: 11 , 13  =  GCD: 3"),
-                                                         DivisorLines("8", "Sqr Diff: 10 , 2  =  GCD: 2"),
-                                                         DivisorLines("4", "Sqr Diff: 12 , 8  =  GCD: 4"),
-                                                         kNonprimeLines}));
+  EXPECT_EQ(window.report.lines,
+            SearchReport("7^2 and 11^2", {DivisorLines("24", "Gen Num: 11 , 13  =  GCD: 3"),
+                                          DivisorLines("8", "Sqr Diff: 10 , 2  =  GCD: 2"),
+                                          DivisorLines("4", "Sqr Diff: 12 , 8  =  GCD: 4"), kNonprimeLines}));
   ChosenDraws anyDraws;
   NoEventPump pump;
   Decimal one = 1;
@@ -102,13 +100,17 @@ TEST_P(ShortRuns, ReportTheirVerdict) {
 
 INSTANTIATE_TEST_SUITE_P(
     FactorRun, ShortRuns,
-    ::testing::Values(
-        ShortRun{"PrimeRootSquare", "49", {}, {"Perfect Square: 7 * 7", ""}, "7 * 7", {}, false},
-        ShortRun{"CompositeRootSquare", "144", {DrawForWitness(5, 12)},
-                 {"Perfect Square: 12 * 12", "", "To factor the root, click Factor again."}, "", {}, true},
-        ShortRun{"Prime", "97", {}, {"Prime: 1 * 97", ""}, "", {}, false},
-        ShortRun{"PrimeQuotedWithItsBlank", "97 ", {}, {"Prime: 1 * 97 ", ""}, "", {}, false},
-        ShortRun{"Negative", "-15", {}, {}, "", {"Invalid procedure call or argument"}, false}),
+    ::testing::Values(ShortRun{"PrimeRootSquare", "49", {}, {"Perfect Square: 7 * 7", ""}, "7 * 7", {}, false},
+                      ShortRun{"CompositeRootSquare",
+                               "144",
+                               {DrawForWitness(5, 12)},
+                               {"Perfect Square: 12 * 12", "", "To factor the root, click Factor again."},
+                               "",
+                               {},
+                               true},
+                      ShortRun{"Prime", "97", {}, {"Prime: 1 * 97", ""}, "", {}, false},
+                      ShortRun{"PrimeQuotedWithItsBlank", "97 ", {}, {"Prime: 1 * 97 ", ""}, "", {}, false},
+                      ShortRun{"Negative", "-15", {}, {}, "", {"Invalid procedure call or argument"}, false}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(FactorRun, PrimeShortcutForgetsTheRoot) {
@@ -197,13 +199,11 @@ TEST(FactorRun, FactorTestStopsAfterTheFirstDivisor) {
   EXPECT_TRUE(window.state.bTestFactor);
 
   // 105, then 35 at the pass end, five draws for 3 and 35 in the factor list.
-  draws.Choose({DrawForWitness(2, 105), DrawForWitness(2, 35), 0.5F, 0.5F, 0.5F, 0.5F, 0.5F,
-                DrawForWitness(2, 35)});
+  draws.Choose({DrawForWitness(2, 105), DrawForWitness(2, 35), 0.5F, 0.5F, 0.5F, 0.5F, 0.5F, DrawForWitness(2, 35)});
   window.numberText = "105";
   FactorCommand(window.Host());
   EXPECT_EQ(window.report.lines,
-            SearchReport("17^2 and 27^2",
-                         {DivisorLines("105", "Sqr Diff: 27 , 78  =  GCD: 3"), kNonprimeLines}));
+            SearchReport("17^2 and 27^2", {DivisorLines("105", "Sqr Diff: 27 , 78  =  GCD: 3"), kNonprimeLines}));
   EXPECT_EQ(window.report.factors, "3 * 35");
   EXPECT_FALSE(window.state.bTestFactor);
 }
@@ -223,8 +223,7 @@ TEST(FactorRun, CofactorJudgedPrimeByTheStopTestIsNotJudgedAgain) {
   window.numberText = "27";
   FactorCommand(window.Host());
   EXPECT_EQ(window.report.lines,
-            SearchReport("8^2 and 13^2",
-                         {DivisorLines("27", "Gen Num: 13 , 14  =  GCD: 3"), kNonprimeLines}));
+            SearchReport("8^2 and 13^2", {DivisorLines("27", "Gen Num: 13 , 14  =  GCD: 3"), kNonprimeLines}));
   EXPECT_EQ(window.report.factors, "3 * 9");
 }
 
@@ -248,11 +247,10 @@ TEST(FactorRun, NestedRunKeepsTheOuterRunsValues) {
       window.numberText = "91";
     };
     FactorCommand(window.Host());
-    const Lines inner =
-        SearchReport("3^2 and 5^2", {DivisorLines("6", "Gen Num: 5 , 1  =  GCD: 3"), CompleteLines(2)});
-    EXPECT_EQ(window.report.lines,
-              SearchReport("15^2 and 24^2", {inner, DivisorLines("91", "Sqr Diff: 26 , 65  =  GCD: 13"),
-                                             CompleteLines(2)}));
+    const Lines inner = SearchReport("3^2 and 5^2", {DivisorLines("6", "Gen Num: 5 , 1  =  GCD: 3"), CompleteLines(2)});
+    EXPECT_EQ(
+        window.report.lines,
+        SearchReport("15^2 and 24^2", {inner, DivisorLines("91", "Sqr Diff: 26 , 65  =  GCD: 13"), CompleteLines(2)}));
     EXPECT_EQ(window.report.factors, "13 * 7");
     EXPECT_EQ(window.factors.asked.size(), 2U) << "one factorization for each search";
   }

@@ -17,16 +17,14 @@ const std::string kSlowSemiprime = "100184575123";
 // Three times that: 3 is found at once, the rest as slowly.
 const std::string kThreeTimesSlowSemiprime = "300553725369";
 
-const Lines kWarning{"Composite: 100184575123", "",
-                     "Probable semiprime (comprises 2 similarly sized primes).",
+const Lines kWarning{"Composite: 100184575123", "", "Probable semiprime (comprises 2 similarly sized primes).",
                      "Factoring may require a long time... (or press Esc to cancel).", ""};
 
 // Runs the Factor command on text, evaluating every candidate, and presses
 // Esc in the pump turn of the given candidate; remembers the report and the
 // strip after chosen candidates.
 struct StoppedSearch {
-  StoppedSearch(const std::string& text, long long escAt, const std::vector<long long>& watched)
-      : window(draws) {
+  StoppedSearch(const std::string& text, long long escAt, const std::vector<long long>& watched) : window(draws) {
     window.numberText = text;
     window.factors.known = false;
     window.onTurn = [this, escAt, watched] {
@@ -47,8 +45,7 @@ struct StoppedSearch {
 };
 
 TEST(LongSearch, WarnsAtTheHundredThousandthCandidateAndStopsAtEsc) {
-  const StoppedSearch search(kSlowSemiprime, 100001,
-                             {999, 1000, 60000, 61000, 62000, 99999, 100000, 100001});
+  const StoppedSearch search(kSlowSemiprime, 100001, {999, 1000, 60000, 61000, 62000, 99999, 100000, 100001});
   const Lines warned = SearchReport("557073^2 and 873592^2", {kWarning});
   EXPECT_EQ(search.linesAfter.at(99999), SearchReport("557073^2 and 873592^2", {}));
   EXPECT_EQ(search.linesAfter.at(100000), warned);

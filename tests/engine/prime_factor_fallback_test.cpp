@@ -30,8 +30,7 @@ TEST(PrimeFactorFallback, MissingOrWrongFactorsLeaveEveryCandidateEvaluated) {
   const struct {
     const char* what;
     std::optional<std::vector<PrimePower>> answer;
-  } sources[] = {{"no factors", std::nullopt},
-                 {"factors of another number", std::vector<PrimePower>{{7, 1}, {11, 1}}}};
+  } sources[] = {{"no factors", std::nullopt}, {"factors of another number", std::vector<PrimePower>{{7, 1}, {11, 1}}}};
   for (const auto& source : sources) {
     SCOPED_TRACE(source.what);
     ChosenDraws draws({DrawForWitness(2, 91)});

@@ -51,9 +51,8 @@ struct Setting {
   bool percent;
 };
 
-const Setting kSettings[] = {{"2", false},   {"1", false},    {"0", false},   {"-1", false},
-                             {"-3", false},  {"0.5", false},  {"10", false},  {"1.76", false},
-                             {"1.76", true}, {"0.01", true}};
+const Setting kSettings[] = {{"2", false},   {"1", false},  {"0", false},    {"-1", false},  {"-3", false},
+                             {"0.5", false}, {"10", false}, {"1.76", false}, {"1.76", true}, {"0.01", true}};
 
 struct Case {
   std::string number;
@@ -121,9 +120,21 @@ Outcome Run(const Case& c, bool primesKnown) {
     overBudget = true;
   }
   const WindowState& s = window.state;
-  return {window.report.lines,  window.report.factors, window.report.ProgressToolTipText(), window.report.progressCaption,
-          window.report.messages, window.report.liveValues, window.controls, window.lineShownLast, draws.drawn,
-          draws.reseeds,  s.bTestFactor,      s.bNonprime, s.bRootPending, s.bCancel, s.vRoot.ToText(),
+  return {window.report.lines,
+          window.report.factors,
+          window.report.ProgressToolTipText(),
+          window.report.progressCaption,
+          window.report.messages,
+          window.report.liveValues,
+          window.controls,
+          window.lineShownLast,
+          draws.drawn,
+          draws.reseeds,
+          s.bTestFactor,
+          s.bNonprime,
+          s.bRootPending,
+          s.bCancel,
+          s.vRoot.ToText(),
           overBudget};
 }
 
@@ -206,8 +217,7 @@ class Numbers {
         const std::uint64_t p = PrimeFrom(Sized(4));
         return p * PrimeFrom(p + Pick(static_cast<int>(p / 4) + 1));
       }
-      case 7:
-        return 2187;
+      case 7: return 2187;
       default:  // anything
         return std::max<std::uint64_t>(Sized(7), 4);
     }
@@ -257,9 +267,8 @@ TEST(QuietCandidates, CountedAsTheirEvaluationWouldOnRandomRuns) {
   const int runs = RunsFromEnvironment(20000);
   for (int k = 0; k < runs; ++k) {
     const bool factorTest = numbers.Pick(6) == 0;
-    cases.push_back({std::to_string(numbers.OfSomeShape()), kSettings[numbers.Pick(10)],
-                     numbers.Pick(5) == 0, factorTest, factorTest && numbers.Pick(4) == 0,
-                     numbers.Seed()});
+    cases.push_back({std::to_string(numbers.OfSomeShape()), kSettings[numbers.Pick(10)], numbers.Pick(5) == 0,
+                     factorTest, factorTest && numbers.Pick(4) == 0, numbers.Seed()});
     if (cases.size() == 2000) {
       ExpectSameOutcomes(cases);
       cases.clear();

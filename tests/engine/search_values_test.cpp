@@ -30,8 +30,8 @@ void ExpectSameSquare(const Decimal& root) {
 
 TEST(KeepSquareInRange, AgreesWithTheGuardedMultiplication) {
   const std::int64_t edge = std::int64_t{1} << 48;
-  for (const std::int64_t root : {std::int64_t{0}, std::int64_t{1}, edge - 2, edge - 1, edge, edge + 1,
-                                  -(edge - 1), -edge}) {
+  for (const std::int64_t root :
+       {std::int64_t{0}, std::int64_t{1}, edge - 2, edge - 1, edge, edge + 1, -(edge - 1), -edge}) {
     ExpectSameSquare(Decimal(root));
   }
   std::mt19937_64 random(48);

@@ -117,8 +117,9 @@ ModelReport ModelOf(std::vector<GmpInteger> primes) {
     mpz_add(sums.Get(), sums.Get(), quiet.Get());
     mpz_add_ui(sums.Get(), sums.Get(), 1);
     if (warned && mpz_cmp_ui(sums.Get(), 100000) >= 0) {
-      lines.insert(lines.end(), {"Composite: " + N.Digits(), "", "Probable semiprime (comprises 2 similarly sized primes).",
-                                 "Factoring may require a long time... (or press Esc to cancel).", ""});
+      lines.insert(lines.end(),
+                   {"Composite: " + N.Digits(), "", "Probable semiprime (comprises 2 similarly sized primes).",
+                    "Factoring may require a long time... (or press Esc to cancel).", ""});
     }
     GmpInteger candidate;
     mpz_add(candidate.Get(), first.Get(), quiet.Get());
@@ -245,8 +246,8 @@ TEST_F(TwentySevenDigits, BalancedSemiprimes) {
 
 TEST_F(TwentySevenDigits, ThreeNineDigitPrimes) {
   for (std::uint32_t k = 0; k < 40; ++k) {
-    ExpectReportOf(WithLast({Prime(500'000'000, 1'000'000'000), Prime(500'000'000, 1'000'000'000)},
-                            Of(1'000'000'000)), k);
+    ExpectReportOf(WithLast({Prime(500'000'000, 1'000'000'000), Prime(500'000'000, 1'000'000'000)}, Of(1'000'000'000)),
+                   k);
   }
 }
 

@@ -1,5 +1,4 @@
 #include "modexp/hex_conversions.h"
-#include "modexp/hex_words.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +6,7 @@
 #include <string>
 
 #include "hex_steps_reference.h"
+#include "modexp/hex_words.h"
 #include "numbers/run_error.h"
 #include "support/run_error_check.h"
 
@@ -59,9 +59,8 @@ TEST(DecToHex, LargeOddValuesGiveTheDigitsTheHalvingWrites) {
       {kLargest - 1, "1000000000000000000000002"},  // 2^95 - 1 halves to 2^94
       {kLargest - 2, "1000000000000000000000005"},  // 2^95 - 1, 2^94
       {kLargest - 4, "1000000000000000000000005"},  // 2^96 - 5 halves to 2^95 - 2
-      {kLargest / 5, "333333333333333333333333"},  // its half still holds 0.5
-      {kLargest / 5 + 2, "333333333333333333333335"},
-      {kLargest / 5 + 4, "333333333333333333333339"},
+      {kLargest / 5, "333333333333333333333333"},   // its half still holds 0.5
+      {kLargest / 5 + 2, "333333333333333333333335"}, {kLargest / 5 + 4, "333333333333333333333339"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DecToHex(Whole(c.x)), c.hex) << Whole(c.x).ToText();
@@ -81,7 +80,7 @@ TEST(DecToHex, LargeOddValuesGiveTheDigitsTheHalvingWrites) {
   for (int i = 0; i < 20000; ++i) {
     // Around the first value whose half rounds, and over the range above it.
     const UInt128 x = i < 64 ? kLargest / 5 - 32 + static_cast<UInt128>(i)
-                                 : kLargest - 1 - ((static_cast<UInt128>(rng()) << 64 | rng()) % (kLargest / 2));
+                             : kLargest - 1 - ((static_cast<UInt128>(rng()) << 64 | rng()) % (kLargest / 2));
     const std::string steps = DecToHexSteps(Whole(x));
     ASSERT_EQ(DecToHex(Whole(x)), steps) << Whole(x).ToText();
     if (ParseHexWords(steps) != x) ++shifted;
@@ -91,8 +90,7 @@ TEST(DecToHex, LargeOddValuesGiveTheDigitsTheHalvingWrites) {
 
 TEST(DecToHex, NegativeNumbersRaiseInvalidArgument) {
   for (const char* text : {"-1", "-0.5", "-79228162514264337593543950335"}) {
-    EXPECT_EQ(testing::RaisedErrorNumber([&] { DecToHex(Decimal::FromText(text)); }),
-              testing::kInvalidArgument)
+    EXPECT_EQ(testing::RaisedErrorNumber([&] { DecToHex(Decimal::FromText(text)); }), testing::kInvalidArgument)
         << text;
   }
 }

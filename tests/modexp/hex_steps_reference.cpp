@@ -8,8 +8,7 @@ namespace {
 constexpr std::string_view kDigitTable = "0123456789ABCDEF";
 constexpr std::string_view kGroupTable =
     "*0000*0001*0010*0011*0100*0101*0110*0111*1000*1001*1010*1011*1100*1101*1110*1111*";
-constexpr std::string_view kNibbleTable =
-    "0000000100100011010001010110011110001001101010111100110111101111";
+constexpr std::string_view kNibbleTable = "0000000100100011010001010110011110001001101010111100110111101111";
 
 }  // namespace
 

@@ -15,7 +15,7 @@ using testing::GmpModPow;
 using testing::RandomBelow;
 using testing::RandomBits;
 
-constexpr UInt128 kTop = ~static_cast<UInt128>(0);  // 2^128 - 1
+constexpr UInt128 kTop = ~static_cast<UInt128>(0);          // 2^128 - 1
 constexpr UInt128 kLimit = static_cast<UInt128>(1) << 127;  // moduli stay below it
 
 // An odd modulus of exactly `bits` bits.

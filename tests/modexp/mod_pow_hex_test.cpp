@@ -4,18 +4,18 @@
 #include <string>
 #include <tuple>
 
-#include "support/counting_pump.h"
 #include "gmp_oracle.h"
 #include "modexp/byte_string.h"
 #include "modexp/mod_pow128.h"
 #include "random_u128.h"
+#include "support/counting_pump.h"
 
 namespace quorbel {
 namespace {
 
 using testing::CountingPump;
-using testing::GmpModPow;
 using testing::GmpInteger;
+using testing::GmpModPow;
 using testing::RandomBelow;
 using testing::RandomBits;
 
@@ -106,8 +106,8 @@ TEST(ModPowHex, OperandsWiderThanTwoWordsTakeTheByteStringSteps) {
 TEST(ModPowHex, ExactOnBothSidesOfTheTwoWordLimit) {
   NoEventPump pump;
   const std::string belowLimit = "7" + std::string(31, 'F');
-  for (const std::string& modulus : {belowLimit, "00" + belowLimit, "8" + std::string(31, '0'),
-                                    std::string(32, 'F'), "1" + std::string(32, '0') + "1"}) {
+  for (const std::string& modulus : {belowLimit, "00" + belowLimit, "8" + std::string(31, '0'), std::string(32, 'F'),
+                                     "1" + std::string(32, '0') + "1"}) {
     GmpInteger base, exponent, m, power;
     mpz_set_str(base.Get(), "7EDCBA9876543210FEDCBA9876543210", 16);
     mpz_set_str(exponent.Get(), "123456789", 16);
@@ -120,8 +120,8 @@ TEST(ModPowHex, ExactOnBothSidesOfTheTwoWordLimit) {
 // Outside the conditions the result is whatever the byte-string steps give.
 TEST(ModPowHex, OperandsOutsideTheConditionsFollowTheByteStringSteps) {
   NoEventPump pump;
-  for (const auto& [b, e, m] : {std::tuple{"A", "3", "7"}, std::tuple{"FF", "5", "3"},
-                                std::tuple{"5", "2", "1"}, std::tuple{"5", "2", ""}}) {
+  for (const auto& [b, e, m] :
+       {std::tuple{"A", "3", "7"}, std::tuple{"FF", "5", "3"}, std::tuple{"5", "2", "1"}, std::tuple{"5", "2", ""}}) {
     EXPECT_EQ(ModPowHex(b, e, m, pump), ModPowHexByBytes(b, e, m, pump)) << b << "^" << e << " mod " << m;
   }
 }
@@ -131,8 +131,7 @@ TEST(ModPowHex, TurnsThePumpOncePerSquaringOnEveryRoute) {
     const char* exponent;
     int turns;
   };
-  const Case cases[] = {{"", 0}, {"0", 0}, {"1", 0}, {"2", 1}, {"3", 1}, {"80", 7},
-                        {"1FFFFFFFFFFFFFFFFFFFFFE", 88}};
+  const Case cases[] = {{"", 0}, {"0", 0}, {"1", 0}, {"2", 1}, {"3", 1}, {"80", 7}, {"1FFFFFFFFFFFFFFFFFFFFFE", 88}};
   for (const char* modulus : {"1FFFFFFFFFFFFFFFFFFFFFF", "1FFFFFFFFFFFFFFFFFFFFFE", "FFFFFFFB", "FFFFFFFA"}) {
     for (const Case& c : cases) {
       CountingPump fast, bytes;

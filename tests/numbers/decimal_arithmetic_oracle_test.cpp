@@ -55,8 +55,8 @@ Tally Compare(std::uint64_t seed, const std::function<Outcome(const Decimal&, co
     const Outcome want = expected(a, b);
     if (got.value) ++tally.fitting;
     if (!Same(got, want) && tally.mismatches++ == 0) {
-      tally.firstMismatch = oracle::Describe(a) + ", " + oracle::Describe(b) + ": got " + Describe(got) +
-                             ", want " + Describe(want);
+      tally.firstMismatch =
+          oracle::Describe(a) + ", " + oracle::Describe(b) + ": got " + Describe(got) + ", want " + Describe(want);
     }
   }
   return tally;
@@ -152,7 +152,8 @@ TEST(DecimalOracleTest, WholeQuotientsKeepTheirFloorAndFraction) {
         const mpz_class dividend = oracle::ToMpz(p.RawCoefficient());
         const mpz_class wholeDivisor = oracle::ToMpz(divisor.RawCoefficient());
         const bool divides = mpz_divisible_p(dividend.get_mpz_t(), wholeDivisor.get_mpz_t()) != 0;
-        if (oracle::ToRational(quotient.Floor()) == mpq_class(dividend / wholeDivisor) && quotient.IsWhole() == divides) {
+        if (oracle::ToRational(quotient.Floor()) == mpq_class(dividend / wholeDivisor) &&
+            quotient.IsWhole() == divides) {
           return "";
         }
         return oracle::Describe(p) + " / " + oracle::Describe(divisor) + " = " + oracle::Describe(quotient);
@@ -197,7 +198,7 @@ TEST(DecimalOracleTest, OverflowBoundariesAreExact) {
   const Decimal half = Decimal::FromText("0.5");
   const Decimal tiny = Decimal::FromParts(1, 28, false);
   EXPECT_TRUE(oracle::SameDecimal(max + tiny, max));
-  EXPECT_THROW(max + half, RunError);                       // rounds to even, up to 2^96
+  EXPECT_THROW(max + half, RunError);                         // rounds to even, up to 2^96
   EXPECT_TRUE(oracle::SameDecimal(max - 1 + half, max - 1));  // ties to the even neighbour
   EXPECT_THROW(max + 1, RunError);
   EXPECT_THROW(-max - 1, RunError);

@@ -233,7 +233,8 @@ TEST(DecimalTest, ConvertsToDoubleAndInt32) {
   const struct {
     const char* value;
     std::int32_t rounded;
-  } cases[] = {{"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"2.51", 3}, {"2147483647.4", 2147483647}, {"-2147483648.5", -2147483648}};
+  } cases[] = {
+      {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"2.51", 3}, {"2147483647.4", 2147483647}, {"-2147483648.5", -2147483648}};
   for (const auto& c : cases) EXPECT_EQ(D(c.value).ToInt32(), c.rounded) << c.value;
   EXPECT_EQ(RaisedErrorNumber([] { D("2147483647.5").ToInt32(); }), kOverflow);
   EXPECT_EQ(RaisedErrorNumber([] { D("-2147483648.51").ToInt32(); }), kOverflow);
@@ -257,10 +258,10 @@ TEST(NumericTextTest, StrictLenientAndTest) {
     bool numeric;
     double lenient;
   } cases[] = {
-      {"12", true, 12},       {" 1.5e2 ", true, 150}, {"&hFF", true, 255},  {"&Hff", true, 255},
-      {"-.5", true, -0.5},    {"12abc", false, 12},   {"abc", false, 0},    {"", false, 0},
-      {"1,000", false, 1},    {"--5", false, 0},      {"&h", false, 0},     {"&hG", false, 0},
-      {"1e", false, 1},       {"  7 8", false, 7},    {"\xC2\xBD", false, 0}, {"1e-999", true, 0},
+      {"12", true, 12},    {" 1.5e2 ", true, 150}, {"&hFF", true, 255},    {"&Hff", true, 255},
+      {"-.5", true, -0.5}, {"12abc", false, 12},   {"abc", false, 0},      {"", false, 0},
+      {"1,000", false, 1}, {"--5", false, 0},      {"&h", false, 0},       {"&hG", false, 0},
+      {"1e", false, 1},    {"  7 8", false, 7},    {"\xC2\xBD", false, 0}, {"1e-999", true, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -22,8 +22,7 @@ double RandomDouble(oracle::RandomDecimals& random) {
   std::mt19937_64& engine = random.Engine();
   const double sign = engine() % 2 == 0 ? 1.0 : -1.0;
   switch (engine() % 4) {
-    case 0:
-      return sign * static_cast<double>(engine() >> (11 + engine() % 53));
+    case 0: return sign * static_cast<double>(engine() >> (11 + engine() % 53));
     case 1: {
       const auto mantissa = static_cast<double>(engine() >> 11);
       return sign * std::ldexp(mantissa, static_cast<int>(engine() % 200) - 153);
@@ -32,8 +31,7 @@ double RandomDouble(oracle::RandomDecimals& random) {
       const double near = random.Next().ToDouble();
       return std::nextafter(near, engine() % 2 == 0 ? INFINITY : -INFINITY);
     }
-    default:
-      return random.Next().ToDouble();
+    default: return random.Next().ToDouble();
   }
 }
 
@@ -64,9 +62,7 @@ std::string DoubleText(double value) {
   return text;
 }
 
-std::string Describe(const std::optional<Decimal>& value) {
-  return value ? oracle::Describe(*value) : "overflow";
-}
+std::string Describe(const std::optional<Decimal>& value) { return value ? oracle::Describe(*value) : "overflow"; }
 
 // How convert(value) differs from the value rounded to `digits` digits (or
 // from its overflow error); empty when it does not.
@@ -102,7 +98,8 @@ TEST(DecimalConversionOracleTest, FromSingleRoundsToSevenDigits) {
         float value = static_cast<float>(bits >> 8) * 0x1p-24f;
         if (trial % 2 == 0) std::memcpy(&value, &bits, sizeof value);
         if (!std::isfinite(value)) return "";
-        return ConversionMismatch(value, 7, [](double single) { return Decimal::FromSingle(static_cast<float>(single)); });
+        return ConversionMismatch(value, 7,
+                                  [](double single) { return Decimal::FromSingle(static_cast<float>(single)); });
       });
   EXPECT_EQ(mismatches.count, 0) << mismatches.first;
 }
@@ -145,7 +142,8 @@ TEST(DecimalConversionOracleTest, ToInt32RoundsHalfToEven) {
         try {
           actual = value.ToInt32();
         } catch (const RunError& error) {
-          if (error.Number() != testing::kOverflow) return oracle::Describe(value) + ": error " + std::to_string(error.Number());
+          if (error.Number() != testing::kOverflow)
+            return oracle::Describe(value) + ": error " + std::to_string(error.Number());
         }
         if (actual.has_value() == fits && (!actual || mpq_class(*actual) == expected)) return "";
         return oracle::Describe(value) + " gives " + (actual ? std::to_string(*actual) : "overflow");
@@ -225,8 +223,8 @@ TEST(DecimalConversionOracleTest, TextReadsAsTheRoundedExactValue) {
         const bool sameDecimal =
             actual.has_value() == expected.has_value() && (!actual || oracle::SameDecimal(*actual, *expected));
         const bool sameDouble = IsNumericText(number.text) &&
-                                 oracle::IsNearestDouble(TextToDouble(number.text), number.exact) &&
-                                 LenientTextToDouble(number.text) == TextToDouble(number.text);
+                                oracle::IsNearestDouble(TextToDouble(number.text), number.exact) &&
+                                LenientTextToDouble(number.text) == TextToDouble(number.text);
         if (sameDecimal && sameDouble) return "";
         return "\"" + number.text + "\": got " + Describe(actual) + ", want " + Describe(expected);
       });

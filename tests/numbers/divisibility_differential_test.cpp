@@ -24,12 +24,14 @@ std::pair<Decimal, Decimal> RandomPair(oracle::RandomDecimals& random, int i) {
   switch (i % 6) {
     case 0: {
       const Decimal candidate = Decimal::FromParts(10'000'000'000'000 + engine() % 90'000'000'000'000, 0, false);
-      const Decimal n = Decimal::FromParts(oracle::RandomDecimals(engine()).NextCoefficient() % kTenPow28.RawCoefficient(), 0, false);
+      const Decimal n =
+          Decimal::FromParts(oracle::RandomDecimals(engine()).NextCoefficient() % kTenPow28.RawCoefficient(), 0, false);
       return {candidate, (n - candidate).Abs()};
     }
     case 1: {
       const Decimal factor = Decimal::FromParts(1 + engine() % 1'000'000'007, 0, false);
-      return {factor * static_cast<long long>(engine() % 1'000'000'000'000), factor * static_cast<long long>(engine() % 100'000)};
+      return {factor * static_cast<long long>(engine() % 1'000'000'000'000),
+              factor * static_cast<long long>(engine() % 100'000)};
     }
     case 2: {
       const Decimal value = random.Next();
@@ -37,8 +39,7 @@ std::pair<Decimal, Decimal> RandomPair(oracle::RandomDecimals& random, int i) {
     }
     case 3:
       return {kTenPow28 - static_cast<long long>(engine() % 3), Decimal::FromParts(1 + engine() % 1000, 0, false)};
-    default:
-      return {random.Next(), random.Next()};
+    default: return {random.Next(), random.Next()};
   }
 }
 
@@ -95,9 +96,10 @@ TEST(IsDivisibleDifferentialTest, SameAnswerAsTheQuotientFraction) {
     const auto fast = OutcomeOf([&] { return IsDivisible(pair.first, pair.second); });
     const auto fraction = OutcomeOf([&] { return QuotientFraction(pair.first, pair.second) == 0; });
     bool same = fast.value == fraction.value && fast.error == fraction.error;
-    if (IsSmallWholeNonNegative(pair.first.Abs()) && IsSmallWholeNonNegative(pair.second.Abs()) && !pair.second.IsZero()) {
+    if (IsSmallWholeNonNegative(pair.first.Abs()) && IsSmallWholeNonNegative(pair.second.Abs()) &&
+        !pair.second.IsZero()) {
       same = same && *fast.value == (mpz_divisible_p(oracle::ToMpz(pair.first.RawCoefficient()).get_mpz_t(),
-                                               oracle::ToMpz(pair.second.RawCoefficient()).get_mpz_t()) != 0);
+                                                     oracle::ToMpz(pair.second.RawCoefficient()).get_mpz_t()) != 0);
     }
     if (fast.value.value_or(false)) ++divisible;
     if (!same && mismatches++ == 0) first = Describe(pair);

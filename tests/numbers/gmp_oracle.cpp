@@ -109,16 +109,11 @@ bool IsNearestDouble(double candidate, const mpq_class& exact) {
 UInt128 RandomDecimals::NextCoefficient() {
   const auto bits = [this] { return UInt128{engine_()}; };
   switch (engine_() % 6) {
-    case 0:
-      return engine_() % 1000;
-    case 1:
-      return Pow10U128(14) + bits() % (Pow10U128(15) - Pow10U128(14));
-    case 2:
-      return Pow10U128(26) + ((bits() << 64) | bits()) % (Pow10U128(27) - Pow10U128(26));
-    case 3:
-      return kLimit - 1 - engine_() % 1000;
-    case 4:
-      return ((bits() << 64) | bits()) % kLimit;
+    case 0: return engine_() % 1000;
+    case 1: return Pow10U128(14) + bits() % (Pow10U128(15) - Pow10U128(14));
+    case 2: return Pow10U128(26) + ((bits() << 64) | bits()) % (Pow10U128(27) - Pow10U128(26));
+    case 3: return kLimit - 1 - engine_() % 1000;
+    case 4: return ((bits() << 64) | bits()) % kLimit;
     default: {
       const int digits = 1 + static_cast<int>(engine_() % 29);
       const UInt128 value = ((bits() << 64) | bits()) % Pow10U128(digits);

@@ -23,8 +23,7 @@ Command RunCommand(const QString& program, const QStringList& arguments) {
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.start(program, arguments);
   process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAll().toStdString()};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAll().toStdString()};
 }
 
 std::string FileText(const fs::path& path) {
@@ -38,7 +37,7 @@ class InstallTree : public ::testing::Test {
   static void SetUpTestSuite() {
     prefixDir = std::make_unique<QTemporaryDir>();
     install = RunCommand(QStringLiteral(CMAKE_COMMAND),
-                   {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefixDir->path()});
+                         {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefixDir->path()});
   }
   static void TearDownTestSuite() { prefixDir.reset(); }
 
@@ -66,12 +65,11 @@ const char* const InstallTree::kAppId = "org.quorbel.Quorbel";
 
 TEST_F(InstallTree, HoldsTheBinaryDesktopEntryIconsMetadataManPageAndCopyright) {
   const std::string id = kAppId;
-  for (const std::string& relative : std::vector<std::string>
-       {"bin/quorbel", "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml",
-        "share/man/man1/quorbel.1.gz", "share/doc/quorbel/copyright",
-        "share/icons/hicolor/16x16/apps/quorbel.png",
-        "share/icons/hicolor/32x32/apps/quorbel.png", "share/icons/hicolor/48x48/apps/quorbel.png",
-        "share/icons/hicolor/scalable/apps/quorbel.svg"}) {
+  for (const std::string& relative : std::vector<std::string>{
+           "bin/quorbel", "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml",
+           "share/man/man1/quorbel.1.gz", "share/doc/quorbel/copyright", "share/icons/hicolor/16x16/apps/quorbel.png",
+           "share/icons/hicolor/32x32/apps/quorbel.png", "share/icons/hicolor/48x48/apps/quorbel.png",
+           "share/icons/hicolor/scalable/apps/quorbel.svg"}) {
     EXPECT_TRUE(fs::is_regular_file(Prefix() / relative)) << relative;
   }
   const Command version = RunCommand(QString::fromStdString((Prefix() / "bin/quorbel").string()), {"--version"});

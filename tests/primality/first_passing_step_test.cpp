@@ -13,8 +13,8 @@ namespace quorbel {
 namespace {
 
 using testing::CountingPump;
-using testing::GmpNextPrime;
 using testing::GmpIsPrime;
+using testing::GmpNextPrime;
 using testing::ToDecimal;
 
 using Step = std::optional<std::int32_t>;
@@ -65,7 +65,7 @@ TEST(SearchedFirstPassingStep, FindsTheStepTheWalkFindsModuloSmallComposites) {
     const Montgomery128 ring(n);
     // Of every five y one shares the factor p with n and two are -z^2.
     const UInt128 z = Form(ring, bits());
-    const UInt128 y = i % 5 == 0   ? Form(ring, p * (bits() % q + 1))
+    const UInt128 y = i % 5 == 0  ? Form(ring, p * (bits() % q + 1))
                       : i % 5 < 3 ? n - ring.Multiply(z, z)
                                   : Form(ring, bits());
     const std::int32_t m = std::int32_t{1} << (13 + i % 6);

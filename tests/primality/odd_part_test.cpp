@@ -1,9 +1,10 @@
+#include "primality/odd_part.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "gmp_numbers.h"
-#include "primality/odd_part.h"
 
 namespace quorbel {
 namespace {

@@ -1,3 +1,5 @@
+#include "primality/probable_prime.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -6,7 +8,6 @@
 
 #include "gmp_numbers.h"
 #include "numbers/run_error.h"
-#include "primality/probable_prime.h"
 #include "support/counting_pump.h"
 #include "support/random_draws.h"
 #include "support/run_error_check.h"
@@ -106,25 +107,23 @@ TEST_P(ScriptedDrawsTest, FirstFailingTrialDecides) {
 
 INSTANTIATE_TEST_SUITE_P(
     Witnesses, ScriptedDrawsTest,
-    ::testing::Values(
-        DrawsCase{9, {2, 2, 4}, false, 2 + 1 + 2 + 1 + 8},
-        DrawsCase{9, {1, 2, 5, 8, 3}, false, 0 + 1 + 2 + 1 + 2 + 1 + 0 + 1 + 8},
-        DrawsCase{9, {1, 2, 5, 8, 8}, true, 0 + 1 + 2 + 1 + 2 + 1 + 0 + 1 + 0},
-        // n = 3: 1 passes with x = 1, 2 with x = n - 1, both at k = 1.
-        DrawsCase{3, {1, 2, 2, 1, 2}, true, 4},
-        // Even n: s = 0, one step x = a^(n - 1) mod n; 1 and n - 1 pass.
-        DrawsCase{10, {1, 9, 9, 1, 1}, true, 4 + 5 * 3},  // 3 squarings for the exponent 9
-        DrawsCase{10, {9, 3}, false, 1 + 3 + 3 + 1},
-        DrawsCase{6, {5, 5, 1, 5, 1}, true, 4 + 5 * 2},
-        DrawsCase{6, {2}, false, 2 + 1},
-        // n = 21, d = 5, m = 4: 2^5 is 4 mod 7, of odd order, so no power is
-        // -1 mod 7; the small factor 7 settles the trial without the two
-        // squarings of 2^5, leaving the four turns of the failing steps.
-        DrawsCase{21, {2}, false, 4},
-        // 5^5 is 2 mod 3 and 3 mod 7, both -1 at k = 3: the screen leaves
-        // the trial open, and 5^15 = 20 passes it at k = 3. Open trials take
-        // the two squarings of a^5 besides their failing steps.
-        DrawsCase{21, {1, 20, 5, 2}, false, 2 + 1 + 2 + 1 + (2 + 2) + 1 + 4}));
+    ::testing::Values(DrawsCase{9, {2, 2, 4}, false, 2 + 1 + 2 + 1 + 8},
+                      DrawsCase{9, {1, 2, 5, 8, 3}, false, 0 + 1 + 2 + 1 + 2 + 1 + 0 + 1 + 8},
+                      DrawsCase{9, {1, 2, 5, 8, 8}, true, 0 + 1 + 2 + 1 + 2 + 1 + 0 + 1 + 0},
+                      // n = 3: 1 passes with x = 1, 2 with x = n - 1, both at k = 1.
+                      DrawsCase{3, {1, 2, 2, 1, 2}, true, 4},
+                      // Even n: s = 0, one step x = a^(n - 1) mod n; 1 and n - 1 pass.
+                      DrawsCase{10, {1, 9, 9, 1, 1}, true, 4 + 5 * 3},  // 3 squarings for the exponent 9
+                      DrawsCase{10, {9, 3}, false, 1 + 3 + 3 + 1}, DrawsCase{6, {5, 5, 1, 5, 1}, true, 4 + 5 * 2},
+                      DrawsCase{6, {2}, false, 2 + 1},
+                      // n = 21, d = 5, m = 4: 2^5 is 4 mod 7, of odd order, so no power is
+                      // -1 mod 7; the small factor 7 settles the trial without the two
+                      // squarings of 2^5, leaving the four turns of the failing steps.
+                      DrawsCase{21, {2}, false, 4},
+                      // 5^5 is 2 mod 3 and 3 mod 7, both -1 at k = 3: the screen leaves
+                      // the trial open, and 5^15 = 20 passes it at k = 3. Open trials take
+                      // the two squarings of a^5 besides their failing steps.
+                      DrawsCase{21, {1, 20, 5, 2}, false, 2 + 1 + 2 + 1 + (2 + 2) + 1 + 4}));
 
 TEST(IsProbablePrime, TwoAndFourAndAnythingBelowTwoNeedNoDraw) {
   const std::pair<int, bool> cases[] = {{2, true}, {4, false}, {1, false}, {0, false}, {-7, false}};
@@ -158,9 +157,7 @@ TEST(IsProbablePrime, TwoToThe31DividingNMinusOneOverflowsInTheFirstTrial) {
     Decimal n = Decimal::FromText(text);
     ScriptedRandom random({0.5f});
     NoEventPump pump;
-    EXPECT_EQ(testing::RaisedErrorNumber([&] { IsProbablePrime(n, random, pump); }),
-              testing::kOverflow)
-        << text;
+    EXPECT_EQ(testing::RaisedErrorNumber([&] { IsProbablePrime(n, random, pump); }), testing::kOverflow) << text;
     EXPECT_EQ(random.reseeds, 1);
     EXPECT_EQ(random.drawsTaken, 1u);
   }
@@ -179,8 +176,7 @@ std::vector<UInt128> Semiprimes() {
 }
 
 TEST(IsProbablePrime, RejectsCarmichaelNumbersStrongPseudoprimesAndSemiprimes) {
-  std::vector<UInt128> composites = {561,    41041,  62745,  75361, 126217, 278545, 340561,
-                                     3825123056546413051ULL};
+  std::vector<UInt128> composites = {561, 41041, 62745, 75361, 126217, 278545, 340561, 3825123056546413051ULL};
   composites.push_back(static_cast<UInt128>(331704406467ULL) * 10000000000000ULL + 9887385961981ULL);
   for (const UInt128 n : Semiprimes()) composites.push_back(n);
   // A random witness of each passes with odds of at most 1/4 (these strong

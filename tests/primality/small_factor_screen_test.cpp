@@ -1,3 +1,5 @@
+#include "primality/small_factor_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "gmp_numbers.h"
-#include "primality/small_factor_screen.h"
 #include "primality/small_factors.h"
 
 namespace quorbel {

@@ -6,9 +6,9 @@
 
 #include "gmp_numbers.h"
 #include "numbers/run_error.h"
-#include "primality/odd_part.h"
 #include "primality/hex_trial.h"
 #include "primality/native_trial.h"
+#include "primality/odd_part.h"
 #include "primality/probable_prime.h"
 #include "primality/screened_trials.h"
 #include "support/counting_pump.h"
@@ -40,13 +40,13 @@ UInt128 Below(UInt128 bound, std::mt19937_64& bits) {
 
 // n of every kind the test meets, all with n - 1 = 2^s d for s <= kLargestTwoPower.
 std::vector<UInt128> Numbers(std::mt19937_64& bits) {
-  std::vector<UInt128> numbers = {3, 5, 9, 15, 21, 25, 27, 45, 49, 65, 91, 105, 121, 6, 8, 10, 12,
-                                  561, 1105, 1729, 2465, 2821, 6601, 8911, 41041, 62745};
+  std::vector<UInt128> numbers = {3, 5, 9,  15, 21,  25,   27,   45,   49,   65,   91,   105,   121,
+                                  6, 8, 10, 12, 561, 1105, 1729, 2465, 2821, 6601, 8911, 41041, 62745};
   for (int i = 0; i < 100; ++i) numbers.push_back(Below(3000, bits) + 5);
   for (int i = 0; i < 126; ++i) {
     const int s = i < 120 ? 1 + i % 12 : 13 + i % 2;
     const UInt128 from = Below(PowerOfTen(1 + i % 27), bits) + 3;
-    numbers.push_back(testing::PrimeWithTwoPower(s, from));                   // primes
+    numbers.push_back(testing::PrimeWithTwoPower(s, from));                         // primes
     numbers.push_back((Below((from >> s) + 1, bits) | 1) * (UInt128{1} << s) + 1);  // mostly composites
   }
   for (int i = 0; i < 60; ++i) {
@@ -160,8 +160,7 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheWalksStepsForTheSameDraws) {
     NoEventPump pump;
     Decimal nativeN = ToDecimal(value), walkN = ToDecimal(value);
     const bool native = IsProbablePrime(nativeN, nativeDraws, pump, Stepping::kNative);
-    EXPECT_EQ(IsProbablePrime(walkN, walkDraws, pump, Stepping::kWalk), native)
-        << ToDecimal(value).ToText();
+    EXPECT_EQ(IsProbablePrime(walkN, walkDraws, pump, Stepping::kWalk), native) << ToDecimal(value).ToText();
     EXPECT_EQ(nativeDraws.drawsTaken, walkDraws.drawsTaken);
     primes += native;
   }
@@ -173,8 +172,8 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheWalksStepsForTheSameDraws) {
 // and the draws taken are those of the walk's steps.
 TEST(IsProbablePrime, NativeVerdictsEqualTheWalksStepsForChosenDraws) {
   int primes = 0, calls = 0;
-  for (const UInt128 value : {UInt128{561}, UInt128{1105}, UInt128{1729}, UInt128{2465}, UInt128{2821},
-                              UInt128{6601}, UInt128{8911}, UInt128{3825123056546413051ULL}}) {
+  for (const UInt128 value : {UInt128{561}, UInt128{1105}, UInt128{1729}, UInt128{2465}, UInt128{2821}, UInt128{6601},
+                              UInt128{8911}, UInt128{3825123056546413051ULL}}) {
     const double n = static_cast<double>(value);
     std::vector<double> liars;
     const int s = TwoPower(value - 1);
@@ -205,8 +204,7 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheWalksStepsForChosenDraws) {
 }
 
 // The verdict of a whole test, or the error that ends it.
-std::string Outcome(const Decimal& value, const std::vector<float>& draws, Stepping stepping,
-                    std::size_t& drawsTaken) {
+std::string Outcome(const Decimal& value, const std::vector<float>& draws, Stepping stepping, std::size_t& drawsTaken) {
   ScriptedRandom random(draws);
   NoEventPump pump;
   Decimal n = value;
@@ -232,12 +230,14 @@ TEST(IsProbablePrime, AboveTwoToThe92NativeVerdictsAndErrorsEqualTheWalksSteps) 
   constexpr UInt128 kTwoTo92 = UInt128{1} << 92;
   constexpr UInt128 kLargest = (UInt128{1} << 96) - 1;
   std::mt19937_64 bits(92);
-  std::vector<UInt128> numbers = {kTwoTo92, kTwoTo92 + 1, kTwoTo92 + 2, kLargest, kLargest - 1,
-                                  UInt128{16} * PowerOfTen(27)};  // 1.6e28: s = 31 after a half rounds up
+  std::vector<UInt128> numbers = {kTwoTo92,     kTwoTo92 + 1,
+                                  kTwoTo92 + 2, kLargest,
+                                  kLargest - 1, UInt128{16} * PowerOfTen(27)};  // 1.6e28: s = 31 after a half rounds up
   for (int i = 0; i < 400; ++i) numbers.push_back(kTwoTo92 + 1 + Below(kLargest - kTwoTo92, bits));
   for (int i = 0; i < 100; ++i) numbers.push_back(kLargest / 5 + 1 + (Below(kLargest / 5, bits) | 3));
   for (UInt128 j = 0; j < 3000; ++j) numbers.push_back(kLargest - j);
-  for (int i = 0; i < 40; ++i) numbers.push_back(testing::GmpNextPrime(kTwoTo92 + Below(kLargest - kTwoTo92 - 1000, bits)));
+  for (int i = 0; i < 40; ++i)
+    numbers.push_back(testing::GmpNextPrime(kTwoTo92 + Below(kLargest - kTwoTo92 - 1000, bits)));
   std::vector<Decimal> values;
   values.reserve(numbers.size() + 200);
   for (const UInt128 value : numbers) values.push_back(ToDecimal(value));

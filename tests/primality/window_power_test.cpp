@@ -1,9 +1,10 @@
+#include "primality/window_power.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "gmp_numbers.h"
-#include "primality/window_power.h"
 #include "support/counting_pump.h"
 
 namespace quorbel {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "numbers/whole_numbers.h"
 #include <gmp.h>
 
 #include <string>
+
+#include "numbers/whole_numbers.h"
 
 namespace quorbel::testing {
 
@@ -21,9 +22,7 @@ class GmpInteger {
   }
   ~GmpInteger() { mpz_clear(value_); }
 
-  void Set(UInt128 x) {
-    mpz_import(value_, 1, -1, sizeof x, 0, 0, &x);
-  }
+  void Set(UInt128 x) { mpz_import(value_, 1, -1, sizeof x, 0, 0, &x); }
   // The value's low two words.
   UInt128 Value() const {
     UInt128 x = 0;

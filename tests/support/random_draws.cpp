@@ -12,8 +12,7 @@ float ScriptedRandom::Next() {
   return draws_[drawsTaken++];
 }
 
-ChosenDraws::ChosenDraws(std::vector<float> chosen, std::uint32_t seed)
-    : chosen_(std::move(chosen)), stream_(seed) {}
+ChosenDraws::ChosenDraws(std::vector<float> chosen, std::uint32_t seed) : chosen_(std::move(chosen)), stream_(seed) {}
 
 void ChosenDraws::Choose(std::vector<float> chosen) {
   chosen_ = std::move(chosen);
@@ -22,9 +21,8 @@ void ChosenDraws::Choose(std::vector<float> chosen) {
 
 float ChosenDraws::Next() {
   // The stream's 24 high bits, scaled: a float in [0, 1), never 1.
-  const float draw = nextChosen_ < chosen_.size()
-                         ? chosen_[nextChosen_++]
-                         : static_cast<float>(stream_() >> 8) / 16777216.0F;
+  const float draw =
+      nextChosen_ < chosen_.size() ? chosen_[nextChosen_++] : static_cast<float>(stream_() >> 8) / 16777216.0F;
   drawn.push_back(draw);
   return draw;
 }

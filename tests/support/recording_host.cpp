@@ -9,9 +9,7 @@ void RecordingReport::SetLiveValues(const Decimal& diff, const Decimal& sqr, con
   liveValues.push_back({diff.ToText(), sqr.ToText(), psq.ToText()});
 }
 
-std::string RecordingReport::ProgressToolTipText() const {
-  return ProgressToolTip(candidates.value_or(Decimal()));
-}
+std::string RecordingReport::ProgressToolTipText() const { return ProgressToolTip(candidates.value_or(Decimal())); }
 
 long long RecordingReport::Candidates() const { return candidates.value_or(Decimal(0)).ToInt32(); }
 

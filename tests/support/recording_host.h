@@ -35,8 +35,8 @@ class RecordingReport final : public MemoryReport {
 };
 
 // What the Factor command does to the controls around its work, in order.
-inline const std::vector<std::string> kLockedThenRestored{
-    "lock", "hint:Evaluating... \r\nPress Esc to stop", "unlock", "hint:", "focus"};
+inline const std::vector<std::string> kLockedThenRestored{"lock", "hint:Evaluating... \r\nPress Esc to stop", "unlock",
+                                                          "hint:", "focus"};
 
 // A host of runs that records what the engine does: fixed inputs whose test
 // number is chosen, the recording report, and the chrome and pump turns as
@@ -57,7 +57,7 @@ class RecordingHost final : public FixedInputs, public RunChrome, public EventPu
   long long Candidates() const { return report.Candidates(); }
 
   RecordingReport report;
-  int lineShownLast = -1;  // index of the line last scrolled into view
+  int lineShownLast = -1;             // index of the line last scrolled into view
   std::vector<std::string> controls;  // locking, hint and focus, in order
   std::string nextTestNumber;
   int testNumbersMade = 0;

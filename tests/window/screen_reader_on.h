@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QAccessible>
-#include <QList>
-#include <functional>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QList>
+#include <functional>
 
 namespace quorbel {
 
@@ -35,10 +36,8 @@ class ScreenReaderOn {
       case QAccessible::TextInserted:
       case QAccessible::TextRemoved:
       case QAccessible::TextUpdated:
-        return event->accessibleInterface() != nullptr &&
-               event->accessibleInterface()->textInterface() != nullptr;
-      default:
-        return true;
+        return event->accessibleInterface() != nullptr && event->accessibleInterface()->textInterface() != nullptr;
+      default: return true;
     }
   }
 
@@ -47,9 +46,7 @@ class ScreenReaderOn {
     static std::function<void(QAccessibleEvent*)> heard;
     return heard;
   }
-  static QPlatformAccessibility& Platform() {
-    return *QGuiApplicationPrivate::platformIntegration()->accessibility();
-  }
+  static QPlatformAccessibility& Platform() { return *QGuiApplicationPrivate::platformIntegration()->accessibility(); }
   static void Record(QAccessibleEvent* event) {
     if (Listener()) {
       Listener()(event);

@@ -30,9 +30,7 @@ class WindowAccessibilityTest : protected NameChangesHeard, public WindowTest {
     }
     return *spoken;
   }
-  std::string Name(QObject& object) {
-    return Spoken(object).text(QAccessible::Name).toStdString();
-  }
+  std::string Name(QObject& object) { return Spoken(object).text(QAccessible::Name).toStdString(); }
 };
 
 TEST_F(WindowAccessibilityTest, TheWindowIsAWindowNamedByItsCaption) {
