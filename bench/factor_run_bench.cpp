@@ -68,7 +68,7 @@ Form1* ShownWindow(RandomSource& random, PrimeFactorSource& factors) {
 // factorization, and what is the window's own.
 class TimedLibraryFactors final : public PrimeFactorSource {
  public:
-  std::optional<std::vector<PrimePower>> Factor(WholeNumber n) override {
+  std::optional<std::vector<PrimePower>> Factor(UInt128 n) override {
     const auto start = Clock::now();
     auto factors = LibraryPrimeFactors().Factor(n);
     seconds += std::chrono::duration<double>(Clock::now() - start).count();
@@ -157,9 +157,7 @@ std::string RunFault(Form1& form, const std::string& number) {
   return {};
 }
 
-double Seconds(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 double Percentile(std::vector<double> values, double fraction) {
   std::sort(values.begin(), values.end());
@@ -256,8 +254,8 @@ void PrintSummary() {
     const double pari = Percentile(samples.pari, 0.5) * 1e3;
     std::printf("\n%s: %zu runs\n", kSetNames[set], samples.window.size());
     std::printf("  %-24s %10s %10s %10s\n", "", "median ms", "p99 ms", "worst ms");
-    std::printf("  %-24s %10.3f %10.3f %10.3f\n", "window Factor run", window,
-                Percentile(samples.window, 0.99) * 1e3, worst);
+    std::printf("  %-24s %10.3f %10.3f %10.3f\n", "window Factor run", window, Percentile(samples.window, 0.99) * 1e3,
+                worst);
     std::printf("  %-24s %10.3f %10.3f %10.3f\n", "bare PARI", pari, Percentile(samples.pari, 0.99) * 1e3,
                 Percentile(samples.pari, 1.0) * 1e3);
     std::printf("  %-24s %10.3f %10.3f %10.3f\n", "library factoring in run", Percentile(samples.library, 0.5) * 1e3,

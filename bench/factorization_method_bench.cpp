@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "factorization/prime_factors.h"
 #include "factorization/cheap_split.h"
+#include "factorization/prime_factors.h"
 #include "test_numbers.h"
 
 namespace quorbel {
@@ -37,6 +37,7 @@ template <bool kWithoutRho>
 void BM_Factor(benchmark::State& state) {
   const auto& numbers = Numbers(static_cast<NumberKind>(state.range(0)));
   std::vector<GEN> values;
+  values.reserve(numbers.size());
   for (const std::string& number : numbers) values.push_back(gclone(strtoi(number.c_str())));
   std::size_t next = 0;
   for (auto _ : state) {
@@ -48,10 +49,10 @@ void BM_Factor(benchmark::State& state) {
   for (GEN value : values) gunclone(value);
 }
 
-std::vector<WholeNumber> WholeNumbers(NumberKind kind) {
-  std::vector<WholeNumber> values;
+std::vector<UInt128> NumbersAsUInt128(NumberKind kind) {
+  std::vector<UInt128> values;
   for (const std::string& number : Numbers(kind)) {
-    WholeNumber value = 0;
+    UInt128 value = 0;
     for (const char digit : number) value = value * 10 + static_cast<unsigned>(digit - '0');
     values.push_back(value);
   }
@@ -59,33 +60,34 @@ std::vector<WholeNumber> WholeNumbers(NumberKind kind) {
 }
 
 void BM_PrimeFactors(benchmark::State& state) {
-  const std::vector<WholeNumber> values = WholeNumbers(static_cast<NumberKind>(state.range(0)));
+  const std::vector<UInt128> values = NumbersAsUInt128(static_cast<NumberKind>(state.range(0)));
   std::size_t next = 0;
   for (auto _ : state) benchmark::DoNotOptimize(PrimeFactors(values[next++ % values.size()]));
 }
 
-GEN ToPari(WholeNumber n) {
+GEN ToPari(UInt128 n) {
   return mkintn(3, static_cast<long>(static_cast<std::uint32_t>(n >> 64)),
-                static_cast<long>(static_cast<std::uint32_t>(n >> 32)), static_cast<long>(static_cast<std::uint32_t>(n)));
+                static_cast<long>(static_cast<std::uint32_t>(n >> 32)),
+                static_cast<long>(static_cast<std::uint32_t>(n)));
 }
 
 // The cheap stage, then flag 4 on what it leaves; the found primes and the
 // parts are checked once to multiply back to each number.
 void BM_RhoThenFlag4(benchmark::State& state) {
-  const std::vector<WholeNumber> values = WholeNumbers(static_cast<NumberKind>(state.range(0)));
+  const std::vector<UInt128> values = NumbersAsUInt128(static_cast<NumberKind>(state.range(0)));
   const long budget = 1L << state.range(1);
-  for (const WholeNumber n : values) {
+  for (const UInt128 n : values) {
     const CheapSplit split = SplitCheaply(n, budget);
-    WholeNumber product = 1;
-    for (const WholeNumber part : split.primes) product *= part;
-    for (const WholeNumber part : split.rest) product *= part;
+    UInt128 product = 1;
+    for (const UInt128 part : split.primes) product *= part;
+    for (const UInt128 part : split.rest) product *= part;
     if (product != n) state.SkipWithError("a split does not multiply back");
   }
   std::size_t next = 0;
   for (auto _ : state) {
     const pari_sp top = avma;
     const CheapSplit split = SplitCheaply(values[next++ % values.size()], budget);
-    for (const WholeNumber part : split.rest) benchmark::DoNotOptimize(factorint(ToPari(part), 4));
+    for (const UInt128 part : split.rest) benchmark::DoNotOptimize(factorint(ToPari(part), 4));
     set_avma(top);
   }
 }
@@ -94,7 +96,9 @@ void Budgets(benchmark::internal::Benchmark* b) {
   b->ArgNames({"set", "b"})->ArgsProduct({{0, 1, 2}, {10, 11, 12, 13, 15}})->Unit(benchmark::kMicrosecond);
 }
 
-void Sets(benchmark::internal::Benchmark* b) { b->ArgName("set")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond); }
+void Sets(benchmark::internal::Benchmark* b) {
+  b->ArgName("set")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+}
 
 BENCHMARK(BM_Factor<false>)->Name("Z_factor")->Apply(Sets);
 BENCHMARK(BM_Factor<true>)->Name("factorint_flag4")->Apply(Sets);

@@ -54,9 +54,9 @@ const OperandSet& MakeOperands() {
   return operands;
 }
 
-const auto OddOperands = MakeOperands<27, true>;
-const auto EvenOperands = MakeOperands<27, false>;
-const auto OneWordOperands = MakeOperands<14, true>;
+const auto oddOperands = MakeOperands<27, true>;
+const auto evenOperands = MakeOperands<27, false>;
+const auto oneWordOperands = MakeOperands<14, true>;
 
 void BM_ModPowHex(benchmark::State& state, const OperandSet& (*operands)()) {
   NoEventPump pump;
@@ -66,9 +66,9 @@ void BM_ModPowHex(benchmark::State& state, const OperandSet& (*operands)()) {
     benchmark::DoNotOptimize(ModPowHex(o.base, o.exponent, o.modulus, pump));
   }
 }
-BENCHMARK_CAPTURE(BM_ModPowHex, odd_modulus_27_digits, OddOperands);
-BENCHMARK_CAPTURE(BM_ModPowHex, even_modulus_27_digits, EvenOperands);
-BENCHMARK_CAPTURE(BM_ModPowHex, odd_modulus_14_digits, OneWordOperands);
+BENCHMARK_CAPTURE(BM_ModPowHex, odd_modulus_27_digits, oddOperands);
+BENCHMARK_CAPTURE(BM_ModPowHex, even_modulus_27_digits, evenOperands);
+BENCHMARK_CAPTURE(BM_ModPowHex, odd_modulus_14_digits, oneWordOperands);
 
 // mpz_powm on numbers already in GMP's form: the speed reference.
 void BM_GmpPowm(benchmark::State& state, const OperandSet& (*operands)()) {
@@ -89,16 +89,16 @@ void BM_GmpPowm(benchmark::State& state, const OperandSet& (*operands)()) {
   mpz_clear(power);
   for (mpz_t& v : values) mpz_clear(v);
 }
-BENCHMARK_CAPTURE(BM_GmpPowm, odd_modulus_27_digits, OddOperands);
-BENCHMARK_CAPTURE(BM_GmpPowm, even_modulus_27_digits, EvenOperands);
-BENCHMARK_CAPTURE(BM_GmpPowm, odd_modulus_14_digits, OneWordOperands);
+BENCHMARK_CAPTURE(BM_GmpPowm, odd_modulus_27_digits, oddOperands);
+BENCHMARK_CAPTURE(BM_GmpPowm, even_modulus_27_digits, evenOperands);
+BENCHMARK_CAPTURE(BM_GmpPowm, odd_modulus_14_digits, oneWordOperands);
 
 // The byte-string steps on the same operands, for scale.
 void BM_ModPowHexByBytes(benchmark::State& state) {
   NoEventPump pump;
   std::size_t i = 0;
   for (auto _ : state) {
-    const Operands& o = OddOperands()[i++ % 64];
+    const Operands& o = oddOperands()[i++ % 64];
     benchmark::DoNotOptimize(ModPowHexByBytes(o.base, o.exponent, o.modulus, pump));
   }
 }

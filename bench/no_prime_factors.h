@@ -11,7 +11,7 @@ namespace quorbel {
 // candidate one by one, as it did before quiet runs were counted at once.
 class NoPrimeFactors final : public PrimeFactorSource {
  public:
-  std::optional<std::vector<PrimePower>> Factor(WholeNumber) override { return std::nullopt; }
+  std::optional<std::vector<PrimePower>> Factor(UInt128) override { return std::nullopt; }
 };
 
 }  // namespace quorbel

@@ -1,6 +1,6 @@
 // Decimal operations on the operands of the square-window search, each beside
 // a reference in the same program: Gcd beside mpz_gcd, the arithmetic beside a
-// bare unsigned __int128 loop, and one search candidate's arithmetic beside
+// bare UInt128 loop, and one search candidate's arithmetic beside
 // the same arithmetic done bare.
 #include <benchmark/benchmark.h>
 #include <gmp.h>
@@ -18,25 +18,23 @@
 namespace quorbel {
 namespace {
 
-using u128 = unsigned __int128;
-
 constexpr int kPairCount = 1024;
 
-u128 RandomBelow(std::mt19937_64& rng, u128 low, u128 high) {
-  const u128 bits = (u128{rng()} << 64) | rng();
+UInt128 RandomBelow(std::mt19937_64& rng, UInt128 low, UInt128 high) {
+  const UInt128 bits = (UInt128{rng()} << 64) | rng();
   return low + bits % (high - low);
 }
 
-u128 Pow10(int n) {
-  u128 power = 1;
+UInt128 Pow10(int n) {
+  UInt128 power = 1;
   while (n-- > 0) power *= 10;
   return power;
 }
 
 // A 27-digit N, a 14-digit candidate and their distance, as the search makes them.
 struct SearchPair {
-  u128 candidate;
-  u128 distance;
+  UInt128 candidate;
+  UInt128 distance;
 };
 
 const std::vector<SearchPair>& SearchPairs() {
@@ -44,8 +42,8 @@ const std::vector<SearchPair>& SearchPairs() {
     std::mt19937_64 rng(41);
     std::vector<SearchPair> made;
     for (int i = 0; i < kPairCount; ++i) {
-      const u128 n = RandomBelow(rng, Pow10(26), Pow10(27));
-      const u128 candidate = RandomBelow(rng, Pow10(13), Pow10(14));
+      const UInt128 n = RandomBelow(rng, Pow10(26), Pow10(27));
+      const UInt128 candidate = RandomBelow(rng, Pow10(13), Pow10(14));
       made.push_back({candidate, n - candidate});
     }
     return made;
@@ -53,7 +51,7 @@ const std::vector<SearchPair>& SearchPairs() {
   return pairs;
 }
 
-Decimal Whole(u128 value) { return Decimal::FromParts(value, 0, false); }
+Decimal Whole(UInt128 value) { return Decimal::FromParts(value, 0, false); }
 
 template <Decimal (*kGcd)(const Decimal&, const Decimal&)>
 void BM_DecimalGcd(benchmark::State& state) {
@@ -78,8 +76,8 @@ void BM_MpzGcd(benchmark::State& state) {
     const SearchPair& pair = SearchPairs()[i];
     mpz_init(candidates[i]);
     mpz_init(distances[i]);
-    mpz_import(candidates[i], 1, -1, sizeof(u128), 0, 0, &pair.candidate);
-    mpz_import(distances[i], 1, -1, sizeof(u128), 0, 0, &pair.distance);
+    mpz_import(candidates[i], 1, -1, sizeof(UInt128), 0, 0, &pair.candidate);
+    mpz_import(distances[i], 1, -1, sizeof(UInt128), 0, 0, &pair.distance);
   }
   std::size_t i = 0;
   for (auto _ : state) {
@@ -194,8 +192,8 @@ void BM_MpzScaledDivide(benchmark::State& state) {
   for (int i = 0; i < kPairCount; ++i) {
     const SearchPair& pair = SearchPairs()[i];
     mpz_inits(dividends[i], divisors[i], nullptr);
-    mpz_import(dividends[i], 1, -1, sizeof(u128), 0, 0, &pair.distance);
-    mpz_import(divisors[i], 1, -1, sizeof(u128), 0, 0, &pair.candidate);
+    mpz_import(dividends[i], 1, -1, sizeof(UInt128), 0, 0, &pair.distance);
+    mpz_import(divisors[i], 1, -1, sizeof(UInt128), 0, 0, &pair.candidate);
   }
   std::size_t i = 0;
   for (auto _ : state) {
@@ -216,7 +214,7 @@ void BM_SearchCandidate(benchmark::State& state) {
   const Decimal n = Decimal::FromText("123456789012345678901234567");
   Decimal count;
   Decimal position = Decimal::FromText("19555555555555");
-  Decimal trial_divisor = 1;
+  Decimal trialDivisor = 1;
   int marks = 0;
   for (auto _ : state) {
     count = count + 1;
@@ -226,8 +224,8 @@ void BM_SearchCandidate(benchmark::State& state) {
     const Decimal distance = (n - candidate).Abs();
     const Decimal gcd = Gcd(candidate, distance);
     if (gcd <= 1) {
-      trial_divisor = trial_divisor + 2;
-      benchmark::DoNotOptimize(IsDivisible(n, trial_divisor));
+      trialDivisor = trialDivisor + 2;
+      benchmark::DoNotOptimize(IsDivisible(n, trialDivisor));
     }
     position = position + 1;
   }
@@ -236,9 +234,9 @@ void BM_SearchCandidate(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchCandidate);
 
-std::uint64_t BareGcd(u128 a, u128 b) {
+std::uint64_t BareGcd(UInt128 a, UInt128 b) {
   while (b != 0) {
-    const u128 r = a % b;
+    const UInt128 r = a % b;
     a = b;
     b = r;
   }
@@ -246,20 +244,20 @@ std::uint64_t BareGcd(u128 a, u128 b) {
 }
 
 void BM_BareSearchCandidate(benchmark::State& state) {
-  const u128 n = 123456789012345678901234567.0L;
-  u128 count = 0;
-  u128 position = 19555555555555;
-  std::uint64_t trial_divisor = 1;
+  const UInt128 n = 123456789012345678901234567.0L;
+  UInt128 count = 0;
+  UInt128 position = 19555555555555;
+  std::uint64_t trialDivisor = 1;
   int marks = 0;
   for (auto _ : state) {
     ++count;
     if (count % 1000 == 0) ++marks;
-    const auto root = static_cast<u128>(std::floor(std::sqrt(static_cast<double>(n))));
-    const u128 candidate = position + root;
-    const u128 distance = n > candidate ? n - candidate : candidate - n;
+    const auto root = static_cast<UInt128>(std::floor(std::sqrt(static_cast<double>(n))));
+    const UInt128 candidate = position + root;
+    const UInt128 distance = n > candidate ? n - candidate : candidate - n;
     if (BareGcd(distance, candidate) <= 1) {
-      trial_divisor += 2;
-      benchmark::DoNotOptimize(n % trial_divisor == 0);
+      trialDivisor += 2;
+      benchmark::DoNotOptimize(n % trialDivisor == 0);
     }
     ++position;
   }

@@ -9,6 +9,7 @@
 
 #include "numbers/decimal.h"
 #include "primality/probable_prime.h"
+#include "support/gmp_integer.h"
 
 namespace quorbel {
 namespace {
@@ -20,40 +21,28 @@ struct Number {
 };
 using NumberSet = std::vector<Number>;
 
-class Mpz {
- public:
-  Mpz() { mpz_init(value_); }
-  explicit Mpz(const std::string& digits) { mpz_init_set_str(value_, digits.c_str(), 10); }
-  Mpz(const Mpz&) = delete;
-  Mpz& operator=(const Mpz&) = delete;
-  ~Mpz() { mpz_clear(value_); }
-  mpz_ptr get() { return value_; }
-  std::string Digits() const {
-    std::string text(mpz_sizeinbase(value_, 10) + 2, '\0');
-    mpz_get_str(text.data(), 10, value_);
-    text.resize(text.find('\0'));
-    return text;
-  }
+using testing::GmpInteger;
 
- private:
-  mpz_t value_;
-};
-
+// GCC 12 sees an overlapping copy in the inlined string concatenations of
+// this function that cannot happen (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 // A random number of exactly `digits` digits, made by GMP's generator.
-void RandomOfDigits(Mpz& x, gmp_randstate_t state, int digits) {
-  Mpz low("1" + std::string(digits - 1, '0'));
-  Mpz span("9" + std::string(digits - 1, '0'));
-  mpz_urandomm(x.get(), state, span.get());
-  mpz_add(x.get(), x.get(), low.get());
+void RandomOfDigits(GmpInteger& x, gmp_randstate_t state, int digits) {
+  GmpInteger low("1" + std::string(digits - 1, '0'));
+  GmpInteger span("9" + std::string(digits - 1, '0'));
+  mpz_urandomm(x.Get(), state, span.Get());
+  mpz_add(x.Get(), x.Get(), low.Get());
 }
+#pragma GCC diagnostic pop
 
-bool IsPrime(Mpz& x) { return mpz_probab_prime_p(x.get(), 40) > 0; }
+bool IsPrime(GmpInteger& x) { return mpz_probab_prime_p(x.Get(), 40) > 0; }
 
 // n - 1 = 2^s d with d odd.
-bool HasTwoPower(Mpz& x, unsigned s) {
-  Mpz n_minus_1;
-  mpz_sub_ui(n_minus_1.get(), x.get(), 1);
-  return mpz_scan1(n_minus_1.get(), 0) == s;
+bool HasTwoPower(GmpInteger& x, unsigned s) {
+  GmpInteger nMinus1;
+  mpz_sub_ui(nMinus1.Get(), x.Get(), 1);
+  return mpz_scan1(nMinus1.Get(), 0) == s;
 }
 
 // `count` numbers that `make` draws from GMP's generator and accepts.
@@ -63,7 +52,7 @@ NumberSet DrawSet(int count, unsigned long seed, Make make) {
   gmp_randinit_mt(state);
   gmp_randseed_ui(state, seed);
   NumberSet set;
-  for (Mpz x; static_cast<int>(set.size()) < count;) {
+  for (GmpInteger x; static_cast<int>(set.size()) < count;) {
     if (make(x, state)) set.push_back({x.Digits(), Decimal::FromText(x.Digits())});
   }
   gmp_randclear(state);
@@ -71,7 +60,7 @@ NumberSet DrawSet(int count, unsigned long seed, Make make) {
 }
 
 const NumberSet& PrimesS1() {
-  static const NumberSet set = DrawSet(64, 1, [](Mpz& x, gmp_randstate_t state) {
+  static const NumberSet set = DrawSet(64, 1, [](GmpInteger& x, gmp_randstate_t state) {
     RandomOfDigits(x, state, 27);
     return IsPrime(x) && HasTwoPower(x, 1);
   });
@@ -79,22 +68,22 @@ const NumberSet& PrimesS1() {
 }
 
 const NumberSet& Semiprimes() {
-  static const NumberSet set = DrawSet(64, 2, [](Mpz& x, gmp_randstate_t state) {
-    Mpz p, q;
+  static const NumberSet set = DrawSet(64, 2, [](GmpInteger& x, gmp_randstate_t state) {
+    GmpInteger p, q;
     RandomOfDigits(p, state, 13);
     RandomOfDigits(q, state, 14);
-    mpz_nextprime(p.get(), p.get());
-    mpz_nextprime(q.get(), q.get());
-    mpz_mul(x.get(), p.get(), q.get());
+    mpz_nextprime(p.Get(), p.Get());
+    mpz_nextprime(q.Get(), q.Get());
+    mpz_mul(x.Get(), p.Get(), q.Get());
     return x.Digits().size() == 27;
   });
   return set;
 }
 
 const NumberSet& OddComposites() {
-  static const NumberSet set = DrawSet(256, 3, [](Mpz& x, gmp_randstate_t state) {
+  static const NumberSet set = DrawSet(256, 3, [](GmpInteger& x, gmp_randstate_t state) {
     RandomOfDigits(x, state, 27);
-    mpz_setbit(x.get(), 0);
+    mpz_setbit(x.Get(), 0);
     return !IsPrime(x);
   });
   return set;
@@ -105,12 +94,12 @@ const NumberSet& OddComposites() {
 const NumberSet& PrimesS20() {
   static const NumberSet set = [] {
     NumberSet primes;
-    Mpz k("100000000000000000000000000");
-    mpz_fdiv_q_2exp(k.get(), k.get(), 20);
-    mpz_setbit(k.get(), 0);
-    for (Mpz n; primes.size() < 4; mpz_add_ui(k.get(), k.get(), 2)) {
-      mpz_mul_2exp(n.get(), k.get(), 20);
-      mpz_add_ui(n.get(), n.get(), 1);
+    GmpInteger k("100000000000000000000000000");
+    mpz_fdiv_q_2exp(k.Get(), k.Get(), 20);
+    mpz_setbit(k.Get(), 0);
+    for (GmpInteger n; primes.size() < 4; mpz_add_ui(k.Get(), k.Get(), 2)) {
+      mpz_mul_2exp(n.Get(), k.Get(), 20);
+      mpz_add_ui(n.Get(), n.Get(), 1);
       if (IsPrime(n)) primes.push_back({n.Digits(), Decimal::FromText(n.Digits())});
     }
     return primes;
@@ -133,10 +122,10 @@ void BM_IsProbablePrime(benchmark::State& state, SetMaker numbers, Stepping step
 
 void BM_Gmp(benchmark::State& state, SetMaker numbers) {
   const NumberSet& set = numbers();
-  std::vector<Mpz> values(set.size());
-  for (std::size_t j = 0; j < set.size(); ++j) mpz_set_str(values[j].get(), set[j].digits.c_str(), 10);
+  std::vector<GmpInteger> values(set.size());
+  for (std::size_t j = 0; j < set.size(); ++j) mpz_set_str(values[j].Get(), set[j].digits.c_str(), 10);
   std::size_t i = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(mpz_probab_prime_p(values[i++ % values.size()].get(), 5));
+  for (auto _ : state) benchmark::DoNotOptimize(mpz_probab_prime_p(values[i++ % values.size()].Get(), 5));
 }
 
 BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s1, PrimesS1, Stepping::kNative);
@@ -147,8 +136,8 @@ BENCHMARK_CAPTURE(BM_IsProbablePrime, odd_composite27, OddComposites, Stepping::
 BENCHMARK_CAPTURE(BM_Gmp, odd_composite27, OddComposites);
 BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20, PrimesS20, Stepping::kNative);
 BENCHMARK_CAPTURE(BM_Gmp, prime27_s20, PrimesS20);
-// The steps as written on the same primes, for scale: millions of ModPowHex calls.
-BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20_as_written, PrimesS20, Stepping::kAsWritten)
+// The walk's steps on the same primes, for scale: millions of ModPowHex calls.
+BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20_walk, PrimesS20, Stepping::kWalk)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

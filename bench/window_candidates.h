@@ -12,10 +12,7 @@ namespace quorbel {
 
 // The candidate count the progress strip's tool tip shows.
 inline long long CandidatesShown(Form1& form) {
-  return form.findChild<QLabel*>(QStringLiteral("lbProgress"))
-      ->toolTip()
-      .section(QLatin1Char(' '), 1, 1)
-      .toLongLong();
+  return form.findChild<QLabel*>(QStringLiteral("lbProgress"))->toolTip().section(QLatin1Char(' '), 1, 1).toLongLong();
 }
 
 // One Factor run, cancelled from a pump turn once the strip shows the count.

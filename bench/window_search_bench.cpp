@@ -1,5 +1,5 @@
 // The search as the real window runs it (offscreen), beside the same search
-// through window operations that do nothing and a bare loop of the same
+// with no window around it and a bare loop of the same
 // arithmetic, and how long Esc takes to stop that search. Both searches are
 // given no prime factors, so that they evaluate every candidate.
 #include <benchmark/benchmark.h>
@@ -16,13 +16,13 @@
 #include <memory>
 
 #include "bare_search_loop.h"
+#include "engine/factor_run.h"
 #include "no_prime_factors.h"
 #include "offscreen_benchmarks.h"
-#include "window_candidates.h"
-#include "engine/factor_run.h"
-#include "engine/window_ops.h"
 #include "primality/random_source.h"
 #include "window/form1.h"
+#include "window_candidates.h"
+#include "windowless_run.h"
 
 namespace quorbel {
 namespace {
@@ -46,7 +46,7 @@ Form1& Window() {
     auto* form = new Form1(random, Unfactored());
     form->SetMessageBox([](const QString&) {});
     form->show();
-    QTest::qWaitForWindowExposed(form);
+    if (!QTest::qWaitForWindowExposed(form)) qFatal("the window was not shown");
     form->findChild<QLineEdit*>(QStringLiteral("txN"))->setText(QString::fromLatin1(kNumber));
     return form;
   }();
@@ -69,50 +69,13 @@ void BM_WindowSearch(benchmark::State& state) {
   state.SetItemsProcessed(candidates);
 }
 
-// The engine's search through window operations that do nothing, and that
-// cancel once the count is reached: what the search costs without a window.
-class NullWindow final : public WindowOps {
- public:
-  explicit NullWindow(long long candidates) : candidates_(candidates) {}
-  WindowState& State() override { return state_; }
-  RandomSource& Random() override { return random_; }
-  PrimeFactorSource& Factorizer() override { return Unfactored(); }
-  void AddReportLine(const std::string&) override {}
-  int ReportLineCount() override { return 0; }
-  void ClearReport() override {}
-  void RemoveOldestReportLine() override {}
-  void ShowLastReportLine() override {}
-  void FitListScroll() override {}
-  std::string NumberText() override { return kNumber; }
-  void SetNumberText(const std::string&) override {}
-  void SetFactorsText(const std::string&) override {}
-  std::string CenterText() override { return "1.76"; }
-  bool SquareRootModeChosen() override { return true; }
-  std::string ProgressCaption() override { return caption_; }
-  void SetProgressCaption(const std::string& caption) override { caption_ = caption; }
-  void SetProgressCount(const Decimal& candidates) override {
-    state_.bCancel = candidates >= candidates_;
-  }
-  void SetLiveValues(const Decimal&, const Decimal&, const Decimal&) override {}
-  void SetRunControlsLocked(bool) override {}
-  void SetHint(const std::string&) override {}
-  void FocusNewNumberButton() override {}
-  void NewTestNumber() override {}
-  void ShowMessage(const std::string&) override {}
-  void Turn() override {}
-
- private:
-  long long candidates_;
-  WindowState state_;
-  ClockRandomSource random_;
-  std::string caption_;
-};
-
 void BM_SearchWithoutWindow(benchmark::State& state) {
-  NullWindow window(kCandidatesPerRun);
+  // The engine's search with no window around it, stopped once the count is
+  // reached: what the search costs without a window.
+  WindowlessRun run(kNumber, kCandidatesPerRun);
   for (auto _ : state) {
     Decimal N = Decimal::FromText(kNumber);
-    FactorNumber(N, window);
+    FactorNumber(N, run.Host());
   }
   state.SetItemsProcessed(state.iterations() * kCandidatesPerRun);
 }
@@ -136,8 +99,7 @@ void BM_EscLatency(benchmark::State& state) {
     press.setSingleShot(true);
     press.setTimerType(Qt::PreciseTimer);
     QObject::connect(&press, &QTimer::timeout, [&] {
-      QCoreApplication::postEvent(form.windowHandle(),
-                                  new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+      QCoreApplication::postEvent(form.windowHandle(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     });
     due = Clock::now() + std::chrono::milliseconds(delayMs);
     press.start(delayMs);

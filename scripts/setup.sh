@@ -22,6 +22,6 @@ fi
 
 build_dir=$1
 shift
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S "$(dirname "$0")/.." -B "$build_dir" "$@"
 cmake --build "$build_dir" -j "$jobs"

@@ -47,9 +47,9 @@ struct Settings {
 };
 
 struct Run {
-  double seconds = -1;     // wall time; negative when the program failed
-  double cpuSeconds = 0;   // user and system time of the child
-  std::string out;         // standard output, when kept
+  double seconds = -1;    // wall time; negative when the program failed
+  double cpuSeconds = 0;  // user and system time of the child
+  std::string out;        // standard output, when kept
 };
 
 int Cores() {
@@ -153,10 +153,12 @@ void Report(const char* name, const std::vector<std::string>& numbers, const std
   std::printf("%s: %zu numbers\n", name, numbers.size());
   std::printf("  %-28s %9.3f s %11.1f numbers/s\n", "PARI Z_factor + proof, 1 thread", pari, count / pari);
   std::printf("  %-28s %9.3f s %11.1f numbers/s\n", "coreutils factor", factor.seconds, count / factor.seconds);
-  std::printf("  per number, one job (JSON seconds) beside PARI:  median %.1f us / %.1f us = %.2f,  p99 %.1f us / %.1f us = %.2f\n",
-              Quantile(seconds, 0.5) * 1e6, Quantile(pariTimes, 0.5) * 1e6,
-              Quantile(seconds, 0.5) / Quantile(pariTimes, 0.5), Quantile(seconds, 0.99) * 1e6,
-              Quantile(pariTimes, 0.99) * 1e6, Quantile(seconds, 0.99) / Quantile(pariTimes, 0.99));
+  std::printf(
+      "  per number, one job (JSON seconds) beside PARI:  median %.1f us / %.1f us = %.2f,  p99 %.1f us / %.1f us = "
+      "%.2f\n",
+      Quantile(seconds, 0.5) * 1e6, Quantile(pariTimes, 0.5) * 1e6, Quantile(seconds, 0.5) / Quantile(pariTimes, 0.5),
+      Quantile(seconds, 0.99) * 1e6, Quantile(pariTimes, 0.99) * 1e6,
+      Quantile(seconds, 0.99) / Quantile(pariTimes, 0.99));
   std::printf("  %6s %10s %10s %14s %12s %12s %12s\n", "jobs", "wall s", "CPU s", "numbers/s", "x PARI", "x factor",
               "efficiency");
   double oneJob = 0;

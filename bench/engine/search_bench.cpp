@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "bare_search_loop.h"
 #include "engine/factor_run.h"
 #include "engine/search_values.h"
-#include "bare_search_loop.h"
-#include "recording_window.h"
+#include "windowless_run.h"
 
-namespace quorbel::testing {
+namespace quorbel {
 namespace {
 
 // Semiprimes whose searches end after tens of thousands of candidates.
@@ -22,28 +22,22 @@ const char* const kNumbers[] = {
 
 // Candidates of the search of kNumbers[i], counted once.
 long long SearchCandidates(const std::string& text) {
-  ChosenDraws draws;
-  RecordingWindow window(draws);
-  window.factors.known = false;
-  window.numberText = text;
+  WindowlessRun run(text);
   Decimal N = Decimal::FromText(text);
-  FactorNumber(N, window);
-  return window.Candidates();
+  FactorNumber(N, run.Host());
+  return run.Candidates();
 }
 
 void BM_FactorNumber(benchmark::State& state) {
   const std::string text = kNumbers[state.range(0)];
-  ChosenDraws draws;
-  RecordingWindow window(draws);
-  window.factors.known = false;
-  window.numberText = text;
+  WindowlessRun run(text);
   for (auto _ : state) {
-    window.report.clear();
+    run.Report().lines.clear();
     Decimal N = Decimal::FromText(text);
-    FactorNumber(N, window);
+    FactorNumber(N, run.Host());
   }
-  state.SetItemsProcessed(state.iterations() * window.Candidates());
-  state.SetLabel(window.factorsText);
+  state.SetItemsProcessed(state.iterations() * run.Candidates());
+  state.SetLabel(run.Report().factors);
 }
 
 void BM_BareGcdAndTrialDivision(benchmark::State& state) {
@@ -85,6 +79,6 @@ BENCHMARK(BM_BareGcdAndTrialDivision)->DenseRange(0, 1)->Unit(benchmark::kMillis
 BENCHMARK(BM_GmpGcdAndTrialDivision)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace quorbel::testing
+}  // namespace quorbel
 
 BENCHMARK_MAIN();

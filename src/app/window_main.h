@@ -2,4 +2,6 @@
 
 // The entry of the window library, which main() loads only to open the
 // window, so that the command line never loads Qt's GUI modules.
-extern "C" __attribute__((visibility("default"))) int quorbel_run_window(int argc, char* argv[]);
+// main() looks the entry up by this name with dlsym.
+extern "C" __attribute__((visibility("default"))) int quorbel_run_window(  // NOLINT(readability-identifier-naming)
+    int argc, char* argv[]);

@@ -32,7 +32,8 @@ struct Options {
   QCommandLineOption jobs{{"j", "jobs"},
                           "Factor N numbers side by side (0, the default: one per core this process may use). "
                           "Reports still come in input order.",
-                          "N", "0"};
+                          "N",
+                          "0"};
   QCommandLineOption json{"json", "One JSON object per number and line."};
 };
 
@@ -55,7 +56,7 @@ bool CenterReads(const std::string& center, bool percent) {
       (void)Decimal::FromText(center);
     }
   } catch (const RunError& error) {
-    return error.Number() != static_cast<int>(ErrorNumber::TypeMismatch);
+    return error.Number() != static_cast<int>(ErrorNumber::kTypeMismatch);
   }
   return true;
 }
@@ -95,8 +96,8 @@ int Report(const QCommandLineParser& parser, const Options& options, bool inputC
     std::cerr << "quorbel: warning: the factoring library could not start; "
                  "every number is searched candidate by candidate\n";
   }
-  const ExitStatus status = ReportNumbers(source, settings, parser.isSet(options.json),
-                                          jobs == 0 ? OnlineCores() : static_cast<int>(jobs));
+  const ExitStatus status =
+      ReportNumbers(source, settings, parser.isSet(options.json), jobs == 0 ? OnlineCores() : static_cast<int>(jobs));
   if (status == kInterrupted || status == kTerminated || input.Failure().empty()) return status;
   std::cerr << "quorbel: cannot read standard input: " << input.Failure() << '\n';
   return kSomeFailed;

@@ -17,7 +17,6 @@ struct FinishedReport {
 
 // Factors the position-th line of the input (from 0) and writes its report,
 // plain or as one JSON object. The same for any thread that calls it.
-FinishedReport FinishReport(const std::string& line, std::uint64_t position, const ReportSettings& settings,
-                            bool json);
+FinishedReport FinishReport(const std::string& line, std::uint64_t position, const ReportSettings& settings, bool json);
 
 }  // namespace quorbel

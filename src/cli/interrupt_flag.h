@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/window_state.h"
+#include "pump/event_pump.h"
+
 namespace quorbel {
 
 // Ctrl+C (SIGINT) and SIGTERM on the command line: the handler raises a
@@ -13,5 +16,20 @@ bool InterruptRequested();
 int InterruptSignal();
 // The run has seen the interrupt and ends by itself.
 void InterruptHonoured();
+
+// The command line's event pump: it turns an interrupt into Esc, and so does
+// the turn past a budget when one is given.
+class InterruptPump final : public EventPump {
+ public:
+  explicit InterruptPump(WindowState& state, long long turnBudget = 0) : state_(state), turnBudget_(turnBudget) {}
+  void Turn() override {
+    if (InterruptRequested() || (turnBudget_ > 0 && ++turns_ > turnBudget_)) state_.bCancel = true;
+  }
+
+ private:
+  WindowState& state_;
+  long long turnBudget_;
+  long long turns_ = 0;
+};
 
 }  // namespace quorbel

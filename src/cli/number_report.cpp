@@ -3,9 +3,12 @@
 #include <chrono>
 #include <optional>
 #include <string_view>
+#include <utility>
 
-#include "cli/command_line_window.h"
+#include "cli/interrupt_flag.h"
 #include "engine/factor_command.h"
+#include "engine/fixed_inputs.h"
+#include "engine/memory_report.h"
 #include "primality/seeded_random_source.h"
 
 namespace quorbel {
@@ -31,19 +34,25 @@ NumberReport ReportNumber(const std::string& number, std::uint64_t position, con
   std::optional<SeededRandomSource> seeded;
   if (settings.seed) seeded.emplace(SeededRandomSource::StreamSeed(*settings.seed, position));
   RandomSource& random = seeded ? static_cast<RandomSource&>(*seeded) : clock;
-  CommandLineWindow window(random, number, settings.center, !settings.percent, settings.turnBudget);
-  window.State().bLiveUpdate = settings.walk;
+  FixedInputs inputs(random);
+  inputs.numberText = number;
+  inputs.centerText = settings.center;
+  inputs.squareRootMode = !settings.percent;
+  inputs.state.bLiveUpdate = settings.walk;
+  MemoryReport written;
+  RunChrome noChrome;
+  InterruptPump pump(inputs.state, settings.turnBudget);
 
   const auto start = std::chrono::steady_clock::now();
-  FactorCommand(window);
+  FactorCommand({inputs, written, noChrome, pump});
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
   NumberReport report;
   report.number = number;
-  report.lines = window.Report();
-  report.factors = window.Factors();
-  if (window.Candidates()) report.candidates = window.Candidates()->ToText();
-  report.message = window.Message();
+  report.lines = std::move(written.lines);
+  report.factors = written.factors;
+  if (written.candidates) report.candidates = written.candidates->ToText();
+  if (!written.messages.empty()) report.message = written.messages.back();
   // The Factor command refuses text that is not a whole number without a
   // word, and a whole number beyond a Double's range, too long for the
   // length check, with it; every run it starts writes a line or shows a

@@ -9,9 +9,9 @@ namespace quorbel {
 
 // How each number of a --report run is factored.
 struct ReportSettings {
-  std::string center = "1.76";  // txCenter
-  bool percent = false;         // optPer chosen in place of optSqr
-  bool walk = false;            // live update on: every candidate evaluated
+  std::string center = "1.76";        // txCenter
+  bool percent = false;               // optPer chosen in place of optSqr
+  bool walk = false;                  // live update on: every candidate evaluated
   std::optional<std::uint64_t> seed;  // fixes every number's stream by its position
   // Pump turns after which the run is stopped as by Esc; 0 for none. The
   // fuzz target's bound, so that only a step that never turns the pump

@@ -33,7 +33,10 @@ struct Line {
 class Batch {
  public:
   Batch(const LineReport& report, int workers, ReportSink& sink)
-      : report_(report), workers_(workers), capacity_(workers * kLinesInFlightPerWorker), sink_(sink) {}
+      : report_(report),
+        workers_(workers),
+        capacity_(static_cast<std::size_t>(workers) * kLinesInFlightPerWorker),
+        sink_(sink) {}
 
   // Waits for room, then hands the lines to the workers; false once the batch stops.
   bool Add(std::vector<std::string>& texts);
@@ -54,7 +57,7 @@ class Batch {
   std::mutex mutex_;
   std::condition_variable lineWaiting_;
   std::condition_variable roomMade_;
-  std::deque<Line> waiting_;                          // read, not yet taken by a worker
+  std::deque<Line> waiting_;                             // read, not yet taken by a worker
   std::deque<std::optional<FinishedReport>> unprinted_;  // from the oldest unprinted line on
   std::uint64_t firstUnprinted_ = 0;
   std::uint64_t nextPosition_ = 0;

@@ -12,7 +12,7 @@ namespace {
 
 std::string JsonOrNull(const std::optional<std::string>& text) { return text ? JsonString(*text) : "null"; }
 
-std::string WholeText(WholeNumber value) {
+std::string WholeText(UInt128 value) {
   std::string digits;
   do {
     digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
@@ -51,8 +51,9 @@ void PrintJsonReport(const NumberReport& report, std::ostream& out) {
       << ",\"message\":" << JsonOrNull(report.message ? report.message : report.refusal)
       << ",\"seconds\":" << report.seconds;
   const ProvenFactors proven = ProveReport(report);
-  out << ",\"prime_factors\":" << JsonPrimes(proven.primes) << ",\"verdicts_exact\":"
-      << (proven.verdictsExact ? (*proven.verdictsExact ? "true" : "false") : "null") << "}\n";
+  out << ",\"prime_factors\":" << JsonPrimes(proven.primes)
+      << ",\"verdicts_exact\":" << (proven.verdictsExact ? (*proven.verdictsExact ? "true" : "false") : "null")
+      << "}\n";
 }
 
 void PrintFailure(const NumberReport& report, std::ostream& err) {

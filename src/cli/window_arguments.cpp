@@ -8,8 +8,9 @@ namespace quorbel {
 namespace {
 
 constexpr std::array<std::string_view, 15> kValued = {
-    "style", "stylesheet", "qmljsdebugger", "platform", "platformpluginpath", "platformtheme", "plugin",
-    "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry", "dialogs", "fontengine"};
+    "style",         "stylesheet", "qmljsdebugger",   "platform",    "platformpluginpath",
+    "platformtheme", "plugin",     "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "session",       "display",    "geometry",        "dialogs",     "fontengine"};
 constexpr std::array<std::string_view, 2> kFlags = {"widgetcount", "reverse"};
 
 bool Holds(const auto& names, std::string_view name) {

@@ -4,14 +4,9 @@
 #include <vector>
 
 #include "factorization/prime_factors.h"
+#include "numbers/whole_numbers.h"
 
 namespace quorbel {
-
-using SignedWhole = __int128;
-
-// Below 10^28 the search's divisibility test and its common divisor of two
-// whole numbers are exact.
-inline constexpr WholeNumber kExactBelow = WholeNumber{10'000'000'000'000'000ULL} * 1'000'000'000'000ULL;
 
 // Where the next candidate that gives a divisor lies, known from the prime
 // factors of the search's current N. A candidate root s other than 0 and N
@@ -25,13 +20,13 @@ class CandidateEvents {
   // Nothing when N is outside the range where the search's divisibility and
   // common-divisor tests are exact (1 to 10^28 - 1) or the primes do not
   // multiply to N.
-  static std::optional<CandidateEvents> For(WholeNumber N, std::vector<PrimePower> primes);
+  static std::optional<CandidateEvents> For(UInt128 N, std::vector<PrimePower> primes);
 
-  WholeNumber N() const { return N_; }
+  UInt128 N() const { return N_; }
 
   // Divides N by a divisor made of its primes; false, with nothing changed,
   // when it is not.
-  bool DivideOut(WholeNumber divisor);
+  bool DivideOut(UInt128 divisor);
 
   // How many consecutive candidates, from the root firstRoot on and at most
   // `most`, give no divisor by either rule and can be counted unevaluated,
@@ -40,17 +35,17 @@ class CandidateEvents {
   // one whose size or distance from N reaches 10^28) whose tests the rule
   // above does not cover. 0 and N itself, whose common divisors the steps
   // treat apart, are multiples of every prime of N and so always evaluated.
-  WholeNumber QuietCandidates(SignedWhole firstRoot, WholeNumber most, WholeNumber genNum);
+  UInt128 QuietCandidates(Int128 firstRoot, UInt128 most, UInt128 genNum);
 
  private:
-  CandidateEvents(WholeNumber N, std::vector<PrimePower> primes) : N_(N), primes_(std::move(primes)) {}
+  CandidateEvents(UInt128 N, std::vector<PrimePower> primes) : N_(N), primes_(std::move(primes)) {}
 
   // The smallest odd divisor of N above genNum, or 0.
-  WholeNumber NextOddDivisor(WholeNumber genNum);
+  UInt128 NextOddDivisor(UInt128 genNum);
 
-  WholeNumber N_;
-  std::vector<PrimePower> primes_;  // exponents above 0 only
-  std::vector<WholeNumber> oddDivisors_;  // of N, increasing; made when first needed
+  UInt128 N_;
+  std::vector<PrimePower> primes_;    // exponents above 0 only
+  std::vector<UInt128> oddDivisors_;  // of N, increasing; made when first needed
 };
 
 }  // namespace quorbel

@@ -20,7 +20,7 @@ struct Candidate {
   const char* sMethod = "Sqr Diff:";
 };
 
-Decimal ProductOfDivisors(const Search& search, EventPump& pump) {
+Decimal ProductOfStoredDivisors(const Search& search, EventPump& pump) {
   Decimal product;
   for (std::int32_t k = 0; k <= search.nFactor; ++k) {
     product = k == 0 ? search.vFactors[0] : product * search.vFactors[k];
@@ -31,45 +31,45 @@ Decimal ProductOfDivisors(const Search& search, EventPump& pump) {
 
 // Reports the divisor, divides it out and stores it; leaves the pass when the
 // cofactor is to be the last factor.
-CandidateEnd FactorSteps(const Candidate& candidate, Search& search, WindowOps& window) {
-  window.AddReportLine("Composite: " + search.N.ToText());
-  window.AddReportLine("");
-  window.AddReportLine(std::string(candidate.sMethod) + " " + candidate.vSqr.ToText() + " , " +
-                       candidate.vDiff.ToText() + "  =  GCD: " + candidate.vGcd.ToText());
+CandidateEnd FactorSteps(const Candidate& candidate, Search& search, const RunHost& host) {
+  host.report.AddReportLine("Composite: " + search.N.ToText());
+  host.report.AddReportLine("");
+  host.report.AddReportLine(std::string(candidate.sMethod) + " " + candidate.vSqr.ToText() + " , " +
+                            candidate.vDiff.ToText() + "  =  GCD: " + candidate.vGcd.ToText());
   search.N = search.N / candidate.vGcd;
   search.floorRoot = FloorSquareRoot(search.N);
   search.StoreFactor(search.nFactor, candidate.vGcd);
-  search.vProduct = ProductOfDivisors(search, window);
+  search.vProduct = ProductOfStoredDivisors(search, host.pump);
 
-  const bool testingFactor = window.State().bTestFactor;
-  search.cofactorJudgedPrime = !testingFactor && JudgedPrime(search.N, window);
+  const bool testingFactor = host.inputs.State().bTestFactor;
+  search.cofactorJudgedPrime = !testingFactor && JudgedPrime(search.N, host);
   if (testingFactor || search.cofactorJudgedPrime) {
     search.StoreFactor(search.nFactor + 1, search.N);
     return CandidateEnd::kLeavePass;
   }
   ++search.nFactor;
-  window.FitListScroll();
+  host.chrome.FitListScroll();
   return CandidateEnd::kNext;
 }
 
 }  // namespace
 
-void WarnOfLongSearch(const Decimal& N, WindowOps& window) {
-  window.AddReportLine("Composite: " + N.ToText());
-  window.AddReportLine("");
-  window.AddReportLine("Probable semiprime (comprises 2 similarly sized primes).");
-  window.AddReportLine("Factoring may require a long time... (or press Esc to cancel).");
-  window.AddReportLine("");
+void WarnOfLongSearch(const Decimal& N, const RunHost& host) {
+  host.report.AddReportLine("Composite: " + N.ToText());
+  host.report.AddReportLine("");
+  host.report.AddReportLine("Probable semiprime (comprises 2 similarly sized primes).");
+  host.report.AddReportLine("Factoring may require a long time... (or press Esc to cancel).");
+  host.report.AddReportLine("");
 }
 
-CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, WindowOps& window) {
-  const WindowState& state = window.State();
+CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunHost& host) {
+  const WindowState& state = host.inputs.State();
   ++search.vSums;
-  window.SetProgressCount(WholeDecimal(static_cast<__int128>(search.vSums)));
+  host.report.SetProgressCount(WholeDecimal(static_cast<Int128>(search.vSums)));
   if (search.vSums % kProgressMarkEvery == 0) {
-    window.SetProgressCaption(ProgressCaptionAfter(window.ProgressCaption(), 1));
+    host.report.SetProgressCaption(ProgressCaptionAfter(host.report.ProgressCaption(), 1));
   }
-  if (search.vSums == kLongSearchWarningAt && search.vProduct == 0) WarnOfLongSearch(search.N, window);
+  if (search.vSums == kLongSearchWarningAt && search.vProduct == 0) WarnOfLongSearch(search.N, host);
 
   Candidate candidate;
   candidate.vSqr = vPos + search.floorRoot;
@@ -85,12 +85,12 @@ CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, WindowOps& w
       divisorFound = true;
     }
   }
-  if (state.bLiveUpdate) window.SetLiveValues(candidate.vDiff, candidate.vSqr, search.vPSq);
-  if (divisorFound && FactorSteps(candidate, search, window) == CandidateEnd::kLeavePass) {
+  if (state.bLiveUpdate) host.report.SetLiveValues(candidate.vDiff, candidate.vSqr, search.vPSq);
+  if (divisorFound && FactorSteps(candidate, search, host) == CandidateEnd::kLeavePass) {
     return CandidateEnd::kLeavePass;
   }
   if (state.bCancel) return CandidateEnd::kCancel;
-  window.Turn();
+  host.pump.Turn();
   return CandidateEnd::kNext;
 }
 

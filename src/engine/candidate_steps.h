@@ -1,26 +1,26 @@
 #pragma once
 
+#include "engine/run_host.h"
 #include "engine/search.h"
-#include "engine/window_ops.h"
 #include "numbers/decimal.h"
 
 namespace quorbel {
 
 enum class CandidateEnd { kNext, kLeavePass, kCancel };
 
-// The steps of the candidate at position vPos, every one as written: the
+// The steps of the candidate at position vPos, every one by the walk: the
 // count, the progress strip, the long-search warning, the common divisor and
 // the trial divisor, the live display, and for a divisor the factor steps
 // with their report lines and stop test; then Esc and a pump turn.
-CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, WindowOps& window);
+CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunHost& host);
 
 // The five lines that warn of a long search when the 100000th candidate
 // comes before any divisor.
-void WarnOfLongSearch(const Decimal& N, WindowOps& window);
+void WarnOfLongSearch(const Decimal& N, const RunHost& host);
 
 // The count at which the warning comes.
-inline constexpr unsigned __int128 kLongSearchWarningAt = 100000;
+inline constexpr UInt128 kLongSearchWarningAt = 100000;
 // The progress strip gets a mark at every multiple of this count.
-inline constexpr unsigned __int128 kProgressMarkEvery = 1000;
+inline constexpr UInt128 kProgressMarkEvery = 1000;
 
 }  // namespace quorbel

@@ -17,7 +17,7 @@ enum class Reading { kWhole, kRefused, kTooLarge };
 
 struct NumberReading {
   Reading kind;
-  Decimal value;  // the whole number, at scale 0, when kind is kWhole
+  Decimal value;  // the whole number at the text's own scale, when kind is kWhole
 };
 
 // The number box read as a whole number. Text that is not a number, or whose
@@ -28,14 +28,14 @@ NumberReading ReadWholeNumber(const std::string& text) {
   try {
     const Decimal value = Decimal::FromText(text);
     if (!value.IsWhole()) return {Reading::kRefused, {}};
-    return {Reading::kWhole, value.Floor()};
+    return {Reading::kWhole, value};
   } catch (const RunError& refusal) {
-    const bool tooLarge = refusal.Number() == static_cast<int>(ErrorNumber::Overflow);
+    const bool tooLarge = refusal.Number() == static_cast<int>(ErrorNumber::kOverflow);
     return {tooLarge ? Reading::kTooLarge : Reading::kRefused, {}};
   }
 }
 
-std::string_view TrimBlanks(std::string_view text) {
+std::string_view TrimSpaces(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
@@ -43,45 +43,58 @@ std::string_view TrimBlanks(std::string_view text) {
 
 // Checks the number box, hands over a pending root or a fresh test number,
 // and factors what the box then holds.
-void FactorNumberBox(WindowOps& window) {
-  WindowState& state = window.State();
-  const std::string typed = window.NumberText();
+void FactorNumberBox(const RunHost& host) {
+  WindowState& state = host.inputs.State();
+  const std::string typed = host.inputs.NumberText();
   const NumberReading reading = ReadWholeNumber(typed);
   if (reading.kind == Reading::kRefused) return;
-  if (reading.kind == Reading::kTooLarge || TrimBlanks(typed).size() > kMostDigits) {
-    window.ShowMessage(kTooLongMessage);
+  if (reading.kind == Reading::kTooLarge || TrimSpaces(typed).size() > kMostDigits) {
+    host.report.ShowMessage(kTooLongMessage);
     return;
   }
   if (state.bRootPending) {
     if (state.vRoot > 0) {
-      window.SetNumberText(state.vRoot.ToText());
+      host.inputs.SetNumberText(state.vRoot.ToText());
       state.vRoot = 0;
     }
     state.bRootPending = false;
   }
-  if (state.bCtrl) window.NewTestNumber();
+  if (state.bCtrl) host.inputs.NewTestNumber();
 
-  NumberReading current = ReadWholeNumber(window.NumberText());
-  if (current.kind == Reading::kWhole) FactorNumber(current.value, window);
+  const NumberReading current = ReadWholeNumber(host.inputs.NumberText());
+  if (current.kind != Reading::kWhole) return;
+  Decimal N = current.value.Floor();  // at scale 0
+  FactorNumber(N, host);
 }
 
 }  // namespace
 
-void FactorCommand(WindowOps& window) {
-  WindowState& state = window.State();
-  window.ClearReport();
-  window.SetProgressCaption("");
-  window.SetFactorsText("");
+void FactorCommand(const RunHost& host) {
+  WindowState& state = host.inputs.State();
+  host.report.ClearReport();
+  host.report.SetProgressCaption("");
+  host.report.SetFactorsText("");
   state.bCancel = false;
   state.bNonprime = false;
-  window.SetRunControlsLocked(true);
-  window.SetHint("Evaluating... \r\nPress Esc to stop");
+  host.chrome.SetRunControlsLocked(true);
+  host.chrome.SetHint("Evaluating... \r\nPress Esc to stop");
 
-  FactorNumberBox(window);
+  FactorNumberBox(host);
 
-  window.SetRunControlsLocked(false);
-  window.SetHint("");
-  window.FocusNewNumberButton();
+  host.chrome.SetRunControlsLocked(false);
+  host.chrome.SetHint("");
+  host.chrome.FocusNewNumberButton();
+}
+
+bool FactorTest(const std::string& selected, const RunHost& host) {
+  // A number the Decimal reading refuses, or one with a fraction, is no
+  // factor to test.
+  NumberReading reading = ReadWholeNumber(selected);
+  if (reading.kind != Reading::kWhole) return false;
+  host.inputs.State().bTestFactor = true;
+  host.inputs.SetNumberText(selected);
+  FactorNumber(reading.value, host);
+  return true;
 }
 
 }  // namespace quorbel

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/window_ops.h"
+#include <string>
+
+#include "engine/run_host.h"
 
 namespace quorbel {
 
@@ -9,6 +11,13 @@ inline constexpr const char* kTooLongMessage = "Integers cannot exceed 27 digits
 
 // The Factor button: clears the last report, locks the inputs, checks the
 // number box and runs FactorNumber on it, then restores the window.
-void FactorCommand(WindowOps& window);
+void FactorCommand(const RunHost& host);
+
+// The factor test: the text selected by a double-click in the factor box,
+// when it is a whole number, goes into the number box and is factored at
+// once, below the report and with the controls as they are. The run stops at
+// its first divisor, the rest staying one factor. False when the text is no
+// whole number and nothing ran.
+bool FactorTest(const std::string& selected, const RunHost& host);
 
 }  // namespace quorbel

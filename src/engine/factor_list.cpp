@@ -9,7 +9,7 @@ namespace quorbel {
 
 namespace {
 
-Decimal ProductOfFactors(const std::vector<Decimal>& vFactors, EventPump& pump) {
+Decimal ProductOfFactorList(const std::vector<Decimal>& vFactors, EventPump& pump) {
   Decimal vProduct = 0;
   for (const Decimal& factor : vFactors) {
     vProduct = vProduct == 0 ? factor : factor * vProduct;
@@ -20,31 +20,31 @@ Decimal ProductOfFactors(const std::vector<Decimal>& vFactors, EventPump& pump) 
 
 }  // namespace
 
-void ReportFactorList(const std::vector<Decimal>& vFactors, WindowOps& window) {
-  WindowState& state = window.State();
+void ReportFactorList(const std::vector<Decimal>& vFactors, const RunHost& host) {
+  WindowState& state = host.inputs.State();
   std::string sFactorText;
   for (std::size_t k = 0; k < vFactors.size(); ++k) {
-    if (!JudgedPrime(vFactors[k], window)) state.bNonprime = true;
+    if (!JudgedPrime(vFactors[k], host)) state.bNonprime = true;
     sFactorText += vFactors[k].ToText();
     if (k + 1 < vFactors.size()) sFactorText += " * ";
-    window.Turn();
+    host.pump.Turn();
   }
 
-  window.AddReportLine("");
+  host.report.AddReportLine("");
   if (state.bNonprime) {
-    window.AddReportLine("Some factors are nonprimes");
-    window.AddReportLine("Double-click a factor to test it");
+    host.report.AddReportLine("Some factors are nonprimes");
+    host.report.AddReportLine("Double-click a factor to test it");
   } else {
-    window.AddReportLine("Factoring complete: " + std::to_string(vFactors.size()) + " prime factors");
+    host.report.AddReportLine("Factoring complete: " + std::to_string(vFactors.size()) + " prime factors");
   }
-  window.SetFactorsText(sFactorText);
+  host.report.SetFactorsText(sFactorText);
   state.bNonprime = false;
-  window.AddReportLine("");
+  host.report.AddReportLine("");
   state.vRoot = 0;
 
-  const Decimal vProduct = ProductOfFactors(vFactors, window);
-  if (Decimal::FromText(window.NumberText()) != vProduct) {
-    window.AddReportLine("Error.............!!!!!!!!!!!!!!!");
+  const Decimal vProduct = ProductOfFactorList(vFactors, host.pump);
+  if (NumberBoxValue(host.inputs) != vProduct) {
+    host.report.AddReportLine("Error.............!!!!!!!!!!!!!!!");
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/window_ops.h"
+#include "engine/run_host.h"
 #include "numbers/decimal.h"
 
 namespace quorbel {
@@ -10,6 +10,6 @@ namespace quorbel {
 // The end of a search with factors: the factor line in the factor box, the
 // count or the nonprime notice, and the check that the factors multiply back
 // to the number in the number box.
-void ReportFactorList(const std::vector<Decimal>& vFactors, WindowOps& window);
+void ReportFactorList(const std::vector<Decimal>& vFactors, const RunHost& host);
 
 }  // namespace quorbel

@@ -15,56 +15,56 @@ namespace {
 constexpr int kMostReportLines = 32000;
 
 // Reports a perfect square and the verdict on its root.
-void ReportPerfectSquare(WindowOps& window) {
-  WindowState& state = window.State();
+void ReportPerfectSquare(const RunHost& host) {
+  WindowState& state = host.inputs.State();
   const std::string root = state.vRoot.ToText();
-  window.AddReportLine("Perfect Square: " + root + " * " + root);
-  window.AddReportLine("");
-  if (!JudgedPrime(state.vRoot, window)) {
-    window.AddReportLine("To factor the root, click Factor again.");
+  host.report.AddReportLine("Perfect Square: " + root + " * " + root);
+  host.report.AddReportLine("");
+  if (!JudgedPrime(state.vRoot, host)) {
+    host.report.AddReportLine("To factor the root, click Factor again.");
     state.bRootPending = true;
   } else {
-    window.SetFactorsText(root + " * " + root);
+    host.report.SetFactorsText(root + " * " + root);
   }
 }
 
 // Reports N as prime, quoting the number box as it stands, when it is judged so.
-bool ReportedPrime(const Decimal& N, WindowOps& window) {
-  if (!JudgedPrime(N, window)) return false;
-  window.AddReportLine("Prime: 1 * " + window.NumberText());
-  window.AddReportLine("");
-  window.State().vRoot = 0;
+bool ReportedPrime(const Decimal& N, const RunHost& host) {
+  if (!JudgedPrime(N, host)) return false;
+  host.report.AddReportLine("Prime: 1 * " + host.inputs.NumberText());
+  host.report.AddReportLine("");
+  host.inputs.State().vRoot = 0;
   return true;
 }
 
-void RunToEnd(Decimal& N, WindowOps& window) {
-  WindowState& state = window.State();
+void RunToEnd(Decimal& N, const RunHost& host) {
+  WindowState& state = host.inputs.State();
   if (N.IsEmpty()) N = 0;
   state.vRoot = Decimal::FromDouble(Power(N.ToDouble(), 0.5));
   if (state.vRoot * state.vRoot == N && state.vRoot == state.vRoot.Floor()) {
-    ReportPerfectSquare(window);
+    ReportPerfectSquare(host);
     return;
   }
-  if (ReportedPrime(N, window)) return;
-  if (const auto factors = SquareWindowSearch(N, window)) ReportFactorList(*factors, window);
+  if (ReportedPrime(N, host)) return;
+  if (const auto factors = SquareWindowSearch(N, host)) ReportFactorList(*factors, host);
 }
 
-void EndRun(WindowOps& window, const std::optional<RunError>& error) {
-  if (window.ReportLineCount() > kMostReportLines) window.RemoveOldestReportLine();
-  if (window.ReportLineCount() >= 1) window.ShowLastReportLine();
-  if (error) window.ShowMessage(error->Description());
+void EndRun(const RunHost& host, const std::optional<RunError>& error) {
+  if (host.report.ReportLineCount() > kMostReportLines) host.report.RemoveOldestReportLine();
+  if (host.report.ReportLineCount() >= 1) host.chrome.ShowLastReportLine();
+  if (error) host.report.ShowMessage(error->Description());
 }
 
 }  // namespace
 
-void FactorNumber(Decimal& N, WindowOps& window) {
+void FactorNumber(Decimal& N, const RunHost& host) {
   std::optional<RunError> error;
   try {
-    RunToEnd(N, window);
+    RunToEnd(N, host);
   } catch (const RunError& raised) {
     error = raised;
   }
-  EndRun(window, error);
+  EndRun(host, error);
 }
 
 }  // namespace quorbel

@@ -8,7 +8,7 @@ namespace {
 
 class LibrarySource final : public PrimeFactorSource {
  public:
-  std::optional<std::vector<PrimePower>> Factor(WholeNumber n) override {
+  std::optional<std::vector<PrimePower>> Factor(UInt128 n) override {
     try {
       return PrimeFactors(n);
     } catch (const RunError&) {

@@ -12,7 +12,7 @@ namespace quorbel {
 class PrimeFactorSource {
  public:
   // The prime factors of n (1 <= n < 2^96), or nothing.
-  virtual std::optional<std::vector<PrimePower>> Factor(WholeNumber n) = 0;
+  virtual std::optional<std::vector<PrimePower>> Factor(UInt128 n) = 0;
 
  protected:
   ~PrimeFactorSource() = default;

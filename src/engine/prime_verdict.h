@@ -1,16 +1,14 @@
 #pragma once
 
-#include "engine/window_ops.h"
+#include "engine/run_host.h"
 #include "numbers/decimal.h"
 #include "primality/probable_prime.h"
 
 namespace quorbel {
 
-// The run's primality verdict on a value, with the window's random source and
+// The run's primality verdict on a value, with the host's random source and
 // event pump. Takes a copy, so a nested run that changes the caller's value
 // during a pump turn cannot change the number under test.
-inline bool JudgedPrime(Decimal n, WindowOps& window) {
-  return IsProbablePrime(n, window.Random(), window);
-}
+inline bool JudgedPrime(Decimal n, const RunHost& host) { return IsProbablePrime(n, host.inputs.Random(), host.pump); }
 
 }  // namespace quorbel

@@ -7,6 +7,7 @@
 
 #include "engine/candidate_events.h"
 #include "numbers/decimal.h"
+#include "numbers/whole_numbers.h"
 
 namespace quorbel {
 
@@ -18,7 +19,7 @@ struct Search {
   Decimal floorRoot;  // ⌊√N⌋ of the current N
   Decimal vPSq;
   Decimal vGenNum = 1;
-  unsigned __int128 vSums = 0;  // candidates evaluated, over all passes
+  UInt128 vSums = 0;  // candidates evaluated, over all passes
   Decimal vProduct;
   std::vector<Decimal> vFactors;
   std::int32_t nFactor = 0;

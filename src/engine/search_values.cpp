@@ -6,21 +6,14 @@
 
 namespace quorbel {
 
-namespace {
+namespace {}  // namespace
 
-// 2^48: its square is 2^96, one more than the largest Decimal.
-constexpr Decimal::Coefficient kFirstRootBeyondRange = Decimal::Coefficient{1} << 48;
-
-}  // namespace
-
-Decimal FloorSquareRoot(const Decimal& N) {
-  return Decimal::FromDouble(std::floor(std::sqrt(N.ToDouble())));
-}
+Decimal FloorSquareRoot(const Decimal& N) { return Decimal::FromDouble(std::floor(std::sqrt(N.ToDouble()))); }
 
 void KeepSquareInRange(const Decimal& root, Decimal& square) {
   if (root.Scale() == 0) {
     // A whole root below 2^48 squares within the range; any other overflows.
-    if (root.RawCoefficient() < kFirstRootBeyondRange) square = root * root;
+    if (root.RawCoefficient() < static_cast<UInt128>(kFirstUnsquarableRoot)) square = root * root;
     return;
   }
   try {
@@ -30,14 +23,14 @@ void KeepSquareInRange(const Decimal& root, Decimal& square) {
   }
 }
 
-__int128 WholeValue(const Decimal& whole) {
-  const auto magnitude = static_cast<__int128>(whole.RawCoefficient());
+Int128 WholeValue(const Decimal& whole) {
+  const auto magnitude = static_cast<Int128>(whole.RawCoefficient());
   return whole.IsNegative() ? -magnitude : magnitude;
 }
 
-Decimal WholeDecimal(__int128 value) {
+Decimal WholeDecimal(Int128 value) {
   const bool negative = value < 0;
-  return Decimal::FromParts(static_cast<Decimal::Coefficient>(negative ? -value : value), 0, negative);
+  return Decimal::FromParts(static_cast<UInt128>(negative ? -value : value), 0, negative);
 }
 
 }  // namespace quorbel

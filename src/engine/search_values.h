@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numbers/decimal.h"
+#include "numbers/whole_numbers.h"
 
 namespace quorbel {
 
@@ -15,9 +16,9 @@ void KeepSquareInRange(const Decimal& root, Decimal& square);
 
 // A whole Decimal's value; the search's positions, roots and counts are all
 // whole, at scale 0.
-__int128 WholeValue(const Decimal& whole);
+Int128 WholeValue(const Decimal& whole);
 // A whole number within the Decimal range as a Decimal at scale 0;
 // RunError(Overflow) beyond it.
-Decimal WholeDecimal(__int128 value);
+Decimal WholeDecimal(Int128 value);
 
 }  // namespace quorbel

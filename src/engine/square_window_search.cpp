@@ -5,30 +5,28 @@
 
 #include "engine/candidate_steps.h"
 #include "engine/prime_verdict.h"
-#include "engine/quiet_candidates.h"
 #include "engine/search.h"
 #include "engine/search_values.h"
+#include "engine/skip_ahead.h"
 
 namespace quorbel {
 
 namespace {
 
-using Whole = unsigned __int128;
-
 struct PositionRange {
-  __int128 lo;
-  __int128 hi;
+  Int128 lo;
+  Int128 hi;
 };
 
-PositionRange StartSearch(Search& search, WindowOps& window) {
+PositionRange StartSearch(Search& search, const RunHost& host) {
   search.floorRoot = FloorSquareRoot(search.N);
   KeepSquareInRange(search.floorRoot + 1, search.vPSq);
-  window.SetLiveValues(search.N.Abs(), search.floorRoot, search.vPSq);
+  host.report.SetLiveValues(search.N.Abs(), search.floorRoot, search.vPSq);
 
-  const std::string centerText = window.CenterText();
+  const std::string centerText = host.inputs.CenterText();
   Decimal vBase;
   Decimal vCenter;
-  if (window.SquareRootModeChosen()) {
+  if (host.inputs.SquareRootModeChosen()) {
     vBase = search.floorRoot;
     vCenter = Decimal::FromText(centerText);
   } else {
@@ -39,20 +37,20 @@ PositionRange StartSearch(Search& search, WindowOps& window) {
 
   // The first line comes before the bounds, so that it stays when they are
   // beyond the Decimal range.
-  window.AddReportLine("Evaluating number against perfect squares between: ");
+  host.report.AddReportLine("Evaluating number against perfect squares between: ");
   const Decimal lo = (vCenter * vBase).Floor();
   const Decimal hi = (vCenter1 * vBase).Floor();
-  window.AddReportLine(lo.ToText() + "^2 and " + hi.ToText() + "^2");
-  window.AddReportLine("");
-  window.FitListScroll();
+  host.report.AddReportLine(lo.ToText() + "^2 and " + hi.ToText() + "^2");
+  host.report.AddReportLine("");
+  host.chrome.FitListScroll();
   return {WholeValue(lo), WholeValue(hi)};
 }
 
 // N's prime factors, when N is a whole number they can be had for.
-std::optional<CandidateEvents> EventsOf(const Decimal& N, WindowOps& window) {
+std::optional<CandidateEvents> EventsOf(const Decimal& N, const RunHost& host) {
   if (N.Scale() != 0 || N.IsNegative() || N.IsZero()) return std::nullopt;
-  const WholeNumber number = N.RawCoefficient();
-  auto primes = window.Factorizer().Factor(number);
+  const UInt128 number = N.RawCoefficient();
+  auto primes = host.inputs.Factorizer().Factor(number);
   if (!primes) return std::nullopt;
   return CandidateEvents::For(number, std::move(*primes));
 }
@@ -60,11 +58,11 @@ std::optional<CandidateEvents> EventsOf(const Decimal& N, WindowOps& window) {
 // After a candidate has divided N, its primes follow N; when they cannot, the
 // search goes on evaluating every candidate. A number of 10^28 or more has
 // none to follow: its primes are asked for once a division brings it below.
-void FollowDivision(Whole numberBefore, Search& search, WindowOps& window) {
+void FollowDivision(UInt128 numberBefore, Search& search, const RunHost& host) {
   if (search.N.RawCoefficient() == numberBefore) return;
-  const Whole numberAfter = search.N.RawCoefficient();
+  const UInt128 numberAfter = search.N.RawCoefficient();
   if (!search.events) {
-    if (numberBefore >= kExactBelow && numberAfter < kExactBelow) search.events = EventsOf(search.N, window);
+    if (numberBefore >= kTenPow28 && numberAfter < kTenPow28) search.events = EventsOf(search.N, host);
     return;
   }
   const bool followed = search.N.Scale() == 0 && numberAfter != 0 && numberBefore % numberAfter == 0 &&
@@ -74,20 +72,20 @@ void FollowDivision(Whole numberBefore, Search& search, WindowOps& window) {
 
 // One pass over the window: candidates that give no divisor are counted in
 // runs, and every other candidate is evaluated.
-CandidateEnd SearchPass(const PositionRange& range, Search& search, WindowOps& window) {
-  __int128 vPos = range.lo;
+CandidateEnd SearchPass(const PositionRange& range, Search& search, const RunHost& host) {
+  Int128 vPos = range.lo;
   while (vPos <= range.hi) {
-    const Whole quiet = QuietCandidateCount(vPos, range.hi, search, window);
+    const UInt128 quiet = QuietRunLength(vPos, range.hi, search, host);
     if (quiet > 0) {
-      CountQuietCandidates(quiet, vPos, search, window);
-      vPos += static_cast<__int128>(quiet);
-      if (window.State().bCancel) return CandidateEnd::kCancel;
-      window.Turn();
+      SkipQuietRun(quiet, vPos, search, host);
+      vPos += static_cast<Int128>(quiet);
+      if (host.inputs.State().bCancel) return CandidateEnd::kCancel;
+      host.pump.Turn();
       continue;
     }
-    const Whole numberBefore = search.N.RawCoefficient();
-    const CandidateEnd end = EvaluateCandidate(WholeDecimal(vPos), search, window);
-    FollowDivision(numberBefore, search, window);
+    const UInt128 numberBefore = search.N.RawCoefficient();
+    const CandidateEnd end = EvaluateCandidate(WholeDecimal(vPos), search, host);
+    FollowDivision(numberBefore, search, host);
     if (end != CandidateEnd::kNext) return end;
     ++vPos;
   }
@@ -95,15 +93,15 @@ CandidateEnd SearchPass(const PositionRange& range, Search& search, WindowOps& w
 }
 
 // The pass end: true when the search is over and its factors are complete.
-bool SearchIsOver(Search& search, WindowOps& window) {
-  const Decimal T = Decimal::FromText(window.NumberText());
+bool SearchIsOver(Search& search, const RunHost& host) {
+  const Decimal T = NumberBoxValue(host.inputs);
   if (search.vProduct >= T) return true;
   if (T != search.N * search.vProduct) return false;
-  if (search.cofactorJudgedPrime || JudgedPrime(search.N, window)) {
+  if (search.cofactorJudgedPrime || JudgedPrime(search.N, host)) {
     search.StoreFactor(search.nFactor + 1, search.N);
     return true;
   }
-  WindowState& state = window.State();
+  WindowState& state = host.inputs.State();
   if (!state.bTestFactor) return false;
   state.bTestFactor = false;
   return true;
@@ -111,13 +109,13 @@ bool SearchIsOver(Search& search, WindowOps& window) {
 
 }  // namespace
 
-std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, WindowOps& window) {
+std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, const RunHost& host) {
   Search search{N};
-  const PositionRange range = StartSearch(search, window);
-  search.events = EventsOf(search.N, window);
+  const PositionRange range = StartSearch(search, host);
+  search.events = EventsOf(search.N, host);
   while (true) {
-    if (SearchPass(range, search, window) == CandidateEnd::kCancel) return std::nullopt;
-    if (SearchIsOver(search, window)) return std::move(search.vFactors);
+    if (SearchPass(range, search, host) == CandidateEnd::kCancel) return std::nullopt;
+    if (SearchIsOver(search, host)) return std::move(search.vFactors);
   }
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/window_ops.h"
+#include "engine/run_host.h"
 #include "numbers/decimal.h"
 
 namespace quorbel {
@@ -12,6 +12,6 @@ namespace quorbel {
 // prime. Walks the candidate roots, reports and divides out every divisor
 // found (N is left holding the last cofactor) and returns the factors in the
 // order found, or nothing when Esc stopped it.
-std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, WindowOps& window);
+std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, const RunHost& host);
 
 }  // namespace quorbel

@@ -20,7 +20,7 @@ Decimal TestNumberFromDraw(float draw, bool even) {
 
 std::string NextTestNumber(RandomSource& random, WindowState& state) {
   random.Reseed();
-  const std::string number = TestNumberFromDraw(random.Next(), state.bShift).ToText();
+  std::string number = TestNumberFromDraw(random.Next(), state.bShift).ToText();
   state.bShift = false;
   return number;
 }

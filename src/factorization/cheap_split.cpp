@@ -15,7 +15,7 @@ constexpr int kTrialLimit = 1000;
 
 struct TrialPrime {
   std::uint32_t prime;
-  UInt128 inverse;  // 1/p mod 2^128
+  UInt128 inverse;          // 1/p mod 2^128
   UInt128 largestQuotient;  // (2^128 - 1) / p
 };
 
@@ -33,13 +33,13 @@ constexpr auto kTrialPrimes = [] {
 // p divides n exactly when n / p, which is n times the inverse of p
 // modulo 2^128, is a whole number no larger than (2^128 - 1) / p.
 // The same product is the quotient when p divides n.
-bool Divides(const TrialPrime& p, WholeNumber n) { return n * p.inverse <= p.largestQuotient; }
+bool Divides(const TrialPrime& p, UInt128 n) { return n * p.inverse <= p.largestQuotient; }
 
-int TrailingZeros(WholeNumber x) {
+int TrailingZeros(UInt128 x) {
   return LowWord(x) != 0 ? std::countr_zero(LowWord(x)) : 64 + std::countr_zero(HighWord(x));
 }
 
-WholeNumber Gcd(WholeNumber a, WholeNumber b) {
+UInt128 Gcd(UInt128 a, UInt128 b) {
   if (a == 0) return b;
   if (b == 0) return a;
   const int shift = TrailingZeros(a | b);
@@ -62,7 +62,7 @@ Word AddMod(Word a, Word b, Word n) {
 // Brent's rho on x -> x^2 + c in the ring's forms, the differences
 // multiplied together and their gcd with n taken once per batch.
 template <class Ring>
-WholeNumber BrentRho(const Ring& ring, long budget) {
+UInt128 BrentRho(const Ring& ring, long budget) {
   using Word = decltype(ring.One());
   constexpr long kBatch = 128;
   const Word n = ring.Modulus();
@@ -70,7 +70,7 @@ WholeNumber BrentRho(const Ring& ring, long budget) {
     auto step = [&](Word v) { return AddMod(ring.Square(v), c, n); };
     Word y = AddMod(ring.One(), ring.One(), n);
     Word x = y, saved = y, product = ring.One();
-    WholeNumber divisor = 1;
+    UInt128 divisor = 1;
     for (long length = 1; divisor == 1 && budget > 0; length *= 2) {
       x = y;
       for (long i = 0; i < length; ++i) y = step(y);
@@ -118,12 +118,12 @@ bool StrongProbablePrime(const Ring& ring, std::uint32_t base) {
   return false;
 }
 
-void SplitOdd(WholeNumber n, long budget, CheapSplit& split) {
-  if (n < WholeNumber{kTrialLimit} * kTrialLimit) {
+void SplitOdd(UInt128 n, long budget, CheapSplit& split) {
+  if (n < UInt128{kTrialLimit} * kTrialLimit) {
     split.primes.push_back(n);  // no prime below 1000 divides it
     return;
   }
-  WholeNumber divisor = 0;
+  UInt128 divisor = 0;
   if (HighWord(n) == 0) {
     if (IsPrimeBelow64Bits(LowWord(n))) {
       split.primes.push_back(n);
@@ -158,11 +158,11 @@ bool IsPrimeBelow64Bits(std::uint64_t n) {
   return true;
 }
 
-WholeNumber RhoFactor(WholeNumber n, long budget) {
+UInt128 RhoFactor(UInt128 n, long budget) {
   return HighWord(n) == 0 ? BrentRho(Montgomery64(LowWord(n)), budget) : BrentRho(Montgomery128(n), budget);
 }
 
-CheapSplit SplitCheaply(WholeNumber n, long rhoBudget) {
+CheapSplit SplitCheaply(UInt128 n, long rhoBudget) {
   CheapSplit split;
   for (; n % 2 == 0; n /= 2) split.primes.push_back(2);
   for (const TrialPrime& p : kTrialPrimes) {

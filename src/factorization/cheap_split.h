@@ -10,8 +10,8 @@ namespace quorbel {
 // What the cheap stage leaves of a number: primes it proved, and the
 // factors it could not take further, for the factoring library.
 struct CheapSplit {
-  std::vector<WholeNumber> primes;  // with repeats, in no order
-  std::vector<WholeNumber> rest;    // each above 1, with repeats
+  std::vector<UInt128> primes;  // with repeats, in no order
+  std::vector<UInt128> rest;    // each above 1, with repeats
 };
 
 // Steps of Pollard-Brent rho tried on one composite before it is handed on.
@@ -26,13 +26,13 @@ inline constexpr long kRhoBudget = 1L << 10;
 // Parts below 2^64 are proven prime by Miller-Rabin with the first twelve
 // primes as bases, which no composite below 2^64 passes; larger parts that
 // rho leaves whole go to rest, primes among them to be proven there.
-CheapSplit SplitCheaply(WholeNumber n, long rhoBudget = kRhoBudget);
+CheapSplit SplitCheaply(UInt128 n, long rhoBudget = kRhoBudget);
 
 // Miller-Rabin with the first twelve primes as bases: exact for every n below 2^64.
 bool IsPrimeBelow64Bits(std::uint64_t n);
 
 // A factor d of n with 1 < d < n found by Pollard-Brent rho within the
 // budget of steps, or 0. n odd, composite, below 2^127.
-WholeNumber RhoFactor(WholeNumber n, long budget);
+UInt128 RhoFactor(UInt128 n, long budget);
 
 }  // namespace quorbel

@@ -40,7 +40,8 @@ void* FactoringThread::Run(void* argument) {
   return nullptr;
 }
 
-FactoringThread::FactoringThread(std::function<void()> work, std::size_t pariStackBytes) : parts_(std::make_unique<Parts>()) {
+FactoringThread::FactoringThread(std::function<void()> work, std::size_t pariStackBytes)
+    : parts_(std::make_unique<Parts>()) {
   parts_->work = std::move(work);
   parts_->withPari = StartPariLibrary();
   if (parts_->withPari) pari_thread_alloc(&parts_->pari, pariStackBytes, nullptr);
@@ -51,7 +52,7 @@ FactoringThread::FactoringThread(std::function<void()> work, std::size_t pariSta
   pthread_attr_destroy(&attributes);
   if (error != 0) {
     if (parts_->withPari) pari_thread_free(&parts_->pari);
-    throw RunError(static_cast<int>(ErrorNumber::InvalidArgument), "Cannot start a factoring thread");
+    throw RunError(static_cast<int>(ErrorNumber::kInvalidArgument), "Cannot start a factoring thread");
   }
 }
 

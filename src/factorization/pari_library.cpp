@@ -15,8 +15,8 @@ namespace {
 constexpr std::size_t kStartReserve = kPariStackBytes + 2'000'000;
 
 bool StartReserveMaps() {
-  void* const reserve = mmap(nullptr, kStartReserve, PROT_READ | PROT_WRITE,
-                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  void* const reserve =
+      mmap(nullptr, kStartReserve, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (reserve == MAP_FAILED) return false;
   munmap(reserve, kStartReserve);
   return true;

@@ -16,7 +16,7 @@ namespace quorbel {
 namespace {
 
 // Below 2^64 PARI's primality test is proven by the BPSW bound.
-constexpr WholeNumber kFirstUnprovenPrime = WholeNumber{1} << 64;
+constexpr UInt128 kFirstUnprovenPrime = UInt128{1} << 64;
 // Distinct primes of a number below 2^96: fewer than 2^96's bits.
 constexpr int kMostPrimes = 96;
 
@@ -25,30 +25,34 @@ constexpr int kMostPrimes = 96;
 // factorizations in PARI 2.15.)
 constexpr long kWithoutRhoOrSquareForms = 4;
 
-GEN ToPari(WholeNumber n) {
+GEN ToPari(UInt128 n) {
   return mkintn(3, static_cast<long>(static_cast<std::uint32_t>(n >> 64)),
                 static_cast<long>(static_cast<std::uint32_t>(n >> 32)),
                 static_cast<long>(static_cast<std::uint32_t>(n)));
 }
 
-WholeNumber FromPari(GEN x) {
-  const WholeNumber high = itou(shifti(x, -64));
-  const WholeNumber low = itou(remi2n(x, 64));
+UInt128 FromPari(GEN x) {
+  const UInt128 high = itou(shifti(x, -64));
+  const UInt128 low = itou(remi2n(x, 64));
   return high << 64 | low;
 }
 
 struct RawFactors {
   int count = 0;
-  WholeNumber primes[kMostPrimes];
+  UInt128 primes[kMostPrimes];
   int exponents[kMostPrimes];
   bool proven = true;
 };
 
 // Plain C inside the error trap: PARI leaves it by longjmp, which must not
-// cross a C++ object's lifetime.
-bool FactorInto(WholeNumber n, RawFactors& out, std::string& failure) {
+// cross a C++ object's lifetime. n is only read after the trap is set, so a
+// longjmp cannot leave it stale, whatever -Wclobbered fears of its register.
+#pragma GCC diagnostic push
+#ifndef __clang__
+#pragma GCC diagnostic ignored "-Wclobbered"  // GCC's warning; clang has none
+#endif
+bool FactorInto(UInt128 n, RawFactors& out, std::string& failure) {
   const pari_sp stackTop = avma;
-  const volatile WholeNumber number = n;  // kept in memory across the trap's setjmp
   volatile bool factored = false;
   pari_CATCH(CATCH_ALL) {
     char* text = pari_err2str(pari_err_last());
@@ -56,7 +60,7 @@ bool FactorInto(WholeNumber n, RawFactors& out, std::string& failure) {
     pari_free(text);
   }
   pari_TRY {
-    const GEN matrix = factorint(ToPari(number), kWithoutRhoOrSquareForms);
+    const GEN matrix = factorint(ToPari(n), kWithoutRhoOrSquareForms);
     const GEN primes = gel(matrix, 1);
     const GEN exponents = gel(matrix, 2);
     const long count = lg(primes) - 1;
@@ -75,9 +79,10 @@ bool FactorInto(WholeNumber n, RawFactors& out, std::string& failure) {
   set_avma(stackTop);
   return factored;
 }
+#pragma GCC diagnostic pop
 
 [[noreturn]] void Fail(const std::string& why) {
-  throw RunError(static_cast<int>(ErrorNumber::InvalidArgument), "Factorization failed: " + why);
+  throw RunError(static_cast<int>(ErrorNumber::kInvalidArgument), "Factorization failed: " + why);
 }
 
 // The powers sorted by prime, those of one prime added into one.
@@ -96,8 +101,8 @@ std::vector<PrimePower> MergedPowers(std::vector<PrimePower> powers) {
 
 }  // namespace
 
-WholeNumber ProductOfPowers(const std::vector<PrimePower>& powers, WholeNumber limit) {
-  WholeNumber product = 1;
+UInt128 ProductOfPowers(const std::vector<PrimePower>& powers, UInt128 limit) {
+  UInt128 product = 1;
   for (const PrimePower& power : powers) {
     for (int k = 0; k < power.exponent; ++k) {
       if (power.prime < 2 || product > limit / power.prime) return 0;
@@ -109,14 +114,14 @@ WholeNumber ProductOfPowers(const std::vector<PrimePower>& powers, WholeNumber l
 
 bool FactoringLibraryStarts() { return StartPariLibrary(); }
 
-std::vector<PrimePower> PrimeFactors(WholeNumber n) {
-  if (n == 0 || n > kLargestFactorable) Fail("out of range");
+std::vector<PrimePower> PrimeFactors(UInt128 n) {
+  if (n == 0 || n > kLargestCoefficient) Fail("out of range");
   if (n == 1) return {};
   if (!FactoringLibraryStarts()) Fail("the library could not start");
   const CheapSplit split = SplitCheaply(n);
   std::vector<PrimePower> powers;
-  for (const WholeNumber prime : split.primes) powers.push_back({prime, 1});
-  for (const WholeNumber part : split.rest) {
+  for (const UInt128 prime : split.primes) powers.push_back({prime, 1});
+  for (const UInt128 part : split.rest) {
     RawFactors raw;
     std::string failure;
     if (!FactorInto(part, raw, failure)) Fail(failure.empty() ? "too many primes" : failure);

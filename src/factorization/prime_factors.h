@@ -2,18 +2,15 @@
 
 #include <vector>
 
+#include "numbers/whole_numbers.h"
+
 namespace quorbel {
 
-using WholeNumber = unsigned __int128;
-
 struct PrimePower {
-  WholeNumber prime;
+  UInt128 prime;
   int exponent;
   bool operator==(const PrimePower&) const = default;
 };
-
-// The largest number PrimeFactors takes: 2^96 - 1, the largest Decimal.
-inline constexpr WholeNumber kLargestFactorable = (WholeNumber{1} << 96) - 1;
 
 // Starts the factoring library once, on first use; false when it cannot
 // start (without the memory it needs), and then every PrimeFactors fails.
@@ -25,10 +22,10 @@ bool FactoringLibraryStarts();
 // checked to multiply back to n. RunError when n is out of range or the
 // factorization fails. Runs on the thread that first called it or on a
 // FactoringThread.
-std::vector<PrimePower> PrimeFactors(WholeNumber n);
+std::vector<PrimePower> PrimeFactors(UInt128 n);
 
 // The product of the powers, or 0 when it passes limit or a "prime" is
 // below 2.
-WholeNumber ProductOfPowers(const std::vector<PrimePower>& powers, WholeNumber limit);
+UInt128 ProductOfPowers(const std::vector<PrimePower>& powers, UInt128 limit);
 
 }  // namespace quorbel

@@ -10,15 +10,15 @@ namespace {
 // Every index the steps touch lies below l; a shorter operand is an index
 // outside the array.
 void RequireLength(const ByteString& s, int l) {
-  if (l < 1 || s.size() < static_cast<std::size_t>(l)) throw RunError(ErrorNumber::SubscriptOutOfRange);
+  if (l < 1 || s.size() < static_cast<std::size_t>(l)) throw RunError(ErrorNumber::kSubscriptOutOfRange);
 }
 
 bool LastByteIsOdd(const ByteString& s, int l) { return (s[l - 1] & 1) != 0; }
 
 }  // namespace
 
-ByteString ModPowBytes(const ByteString& base, const ByteString& exponent,
-                       const ByteString& modulus, int l, EventPump& pump) {
+ByteString ModPowBytes(const ByteString& base, const ByteString& exponent, const ByteString& modulus, int l,
+                       EventPump& pump) {
   RequireLength(base, l);
   RequireLength(exponent, l);
   RequireLength(modulus, l);
@@ -36,8 +36,7 @@ ByteString ModPowBytes(const ByteString& base, const ByteString& exponent,
   return r;
 }
 
-ByteString ModMulBytes(const ByteString& a, const ByteString& b,
-                       const ByteString& modulus, int l) {
+ByteString ModMulBytes(const ByteString& a, const ByteString& b, const ByteString& modulus, int l) {
   RequireLength(a, l);
   RequireLength(b, l);
   ByteString s(l, 0);
@@ -89,7 +88,7 @@ void ShiftRightBytes(ByteString& s) {
 }
 
 bool IsZeroBytes(const ByteString& s, int n) {
-  if (n > 0 && s.size() < static_cast<std::size_t>(n)) throw RunError(ErrorNumber::SubscriptOutOfRange);
+  if (n > 0 && s.size() < static_cast<std::size_t>(n)) throw RunError(ErrorNumber::kSubscriptOutOfRange);
   for (int i = n - 1; i >= 0; --i) {
     if (s[i] != 0) return false;
   }
@@ -97,7 +96,7 @@ bool IsZeroBytes(const ByteString& s, int n) {
 }
 
 void ResizeBytes(ByteString& s, int n) {
-  if (n < 0 || static_cast<std::size_t>(n) < s.size()) throw RunError(ErrorNumber::InvalidArgument);
+  if (n < 0 || static_cast<std::size_t>(n) < s.size()) throw RunError(ErrorNumber::kInvalidArgument);
   s.insert(s.begin(), static_cast<std::size_t>(n) - s.size(), 0);
 }
 

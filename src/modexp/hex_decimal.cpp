@@ -17,22 +17,21 @@ namespace {
 // from (v + 1) / 2. Below that bound every halving is exact. For the largest
 // Decimal the rounded half times 2 is beyond the range.
 UInt128 HalvedDigitsValue(UInt128 v) {
-  constexpr UInt128 kLargestDecimal = (static_cast<UInt128>(1) << 96) - 1;
-  if (v == kLargestDecimal) throw RunError(ErrorNumber::Overflow);
-  UInt128 low_bits = 0;
+  if (v == kLargestCoefficient) throw RunError(ErrorNumber::kOverflow);
+  UInt128 lowBits = 0;
   int written = 0;
-  for (; v > kLargestDecimal / 5; ++written) {
-    low_bits |= (v & 1) << written;
+  for (; v > kLargestCoefficient / 5; ++written) {
+    lowBits |= (v & 1) << written;
     v = (v & 3) == 3 ? (v >> 1) + 1 : v >> 1;
   }
-  return v << written | low_bits;
+  return v << written | lowBits;
 }
 
 }  // namespace
 
 std::string DecToHex(Decimal x) {
   const Decimal whole = x.Floor();
-  if (whole.IsNegative()) throw RunError(ErrorNumber::InvalidArgument);
+  if (whole.IsNegative()) throw RunError(ErrorNumber::kInvalidArgument);
   return FormatHexWords(HalvedDigitsValue(whole.RawCoefficient()));
 }
 

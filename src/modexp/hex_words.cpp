@@ -2,13 +2,6 @@
 
 namespace quorbel {
 
-int HexDigitValue(char c) noexcept {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 std::optional<UInt128> ParseHexWords(std::string_view text) noexcept {
   UInt128 value = 0;
   for (const char c : text) {

@@ -5,14 +5,12 @@
 #include <string_view>
 
 #include "modexp/mod_arith128.h"
+#include "numbers/whole_numbers.h"
 
 namespace quorbel {
 
 // The digit table: the upper-case digit of each value 0 to 15.
 inline constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-// The value of a hexadecimal digit of either case, or -1 for any other character.
-int HexDigitValue(char c) noexcept;
 
 // The value of a text of hexadecimal digits of either case (leading zeros
 // allowed, the empty text is 0); std::nullopt when a character is not a digit

@@ -3,15 +3,11 @@
 #include <bit>
 #include <cstdint>
 
-#include "pump/event_pump.h"
 #include "modexp/square_and_multiply.h"
+#include "numbers/whole_numbers.h"
+#include "pump/event_pump.h"
 
 namespace quorbel {
-
-using UInt128 = unsigned __int128;
-
-constexpr std::uint64_t LowWord(UInt128 x) noexcept { return static_cast<std::uint64_t>(x); }
-constexpr std::uint64_t HighWord(UInt128 x) noexcept { return static_cast<std::uint64_t>(x >> 64); }
 
 // The inverse of an odd number modulo 2^(bits of Word), by Newton's
 // iteration: each step doubles the number of correct low bits, starting from
@@ -19,7 +15,7 @@ constexpr std::uint64_t HighWord(UInt128 x) noexcept { return static_cast<std::u
 template <class Word>
 constexpr Word NewtonInverse(Word odd) noexcept {
   Word inverse = (3 * odd) ^ 2;
-  for (int correct_bits = 5; correct_bits < 8 * static_cast<int>(sizeof(Word)); correct_bits *= 2) {
+  for (int correctBits = 5; correctBits < 8 * static_cast<int>(sizeof(Word)); correctBits *= 2) {
     inverse *= 2 - odd * inverse;
   }
   return inverse;
@@ -29,11 +25,6 @@ constexpr Word NewtonInverse(Word odd) noexcept {
 constexpr UInt128 InverseModPow2(UInt128 odd) noexcept { return NewtonInverse(odd); }
 // The inverse of an odd number modulo 2^64.
 constexpr std::uint64_t InverseModWord(std::uint64_t odd) noexcept { return NewtonInverse(odd); }
-
-// The number of significant bits of x.
-constexpr int BitWidth(UInt128 x) noexcept {
-  return HighWord(x) != 0 ? 128 - std::countl_zero(HighWord(x)) : 64 - std::countl_zero(LowWord(x));
-}
 
 // Arithmetic modulo an odd modulus n, 1 <= n < 2^127, in Montgomery form: a
 // residue x is held as its form x * 2^128 mod n, so that multiplying needs no
@@ -78,8 +69,8 @@ class Montgomery128 {
     const UInt128 middle = static_cast<UInt128>(HighWord(low)) + LowWord(cross1) + LowWord(cross2);
     const std::uint64_t t0 = LowWord(low);
     std::uint64_t t1 = LowWord(middle);
-    UInt128 high = static_cast<UInt128>(HighWord(a)) * HighWord(b) + HighWord(cross1) +
-                   HighWord(cross2) + HighWord(middle);
+    UInt128 high =
+        static_cast<UInt128>(HighWord(a)) * HighWord(b) + HighWord(cross1) + HighWord(cross2) + HighWord(middle);
     // Add m n for m chosen so that the low word vanishes, one word at a time.
     const std::uint64_t m0 = t0 * neg_inverse_;
     UInt128 c = static_cast<UInt128>(m0) * LowWord(modulus_) + t0;
@@ -105,7 +96,7 @@ class Montgomery128 {
   // keeps it inside two words; squaring the form of 2^j gives the form of
   // 2^(2j), so j is a power of two and the squarings double it up to 128.
   UInt128 FormFactor() const noexcept {
-    int shift = static_cast<int>(std::bit_floor(static_cast<unsigned>(128 - BitWidth(modulus_))));
+    int shift = static_cast<int>(std::bit_floor(static_cast<unsigned>(128 - BitLength(modulus_))));
     UInt128 form = (one_ << shift) % modulus_;
     for (; shift < 128; shift *= 2) form = Square(form);
     return form;

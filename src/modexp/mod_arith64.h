@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "pump/event_pump.h"
 #include "modexp/mod_arith128.h"
 #include "modexp/square_and_multiply.h"
+#include "pump/event_pump.h"
 
 namespace quorbel {
 
@@ -31,8 +31,8 @@ class Montgomery64 {
     const UInt128 t = static_cast<UInt128>(a) * b;
     const std::uint64_t m = LowWord(t) * neg_inverse_;
     // The low words of t and m n add up to 0 mod 2^64, with a carry unless both are 0.
-    const UInt128 sum = static_cast<UInt128>(HighWord(t)) +
-                        HighWord(static_cast<UInt128>(m) * modulus_) + (LowWord(t) != 0);
+    const UInt128 sum =
+        static_cast<UInt128>(HighWord(t)) + HighWord(static_cast<UInt128>(m) * modulus_) + (LowWord(t) != 0);
     return static_cast<std::uint64_t>(sum >= modulus_ ? sum - modulus_ : sum);  // sum < 2n
   }
   std::uint64_t Square(std::uint64_t a) const noexcept { return Multiply(a, a); }

@@ -16,8 +16,8 @@ class SplitEvenModulus {
  public:
   using Word = decltype(std::declval<OddRing>().Modulus());
   struct Value {
-    Word odd_form;
-    UInt128 low_bits;
+    Word oddForm;
+    UInt128 lowBits;
   };
 
   // modulus even and at least 2.
@@ -30,15 +30,15 @@ class SplitEvenModulus {
   // x below the modulus, so that it fits OddRing's word.
   Value From(UInt128 x) const noexcept { return {odd_ring_.ToForm(static_cast<Word>(x)), x & low_mask_}; }
   Value Multiply(const Value& a, const Value& b) const noexcept {
-    return {odd_ring_.Multiply(a.odd_form, b.odd_form), (a.low_bits * b.low_bits) & low_mask_};
+    return {odd_ring_.Multiply(a.oddForm, b.oddForm), (a.lowBits * b.lowBits) & low_mask_};
   }
   Value Square(const Value& a) const noexcept { return Multiply(a, a); }
 
   // The one residue below m * 2^k with both parts: r + m t, where
   // t = (low - r) / m mod 2^k, so that r + m t < m * 2^k.
   UInt128 Join(const Value& v) const noexcept {
-    const UInt128 r = odd_ring_.FromForm(v.odd_form);
-    const UInt128 t = ((v.low_bits - r) * InverseModPow2(odd_part_)) & low_mask_;
+    const UInt128 r = odd_ring_.FromForm(v.oddForm);
+    const UInt128 t = ((v.lowBits - r) * InverseModPow2(odd_part_)) & low_mask_;
     return r + odd_part_ * t;
   }
 

@@ -10,16 +10,16 @@
 
 namespace quorbel {
 
-std::string ModPowHexByBytes(const std::string& base, const std::string& exponent,
-                             const std::string& modulus, EventPump& pump) {
+std::string ModPowHexByBytes(const std::string& base, const std::string& exponent, const std::string& modulus,
+                             EventPump& pump) {
   std::optional<ByteString> b = HexToBytes(base);
   std::optional<ByteString> e = HexToBytes(exponent);
   std::optional<ByteString> m = HexToBytes(modulus);
-  if (!b || !e || !m) throw RunError(ErrorNumber::InvalidArgument);
+  if (!b || !e || !m) throw RunError(ErrorNumber::kInvalidArgument);
   const std::size_t longest = std::max({m->size(), e->size(), b->size()});
   // The working length is a 16-bit signed count.
   if (longest > static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max())) {
-    throw RunError(ErrorNumber::Overflow);
+    throw RunError(ErrorNumber::kOverflow);
   }
   const int l = static_cast<int>(longest);
   ResizeBytes(*m, l);
@@ -32,8 +32,8 @@ std::string ModPowHexByBytes(const std::string& base, const std::string& exponen
 
 // Operands outside the conditions take the byte-string steps, whose results
 // alone define them there.
-std::string ModPowHex(const std::string& base, const std::string& exponent,
-                      const std::string& modulus, EventPump& pump) {
+std::string ModPowHex(const std::string& base, const std::string& exponent, const std::string& modulus,
+                      EventPump& pump) {
   const std::optional<UInt128> b = ParseHexWords(base);
   const std::optional<UInt128> e = ParseHexWords(exponent);
   const std::optional<UInt128> m = ParseHexWords(modulus);

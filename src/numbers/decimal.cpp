@@ -5,13 +5,9 @@
 
 namespace quorbel {
 
-using wide::u128;
+void Decimal::ThrowOverflow() { throw RunError(ErrorNumber::kOverflow); }
 
-void Decimal::ThrowOverflow() { throw RunError(ErrorNumber::Overflow); }
-
-bool Decimal::IsWhole() const noexcept {
-  return scale_ == 0 || coefficient_ % wide::Pow10(scale_) == 0;
-}
+bool Decimal::IsWhole() const noexcept { return scale_ == 0 || coefficient_ % wide::Pow10(scale_) == 0; }
 
 Decimal Decimal::operator-() const noexcept { return Decimal(coefficient_, scale_, !negative_); }
 
@@ -19,8 +15,8 @@ Decimal Decimal::Abs() const noexcept { return Decimal(coefficient_, scale_, fal
 
 Decimal Decimal::Floor() const {
   if (scale_ == 0) return Decimal(coefficient_, 0, negative_);
-  const u128 unit = wide::Pow10(scale_);
-  u128 whole = coefficient_ / unit;
+  const UInt128 unit = wide::Pow10(scale_);
+  UInt128 whole = coefficient_ / unit;
   if (negative_ && whole * unit != coefficient_) ++whole;
   return Decimal(whole, 0, negative_);
 }
@@ -28,34 +24,34 @@ Decimal Decimal::Floor() const {
 namespace {
 
 // Compares magnitudes given at different scales by bringing both to the larger one.
-[[gnu::noinline]] std::strong_ordering CompareAligned(u128 a, int a_scale, u128 b, int b_scale) noexcept {
-  if (a_scale < b_scale) return wide::MultiplyPow10(wide::U256(a), b_scale - a_scale) <=> wide::U256(b);
-  return wide::U256(a) <=> wide::MultiplyPow10(wide::U256(b), a_scale - b_scale);
+[[gnu::noinline]] std::strong_ordering CompareAligned(UInt128 a, int aScale, UInt128 b, int bScale) noexcept {
+  if (aScale < bScale) return wide::MultiplyPow10(wide::U256(a), bScale - aScale) <=> wide::U256(b);
+  return wide::U256(a) <=> wide::MultiplyPow10(wide::U256(b), aScale - bScale);
 }
 
 }  // namespace
 
 std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) noexcept {
   // A zero is never negative, so differing signs alone decide.
-  const bool a_negative = a.IsNegative();
-  if (a_negative != b.IsNegative()) {
-    return a_negative ? std::strong_ordering::less : std::strong_ordering::greater;
+  const bool aNegative = a.IsNegative();
+  if (aNegative != b.IsNegative()) {
+    return aNegative ? std::strong_ordering::less : std::strong_ordering::greater;
   }
   const std::strong_ordering magnitude = a.scale_ == b.scale_
                                              ? a.coefficient_ <=> b.coefficient_
                                              : CompareAligned(a.coefficient_, a.scale_, b.coefficient_, b.scale_);
-  return a_negative ? 0 <=> magnitude : magnitude;
+  return aNegative ? 0 <=> magnitude : magnitude;
 }
 
 bool operator==(const Decimal& a, const Decimal& b) noexcept { return (a <=> b) == 0; }
 
 std::int32_t Decimal::ToInt32() const {
-  const u128 unit = wide::Pow10(scale_);
-  u128 whole = coefficient_ / unit;
-  const u128 rest = coefficient_ - whole * unit;
+  const UInt128 unit = wide::Pow10(scale_);
+  UInt128 whole = coefficient_ / unit;
+  const UInt128 rest = coefficient_ - whole * unit;
   if (2 * rest > unit || (2 * rest == unit && (whole & 1) != 0)) ++whole;
-  const u128 limit = negative_ ? u128{1} << 31 : (u128{1} << 31) - 1;
-  if (whole > limit) throw RunError(ErrorNumber::Overflow);
+  const UInt128 limit = negative_ ? UInt128{1} << 31 : (UInt128{1} << 31) - 1;
+  if (whole > limit) throw RunError(ErrorNumber::kOverflow);
   const auto magnitude = static_cast<std::int64_t>(whole);
   return static_cast<std::int32_t>(negative_ ? -magnitude : magnitude);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/whole_numbers.h"
+
 namespace quorbel {
 
 // A decimal number: a 96-bit unsigned coefficient, a sign and a scale 0..28,
@@ -19,21 +21,20 @@ namespace quorbel {
 // any operation on it gives an ordinary (non-empty) Decimal.
 class Decimal {
  public:
-  using Coefficient = unsigned __int128;  // only the low 96 bits are ever set
   static constexpr int kMaxScale = 28;
 
-  constexpr Decimal() noexcept = default;  // the empty value
-  Decimal(int value) noexcept : Decimal(static_cast<long long>(value)) {}  // NOLINT: implicit, as integers mix freely
+  constexpr Decimal() noexcept = default;                                   // the empty value
+  Decimal(int value) noexcept : Decimal(static_cast<long long>(value)) {}   // NOLINT: implicit, as integers mix freely
   Decimal(long value) noexcept : Decimal(static_cast<long long>(value)) {}  // NOLINT
-  Decimal(long long value) noexcept  // NOLINT
+  Decimal(long long value) noexcept                                         // NOLINT
       : Decimal(Magnitude(value), 0, value < 0) {}
-  Decimal(unsigned value) noexcept : Decimal(static_cast<unsigned long long>(value)) {}  // NOLINT
+  Decimal(unsigned value) noexcept : Decimal(static_cast<unsigned long long>(value)) {}       // NOLINT
   Decimal(unsigned long value) noexcept : Decimal(static_cast<unsigned long long>(value)) {}  // NOLINT
-  Decimal(unsigned long long value) noexcept : Decimal(Coefficient{value}, 0, false) {}  // NOLINT
+  Decimal(unsigned long long value) noexcept : Decimal(UInt128{value}, 0, false) {}           // NOLINT
 
   // Built from parts; RunError(Overflow) when the coefficient exceeds 96 bits
   // or the scale lies outside 0..28.
-  static Decimal FromParts(Coefficient coefficient, int scale, bool negative) {
+  static Decimal FromParts(UInt128 coefficient, int scale, bool negative) {
     if (coefficient >> 96 != 0 || static_cast<unsigned>(scale) > kMaxScale) ThrowOverflow();
     return Decimal(coefficient, scale, negative);
   }
@@ -58,7 +59,7 @@ class Decimal {
   bool IsZero() const noexcept { return coefficient_ == 0; }
   bool IsNegative() const noexcept { return negative_; }
   bool IsWhole() const noexcept;  // no fractional part
-  Coefficient RawCoefficient() const noexcept { return coefficient_; }
+  UInt128 RawCoefficient() const noexcept { return coefficient_; }
   int Scale() const noexcept { return scale_; }
 
   friend Decimal operator+(const Decimal& a, const Decimal& b);
@@ -112,15 +113,15 @@ class Decimal {
  private:
   // Unchecked: the coefficient is below 2^96 and the scale in 0..28. A zero is
   // never negative.
-  constexpr Decimal(Coefficient coefficient, int scale, bool negative) noexcept
+  constexpr Decimal(UInt128 coefficient, int scale, bool negative) noexcept
       : coefficient_(coefficient),
         scale_(static_cast<std::uint8_t>(scale)),
         negative_(negative && coefficient != 0),
         empty_(false) {}
   [[noreturn]] static void ThrowOverflow();
-  static constexpr Coefficient Magnitude(long long value) noexcept {
+  static constexpr UInt128 Magnitude(long long value) noexcept {
     const auto bits = static_cast<unsigned long long>(value);
-    return value < 0 ? Coefficient{0ULL - bits} : Coefficient{bits};
+    return value < 0 ? UInt128{0ULL - bits} : UInt128{bits};
   }
   template <std::integral Integer>
   static Decimal FromInteger(Integer value) noexcept {
@@ -131,7 +132,7 @@ class Decimal {
     }
   }
 
-  Coefficient coefficient_ = 0;
+  UInt128 coefficient_ = 0;
   std::uint8_t scale_ = 0;
   bool negative_ = false;
   bool empty_ = true;

@@ -7,36 +7,34 @@
 
 namespace quorbel {
 
-using wide::u128;
 using wide::U256;
 
 namespace {
 
-constexpr u128 kLimit = wide::kCoefficientLimit;
-constexpr u128 k64BitLimit = u128{1} << 64;
+constexpr UInt128 kLimit = kCoefficientLimit;
+constexpr UInt128 k64BitLimit = UInt128{1} << 64;
 
 // a + b for two signed magnitudes at different scales, or whose sum needs rounding.
-[[gnu::noinline]] Decimal AddAligned(u128 a, int a_scale, bool a_negative, u128 b, int b_scale, bool b_negative) {
-  const int scale = std::max(a_scale, b_scale);
-  const U256 a_aligned = wide::MultiplyPow10(U256(a), scale - a_scale);
-  const U256 b_aligned = wide::MultiplyPow10(U256(b), scale - b_scale);
-  if (a_negative == b_negative) return RoundToDecimal(wide::Add(a_aligned, b_aligned), scale, a_negative);
-  if (a_aligned >= b_aligned) return RoundToDecimal(wide::Subtract(a_aligned, b_aligned), scale, a_negative);
-  return RoundToDecimal(wide::Subtract(b_aligned, a_aligned), scale, b_negative);
+[[gnu::noinline]] Decimal AddAligned(UInt128 a, int aScale, bool aNegative, UInt128 b, int bScale, bool bNegative) {
+  const int scale = std::max(aScale, bScale);
+  const U256 aAligned = wide::MultiplyPow10(U256(a), scale - aScale);
+  const U256 bAligned = wide::MultiplyPow10(U256(b), scale - bScale);
+  if (aNegative == bNegative) return RoundToDecimal(wide::Add(aAligned, bAligned), scale, aNegative);
+  if (aAligned >= bAligned) return RoundToDecimal(wide::Subtract(aAligned, bAligned), scale, aNegative);
+  return RoundToDecimal(wide::Subtract(bAligned, aAligned), scale, bNegative);
 }
 
 // a + b for two signed magnitudes at their scales; at equal scales the
 // magnitudes are added or subtracted in place.
-Decimal AddSigned(u128 a, int a_scale, bool a_negative, u128 b, int b_scale, bool b_negative) {
-  if (a_scale == b_scale) {
-    if (a_negative != b_negative) {
-      return a >= b ? Decimal::FromParts(a - b, a_scale, a_negative)
-                    : Decimal::FromParts(b - a, a_scale, b_negative);
+Decimal AddSigned(UInt128 a, int aScale, bool aNegative, UInt128 b, int bScale, bool bNegative) {
+  if (aScale == bScale) {
+    if (aNegative != bNegative) {
+      return a >= b ? Decimal::FromParts(a - b, aScale, aNegative) : Decimal::FromParts(b - a, aScale, bNegative);
     }
-    const u128 sum = a + b;  // below 2^97
-    if (sum < kLimit) return Decimal::FromParts(sum, a_scale, a_negative);
+    const UInt128 sum = a + b;  // below 2^97
+    if (sum < kLimit) return Decimal::FromParts(sum, aScale, aNegative);
   }
-  return AddAligned(a, a_scale, a_negative, b, b_scale, b_negative);
+  return AddAligned(a, aScale, aNegative, b, bScale, bNegative);
 }
 
 }  // namespace
@@ -53,10 +51,10 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
   const bool negative = a.negative_ != b.negative_;
   const int scale = a.scale_ + b.scale_;
   if (a.coefficient_ < k64BitLimit && b.coefficient_ < k64BitLimit && scale <= Decimal::kMaxScale) {
-    const u128 product = a.coefficient_ * b.coefficient_;
+    const UInt128 product = a.coefficient_ * b.coefficient_;
     if (product < kLimit) return Decimal(product, scale, negative);
   }
-  if (wide::BitLength(a.coefficient_) + wide::BitLength(b.coefficient_) <= 128 && scale <= kLargestNarrowScale) {
+  if (BitLength(a.coefficient_) + BitLength(b.coefficient_) <= 128 && scale <= kLargestNarrowScale) {
     return RoundNarrowToDecimal(a.coefficient_ * b.coefficient_, scale, negative);
   }
   return RoundToDecimal(wide::Multiply(a.coefficient_, b.coefficient_), scale, negative);
@@ -66,28 +64,27 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
 // ca * 10^t / cb with t = s + sb - sa; the largest t that can fit is tried
 // first, rounded half to even, and lowered until the coefficient fits.
 Decimal operator/(const Decimal& a, const Decimal& b) {
-  if (b.IsZero()) throw RunError(ErrorNumber::DivisionByZero);
+  if (b.IsZero()) throw RunError(ErrorNumber::kDivisionByZero);
   const bool negative = a.negative_ != b.negative_;
   if (a.IsZero()) return Decimal(0);
   if (a.scale_ == b.scale_ && a.coefficient_ % b.coefficient_ == 0) {
     return Decimal(a.coefficient_ / b.coefficient_, 0, negative);
   }
   const int exponent = b.scale_ - a.scale_;
-  const int a_digits = wide::DigitCount(a.coefficient_);
-  const int b_digits = wide::DigitCount(b.coefficient_);
+  const int aDigits = wide::DigitCount(a.coefficient_);
+  const int bDigits = wide::DigitCount(b.coefficient_);
   // Beyond 29 + b_digits - a_digits the quotient is at least 10^29 > 2^96.
-  const int lowest_power = std::max(0, exponent);
-  for (int power = std::min(Decimal::kMaxScale + exponent, 29 + b_digits - a_digits);
-       power >= lowest_power; --power) {
+  const int lowestPower = std::max(0, exponent);
+  for (int power = std::min(Decimal::kMaxScale + exponent, 29 + bDigits - aDigits); power >= lowestPower; --power) {
     U256 numerator = wide::MultiplyPow10(U256(a.coefficient_), power);
-    const u128 remainder = wide::DivideInPlace(numerator, b.coefficient_);
-    u128 quotient = numerator.Low128();  // below 10^30
+    const UInt128 remainder = wide::DivideInPlace(numerator, b.coefficient_);
+    UInt128 quotient = numerator.Low128();  // below 10^30
     if (2 * remainder > b.coefficient_ || (2 * remainder == b.coefficient_ && (quotient & 1) != 0)) {
       ++quotient;
     }
     if (quotient < kLimit) return WithoutTrailingZeros(quotient, power - exponent, negative);
   }
-  throw RunError(ErrorNumber::Overflow);
+  throw RunError(ErrorNumber::kOverflow);
 }
 
 }  // namespace quorbel

@@ -9,7 +9,6 @@
 
 namespace quorbel {
 
-using wide::u128;
 using wide::U256;
 
 namespace {
@@ -40,13 +39,13 @@ BinaryParts SplitDouble(double magnitude) noexcept {
 
 // magnitude * 10^power truncated, and whether the part cut off is at least one half.
 struct ScaledTruncation {
-  u128 truncated;
-  bool half_or_more;
+  UInt128 truncated;
+  bool halfOrMore;
 };
 
 ScaledTruncation ScaleByPow10(BinaryParts parts, int power) {
   if (power >= 0 && power <= kLargestNarrowPow10 && parts.exponent2 < 0 && parts.exponent2 > -128) {
-    const u128 scaled = u128{parts.mantissa} * wide::Pow10(power);
+    const UInt128 scaled = UInt128{parts.mantissa} * wide::Pow10(power);
     const int shift = -parts.exponent2;
     return {scaled >> shift, ((scaled >> (shift - 1)) & 1) != 0};
   }
@@ -56,39 +55,39 @@ ScaledTruncation ScaleByPow10(BinaryParts parts, int power) {
     const int shift = -parts.exponent2;
     return {wide::ShiftRight(scaled, shift).Low128(), wide::TestBit(scaled, shift - 1)};
   }
-  const u128 numerator = u128{parts.mantissa} << (parts.exponent2 > 0 ? parts.exponent2 : 0);
-  const u128 denominator = wide::Pow10(-power) << (parts.exponent2 < 0 ? -parts.exponent2 : 0);
-  const u128 remainder = numerator % denominator;
+  const UInt128 numerator = UInt128{parts.mantissa} << (parts.exponent2 > 0 ? parts.exponent2 : 0);
+  const UInt128 denominator = wide::Pow10(-power) << (parts.exponent2 < 0 ? -parts.exponent2 : 0);
+  const UInt128 remainder = numerator % denominator;
   return {numerator / denominator, 2 * remainder >= denominator};
 }
 
 // A binary floating value rounded half away from zero to the given number of
 // significant digits, and to no more than 28 decimal places.
-Decimal FromBinaryFloat(double value, int significant_digits) {
-  if (!std::isfinite(value)) throw RunError(ErrorNumber::Overflow);
+Decimal FromBinaryFloat(double value, int significantDigits) {
+  if (!std::isfinite(value)) throw RunError(ErrorNumber::kOverflow);
   const bool negative = std::signbit(value);
   const double magnitude = std::fabs(value);
-  if (magnitude >= kBeyondEveryDecimal) throw RunError(ErrorNumber::Overflow);
+  if (magnitude >= kBeyondEveryDecimal) throw RunError(ErrorNumber::kOverflow);
   if (magnitude < kBelowHalfSmallestStep) return Decimal(0);
   const BinaryParts parts = SplitDouble(magnitude);
-  const u128 lowest_full = wide::Pow10(significant_digits - 1);
-  const u128 beyond_full = wide::Pow10(significant_digits);
+  const UInt128 lowestFull = wide::Pow10(significantDigits - 1);
+  const UInt128 beyondFull = wide::Pow10(significantDigits);
   // 2^e <= magnitude < 2^(e + 1) for e = exponent2 + 52, so e * 1233 / 4096,
   // just below e log10(2), is within two of the decimal exponent.
-  const int decimal_exponent = ((parts.exponent2 + 52) * 1233) >> 12;
-  int power = significant_digits - 1 - decimal_exponent;
+  const int decimalExponent = ((parts.exponent2 + 52) * 1233) >> 12;
+  int power = significantDigits - 1 - decimalExponent;
   if (power > Decimal::kMaxScale) power = Decimal::kMaxScale;
   ScaledTruncation scaled = ScaleByPow10(parts, power);
   // Correct the digit count where the estimate misses.
-  while (scaled.truncated >= beyond_full) scaled = ScaleByPow10(parts, --power);
-  while (scaled.truncated < lowest_full && power < Decimal::kMaxScale) scaled = ScaleByPow10(parts, ++power);
-  const u128 rounded = scaled.truncated + (scaled.half_or_more ? 1 : 0);
+  while (scaled.truncated >= beyondFull) scaled = ScaleByPow10(parts, --power);
+  while (scaled.truncated < lowestFull && power < Decimal::kMaxScale) scaled = ScaleByPow10(parts, ++power);
+  const UInt128 rounded = scaled.truncated + (scaled.halfOrMore ? 1 : 0);
   if (power >= 0) return WithoutTrailingZeros(rounded, power, negative);
   return Decimal::FromParts(rounded * wide::Pow10(-power), 0, negative);
 }
 
 // The magnitude c / 10^scale against a positive finite Double, exactly.
-std::partial_ordering CompareWithPositiveDouble(u128 coefficient, int scale, double magnitude) noexcept {
+std::partial_ordering CompareWithPositiveDouble(UInt128 coefficient, int scale, double magnitude) noexcept {
   if (magnitude >= kTwoPow96) return std::partial_ordering::less;
   if (magnitude < kBelowEveryNonzeroDecimal) {
     return coefficient == 0 ? std::partial_ordering::less : std::partial_ordering::greater;
@@ -124,47 +123,47 @@ Decimal Decimal::FromSingle(float value) {
 double Decimal::ToDouble() const noexcept {
   const double sign = negative_ ? -1.0 : 1.0;
   if (scale_ == 0) return sign * static_cast<double>(coefficient_);
-  if (coefficient_ < (u128{1} << 53) && scale_ <= kLargestExactPow10) {
-    return sign * (static_cast<double>(static_cast<std::uint64_t>(coefficient_)) /
-                   static_cast<double>(wide::Pow10(scale_)));
+  if (coefficient_ < (UInt128{1} << 53) && scale_ <= kLargestExactPow10) {
+    return sign *
+           (static_cast<double>(static_cast<std::uint64_t>(coefficient_)) / static_cast<double>(wide::Pow10(scale_)));
   }
   // Enough quotient bits for an exact rounding: at least 66 of them.
-  const u128 unit = wide::Pow10(scale_);
-  const int shift = std::max(0, 66 + wide::BitLength(unit) - wide::BitLength(coefficient_));
+  const UInt128 unit = wide::Pow10(scale_);
+  const int shift = std::max(0, 66 + BitLength(unit) - BitLength(coefficient_));
   U256 numerator = wide::ShiftLeft(U256(coefficient_), shift);
-  const u128 remainder = wide::DivideInPlace(numerator, unit);
+  const UInt128 remainder = wide::DivideInPlace(numerator, unit);
   return sign * wide::ToNearestDouble(numerator.Low128(), remainder != 0, -shift);
 }
 
 std::partial_ordering operator<=>(const Decimal& a, double b) noexcept {
   if (std::isnan(b)) return std::partial_ordering::unordered;
-  const bool a_negative = a.IsNegative();
+  const bool aNegative = a.IsNegative();
   if (b == 0) {
     if (a.IsZero()) return std::partial_ordering::equivalent;
-    return a_negative ? std::partial_ordering::less : std::partial_ordering::greater;
+    return aNegative ? std::partial_ordering::less : std::partial_ordering::greater;
   }
-  if (a_negative != (b < 0)) return a_negative ? std::partial_ordering::less : std::partial_ordering::greater;
+  if (aNegative != (b < 0)) return aNegative ? std::partial_ordering::less : std::partial_ordering::greater;
   const std::partial_ordering magnitude = CompareWithPositiveDouble(a.coefficient_, a.scale_, std::fabs(b));
-  return a_negative ? 0 <=> magnitude : magnitude;
+  return aNegative ? 0 <=> magnitude : magnitude;
 }
 
 bool operator==(const Decimal& a, double b) noexcept { return (a <=> b) == 0; }
 
 double Power(double base, double exponent) {
-  if (base < 0 && exponent != std::trunc(exponent)) throw RunError(ErrorNumber::InvalidArgument);
+  if (base < 0 && exponent != std::trunc(exponent)) throw RunError(ErrorNumber::kInvalidArgument);
   const double result = std::pow(base, exponent);
   if (std::isinf(result) && std::isfinite(base) && std::isfinite(exponent)) {
-    throw RunError(ErrorNumber::Overflow);
+    throw RunError(ErrorNumber::kOverflow);
   }
   return result;
 }
 
 std::int32_t DoubleToInt32(double value) {
-  if (std::isnan(value)) throw RunError(ErrorNumber::Overflow);
+  if (std::isnan(value)) throw RunError(ErrorNumber::kOverflow);
   double whole = std::floor(value);
   const double rest = value - whole;  // exact: both lie within one unit
   if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0)) whole += 1;
-  if (whole < -2147483648.0 || whole > 2147483647.0) throw RunError(ErrorNumber::Overflow);
+  if (whole < -2147483648.0 || whole > 2147483647.0) throw RunError(ErrorNumber::kOverflow);
   return static_cast<std::int32_t>(whole);
 }
 

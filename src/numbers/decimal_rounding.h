@@ -11,8 +11,7 @@ namespace quorbel {
 // digits below the magnitude's last one (it only breaks ties, so the caller
 // passes true only where at least one digit is dropped). RunError(Overflow)
 // when not even scale 0 fits.
-Decimal RoundToDecimal(const wide::U256& magnitude, int scale, bool negative,
-                       bool below_nonzero = false);
+Decimal RoundToDecimal(const wide::U256& magnitude, int scale, bool negative, bool belowNonzero = false);
 
 // The largest scale RoundNarrowToDecimal takes: 10^38 is the largest power of
 // ten below 2^128.
@@ -21,10 +20,10 @@ inline constexpr int kLargestNarrowScale = 38;
 // The same Decimal as RoundToDecimal for a magnitude below 2^128 whose digits
 // all count (below_nonzero false) and a scale of at most kLargestNarrowScale,
 // in two-word arithmetic with at most two divisions.
-Decimal RoundNarrowToDecimal(wide::u128 magnitude, int scale, bool negative);
+Decimal RoundNarrowToDecimal(UInt128 magnitude, int scale, bool negative);
 
 // The same value with its trailing fractional zeros removed: the smallest
 // scale that holds it exactly. The coefficient is below 2^96.
-Decimal WithoutTrailingZeros(wide::u128 coefficient, int scale, bool negative);
+Decimal WithoutTrailingZeros(UInt128 coefficient, int scale, bool negative);
 
 }  // namespace quorbel

@@ -8,8 +8,6 @@
 
 namespace quorbel {
 
-using wide::u128;
-
 namespace {
 
 // Digits read into the coefficient: more than a Decimal holds, so that
@@ -22,23 +20,23 @@ constexpr long long kExponentLimit = 1000;
 // skipped: the first kKeptDigits of them, how many more there are and
 // whether any of those is not zero.
 struct SignificantDigits {
-  u128 kept = 0;
+  UInt128 kept = 0;
   long long dropped = 0;
-  bool dropped_nonzero = false;
+  bool droppedNonzero = false;
 };
 
-SignificantDigits ReadSignificantDigits(std::string_view integer_digits, std::string_view fraction_digits) {
+SignificantDigits ReadSignificantDigits(std::string_view integerDigits, std::string_view fractionDigits) {
   SignificantDigits digits;
-  int kept_count = 0;
-  for (const std::string_view part : {integer_digits, fraction_digits}) {
+  int keptCount = 0;
+  for (const std::string_view part : {integerDigits, fractionDigits}) {
     for (const char c : part) {
       const int digit = c - '0';
-      if (kept_count == 0 && digit == 0) continue;
-      if (kept_count < kKeptDigits) {
-        digits.kept = digits.kept * 10 + static_cast<u128>(digit);
-        ++kept_count;
+      if (keptCount == 0 && digit == 0) continue;
+      if (keptCount < kKeptDigits) {
+        digits.kept = digits.kept * 10 + static_cast<UInt128>(digit);
+        ++keptCount;
       } else {
-        digits.dropped_nonzero |= digit != 0;
+        digits.droppedNonzero |= digit != 0;
         ++digits.dropped;
       }
     }
@@ -48,7 +46,7 @@ SignificantDigits ReadSignificantDigits(std::string_view integer_digits, std::st
 
 // Writes the digits of a coefficient backwards so that they end at end, with
 // leading zeros up to min_digits; returns where they begin.
-char* WriteDigitsBackwards(u128 value, char* end, int min_digits) {
+char* WriteDigitsBackwards(UInt128 value, char* end, int minDigits) {
   constexpr int kPieceDigits = 19;  // a 64-bit piece at a time, as 64-bit division is cheap
   char* begin = end;
   while (value >> 64 != 0) {
@@ -61,12 +59,12 @@ char* WriteDigitsBackwards(u128 value, char* end, int min_digits) {
     *--begin = static_cast<char>('0' + low % 10);
     low /= 10;
   } while (low != 0);
-  while (end - begin < min_digits) *--begin = '0';
+  while (end - begin < minDigits) *--begin = '0';
   return begin;
 }
 
 // The plain text of a value, after a sign character when lead is not '\0'.
-std::string Format(u128 coefficient, int scale, char lead) {
+std::string Format(UInt128 coefficient, int scale, char lead) {
   char buffer[64];  // 29 digits or "0." and 28 places
   char* const end = buffer + sizeof buffer;
   char* const begin = WriteDigitsBackwards(coefficient, end, scale + 1);
@@ -86,25 +84,23 @@ std::string Format(u128 coefficient, int scale, char lead) {
 Decimal Decimal::FromText(std::string_view text) {
   const std::string_view trimmed = number_text::TrimBlanks(text);
   const number_text::ScannedNumber number = number_text::ScanNumber(trimmed, 0);
-  if (number.kind != number_text::ScannedNumber::Kind::Decimal || number.end != trimmed.size()) {
-    throw RunError(ErrorNumber::TypeMismatch);
+  if (number.kind != number_text::ScannedNumber::Kind::kDecimal || number.end != trimmed.size()) {
+    throw RunError(ErrorNumber::kTypeMismatch);
   }
-  const SignificantDigits digits = ReadSignificantDigits(number.integer_digits, number.fraction_digits);
+  const SignificantDigits digits = ReadSignificantDigits(number.integerDigits, number.fractionDigits);
   // The value is kept * 10^power.
-  const long long power = number.exponent - static_cast<long long>(number.fraction_digits.size()) + digits.dropped;
+  const long long power = number.exponent - static_cast<long long>(number.fractionDigits.size()) + digits.dropped;
   if (digits.kept == 0) {
     const long long scale = power < 0 ? -power : 0;
     return Decimal(0, scale < kMaxScale ? static_cast<int>(scale) : kMaxScale, false);
   }
-  if (power > kExponentLimit) throw RunError(ErrorNumber::Overflow);
+  if (power > kExponentLimit) throw RunError(ErrorNumber::kOverflow);
   if (power < -kExponentLimit) return Decimal(0, kMaxScale, number.negative);
   if (power >= 0) {
-    if (wide::DigitCount(digits.kept) + power > 29) throw RunError(ErrorNumber::Overflow);
-    return RoundToDecimal(wide::MultiplyPow10(wide::U256(digits.kept), static_cast<int>(power)), 0,
-                          number.negative);
+    if (wide::DigitCount(digits.kept) + power > 29) throw RunError(ErrorNumber::kOverflow);
+    return RoundToDecimal(wide::MultiplyPow10(wide::U256(digits.kept), static_cast<int>(power)), 0, number.negative);
   }
-  return RoundToDecimal(wide::U256(digits.kept), static_cast<int>(-power), number.negative,
-                        digits.dropped_nonzero);
+  return RoundToDecimal(wide::U256(digits.kept), static_cast<int>(-power), number.negative, digits.droppedNonzero);
 }
 
 std::string Decimal::ToText() const {

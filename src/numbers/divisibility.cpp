@@ -7,16 +7,12 @@
 
 namespace quorbel {
 
-using wide::u128;
-
 namespace {
 
 // Below 10^28 the Decimal quotient of two whole numbers is exact enough that
 // its fraction is 0 exactly when the division is, so the integer remainder
 // gives the same answers.
-bool IsSmallWhole(const Decimal& value) noexcept {
-  return value.Scale() == 0 && value.RawCoefficient() < wide::Pow10(28);
-}
+bool IsSmallWhole(const Decimal& value) noexcept { return value.Scale() == 0 && value.RawCoefficient() < kTenPow28; }
 
 Decimal AsDecimal(const Decimal& value) { return value.IsEmpty() ? Decimal(0) : value; }
 
@@ -29,7 +25,7 @@ Decimal QuotientFraction(const Decimal& p, const Decimal& q) {
 
 bool IsDivisible(const Decimal& p, const Decimal& q) {
   if (IsSmallWhole(p) && IsSmallWhole(q) && !q.IsZero()) {
-    const u128 divisor = q.RawCoefficient();
+    const UInt128 divisor = q.RawCoefficient();
     if (divisor >> 64 == 0) return wide::Remainder(p.RawCoefficient(), static_cast<std::uint64_t>(divisor)) == 0;
     return p.RawCoefficient() % divisor == 0;
   }
@@ -67,10 +63,10 @@ Decimal GcdBySteps(const Decimal& x, const Decimal& y) {
 
 Decimal Gcd(const Decimal& x, const Decimal& y) {
   if (!IsSmallWhole(x) || !IsSmallWhole(y) || x.IsNegative() || y.IsNegative()) return GcdBySteps(x, y);
-  const u128 x_value = x.RawCoefficient();
-  const u128 y_value = y.RawCoefficient();
-  const u128 larger = x_value > y_value ? x_value : y_value;
-  const u128 smaller = x_value > y_value ? y_value : x_value;
+  const UInt128 xValue = x.RawCoefficient();
+  const UInt128 yValue = y.RawCoefficient();
+  const UInt128 larger = xValue > yValue ? xValue : yValue;
+  const UInt128 smaller = xValue > yValue ? yValue : xValue;
   if (smaller == 0) return Decimal();
   if (larger == smaller) return Decimal::FromParts(smaller, 0, false);
   return Decimal::FromParts(wide::WholeGcd(larger, smaller), 0, false);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "numbers/run_error.h"
+#include "numbers/whole_numbers.h"
 #include "numbers/wide_uint.h"
 
 namespace quorbel::number_text {
@@ -12,13 +13,6 @@ namespace {
 constexpr long long kExponentClamp = 1'000'000'000;
 
 bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-
-int HexDigitValue(char c) noexcept {
-  if (IsDigit(c)) return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::size_t SkipDigits(std::string_view text, std::size_t pos) noexcept {
   while (pos < text.size() && IsDigit(text[pos])) ++pos;
@@ -37,8 +31,8 @@ ScannedNumber ScanHexadecimal(std::string_view text, std::size_t start) noexcept
   while (pos < text.size() && HexDigitValue(text[pos]) >= 0) ++pos;
   if (pos == digits) return NoNumberAt(start);
   ScannedNumber number;
-  number.kind = ScannedNumber::Kind::Hexadecimal;
-  number.hex_digits = text.substr(digits, pos - digits);
+  number.kind = ScannedNumber::Kind::kHexadecimal;
+  number.hexDigits = text.substr(digits, pos - digits);
   number.end = pos;
   return number;
 }
@@ -75,16 +69,16 @@ ScannedNumber ScanNumber(std::string_view text, std::size_t start) noexcept {
   }
   const std::size_t body = pos;
   pos = SkipDigits(text, pos);
-  number.integer_digits = text.substr(body, pos - body);
+  number.integerDigits = text.substr(body, pos - body);
   if (pos < text.size() && text[pos] == '.') {
     const std::size_t fraction = pos + 1;
     pos = SkipDigits(text, fraction);
-    number.fraction_digits = text.substr(fraction, pos - fraction);
+    number.fractionDigits = text.substr(fraction, pos - fraction);
   }
-  if (number.integer_digits.empty() && number.fraction_digits.empty()) return NoNumberAt(start);
+  if (number.integerDigits.empty() && number.fractionDigits.empty()) return NoNumberAt(start);
   pos = ScanExponent(text, pos, number.exponent);
-  number.kind = ScannedNumber::Kind::Decimal;
-  number.unsigned_text = text.substr(body, pos - body);
+  number.kind = ScannedNumber::Kind::kDecimal;
+  number.unsignedText = text.substr(body, pos - body);
   number.end = pos;
   return number;
 }
@@ -105,47 +99,46 @@ double HexadecimalToDouble(std::string_view digits) {
   constexpr std::size_t kKeptDigits = 30;
   std::size_t first = 0;
   while (first < digits.size() && digits[first] == '0') ++first;
-  wide::u128 kept = 0;
-  bool dropped_nonzero = false;
+  UInt128 kept = 0;
+  bool droppedNonzero = false;
   std::size_t dropped = 0;
   for (std::size_t i = first; i < digits.size(); ++i) {
     if (i - first < kKeptDigits) {
-      kept = (kept << 4) | static_cast<wide::u128>(HexDigitValue(digits[i]));
+      kept = (kept << 4) | static_cast<UInt128>(HexDigitValue(digits[i]));
     } else {
-      dropped_nonzero |= digits[i] != '0';
+      droppedNonzero |= digits[i] != '0';
       ++dropped;
     }
   }
   constexpr std::size_t kBeyondDoubleRange = 300;  // 4 * 300 bits exceed 2^1024
-  if (dropped > kBeyondDoubleRange) throw RunError(ErrorNumber::Overflow);
-  const double value = wide::ToNearestDouble(kept, dropped_nonzero, static_cast<int>(4 * dropped));
-  if (std::isinf(value)) throw RunError(ErrorNumber::Overflow);
+  if (dropped > kBeyondDoubleRange) throw RunError(ErrorNumber::kOverflow);
+  const double value = wide::ToNearestDouble(kept, droppedNonzero, static_cast<int>(4 * dropped));
+  if (std::isinf(value)) throw RunError(ErrorNumber::kOverflow);
   return value;
 }
 
 // Nonzero digits lie at or above the units place, so a range error is an
 // overflow rather than an underflow.
 bool ReachesUnits(const ScannedNumber& number) noexcept {
-  const std::size_t first_nonzero = number.integer_digits.find_first_not_of('0');
-  if (first_nonzero != std::string_view::npos) {
-    return number.exponent >= -static_cast<long long>(number.integer_digits.size() - first_nonzero - 1);
+  const std::size_t firstNonzero = number.integerDigits.find_first_not_of('0');
+  if (firstNonzero != std::string_view::npos) {
+    return number.exponent >= -static_cast<long long>(number.integerDigits.size() - firstNonzero - 1);
   }
-  const std::size_t fraction_nonzero = number.fraction_digits.find_first_not_of('0');
-  return fraction_nonzero != std::string_view::npos &&
-         number.exponent > static_cast<long long>(fraction_nonzero);
+  const std::size_t fractionNonzero = number.fractionDigits.find_first_not_of('0');
+  return fractionNonzero != std::string_view::npos && number.exponent > static_cast<long long>(fractionNonzero);
 }
 
 }  // namespace
 
 double ToDouble(const ScannedNumber& number) {
-  if (number.kind == ScannedNumber::Kind::None) return 0.0;
-  if (number.kind == ScannedNumber::Kind::Hexadecimal) return HexadecimalToDouble(number.hex_digits);
+  if (number.kind == ScannedNumber::Kind::kNone) return 0.0;
+  if (number.kind == ScannedNumber::Kind::kHexadecimal) return HexadecimalToDouble(number.hexDigits);
   double value = 0.0;
-  const char* first = number.unsigned_text.data();
-  const char* last = first + number.unsigned_text.size();
+  const char* first = number.unsignedText.data();
+  const char* last = first + number.unsignedText.size();
   const std::from_chars_result result = std::from_chars(first, last, value);
   if (result.ec == std::errc::result_out_of_range) {
-    if (ReachesUnits(number)) throw RunError(ErrorNumber::Overflow);
+    if (ReachesUnits(number)) throw RunError(ErrorNumber::kOverflow);
     value = 0.0;
   }
   return number.negative ? -value : value;

@@ -11,14 +11,14 @@ namespace quorbel::number_text {
 inline bool IsBlank(char c) noexcept { return c == ' ' || c == '\t'; }
 
 struct ScannedNumber {
-  enum class Kind { None, Decimal, Hexadecimal };
-  Kind kind = Kind::None;
+  enum class Kind { kNone, kDecimal, kHexadecimal };
+  Kind kind = Kind::kNone;
   bool negative = false;
-  std::string_view integer_digits;   // decimal digits before the point
-  std::string_view fraction_digits;  // decimal digits after the point
-  long long exponent = 0;            // clamped far beyond any representable value
-  std::string_view unsigned_text;    // the decimal number after its sign
-  std::string_view hex_digits;
+  std::string_view integerDigits;   // decimal digits before the point
+  std::string_view fractionDigits;  // decimal digits after the point
+  long long exponent = 0;           // clamped far beyond any representable value
+  std::string_view unsignedText;    // the decimal number after its sign
+  std::string_view hexDigits;
   std::size_t end = 0;  // the position just after the number
 };
 

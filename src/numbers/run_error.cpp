@@ -9,16 +9,11 @@ RunError::RunError(int number, const std::string& description)
 
 std::string DescriptionOf(ErrorNumber number) {
   switch (number) {
-    case ErrorNumber::InvalidArgument:
-      return "Invalid procedure call or argument";
-    case ErrorNumber::Overflow:
-      return "Overflow";
-    case ErrorNumber::SubscriptOutOfRange:
-      return "Subscript out of range";
-    case ErrorNumber::DivisionByZero:
-      return "Division by zero";
-    case ErrorNumber::TypeMismatch:
-      return "Type mismatch";
+    case ErrorNumber::kInvalidArgument: return "Invalid procedure call or argument";
+    case ErrorNumber::kOverflow: return "Overflow";
+    case ErrorNumber::kSubscriptOutOfRange: return "Subscript out of range";
+    case ErrorNumber::kDivisionByZero: return "Division by zero";
+    case ErrorNumber::kTypeMismatch: return "Type mismatch";
   }
   std::string unknown = "Run-time error ";
   unknown += std::to_string(static_cast<int>(number));

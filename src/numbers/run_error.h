@@ -7,11 +7,11 @@ namespace quorbel {
 
 // The error numbers a run can end with, and the descriptions shown to the user.
 enum class ErrorNumber : int {
-  InvalidArgument = 5,   // "Invalid procedure call or argument"
-  Overflow = 6,          // "Overflow"
-  SubscriptOutOfRange = 9,  // "Subscript out of range"
-  DivisionByZero = 11,   // "Division by zero"
-  TypeMismatch = 13,     // "Type mismatch"
+  kInvalidArgument = 5,      // "Invalid procedure call or argument"
+  kOverflow = 6,             // "Overflow"
+  kSubscriptOutOfRange = 9,  // "Subscript out of range"
+  kDivisionByZero = 11,      // "Division by zero"
+  kTypeMismatch = 13,        // "Type mismatch"
 };
 
 // The one exception type of the program: a run-time error with its number and

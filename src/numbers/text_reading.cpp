@@ -10,7 +10,7 @@ namespace {
 number_text::ScannedNumber ScanWholeText(std::string_view text) noexcept {
   const std::string_view trimmed = number_text::TrimBlanks(text);
   number_text::ScannedNumber number = number_text::ScanNumber(trimmed, 0);
-  if (number.end != trimmed.size()) number.kind = number_text::ScannedNumber::Kind::None;
+  if (number.end != trimmed.size()) number.kind = number_text::ScannedNumber::Kind::kNone;
   return number;
 }
 
@@ -18,7 +18,7 @@ number_text::ScannedNumber ScanWholeText(std::string_view text) noexcept {
 
 bool IsNumericText(std::string_view text) {
   const number_text::ScannedNumber number = ScanWholeText(text);
-  if (number.kind == number_text::ScannedNumber::Kind::None) return false;
+  if (number.kind == number_text::ScannedNumber::Kind::kNone) return false;
   try {
     number_text::ToDouble(number);
     return true;
@@ -29,7 +29,7 @@ bool IsNumericText(std::string_view text) {
 
 double TextToDouble(std::string_view text) {
   const number_text::ScannedNumber number = ScanWholeText(text);
-  if (number.kind == number_text::ScannedNumber::Kind::None) throw RunError(ErrorNumber::TypeMismatch);
+  if (number.kind == number_text::ScannedNumber::Kind::kNone) throw RunError(ErrorNumber::kTypeMismatch);
   return number_text::ToDouble(number);
 }
 

@@ -12,14 +12,14 @@ namespace {
 // chosen, and the difference is taken as a signed value, so that the loop's
 // chain of dependent steps stays short and has no branch to mispredict.
 std::uint64_t BinaryGcd(std::uint64_t a, std::uint64_t b) noexcept {
-  int a_zeros = std::countr_zero(a);
-  const int b_zeros = std::countr_zero(b);
-  const int shift = std::min(a_zeros, b_zeros);
-  b >>= b_zeros;
+  int aZeros = std::countr_zero(a);
+  const int bZeros = std::countr_zero(b);
+  const int shift = std::min(aZeros, bZeros);
+  b >>= bZeros;
   while (a != 0) {
-    a >>= a_zeros;
+    a >>= aZeros;
     const auto difference = static_cast<std::int64_t>(b - a);
-    a_zeros = std::countr_zero(static_cast<std::uint64_t>(difference));
+    aZeros = std::countr_zero(static_cast<std::uint64_t>(difference));
     b = std::min(a, b);
     a = static_cast<std::uint64_t>(difference < 0 ? -difference : difference);
   }
@@ -28,7 +28,7 @@ std::uint64_t BinaryGcd(std::uint64_t a, std::uint64_t b) noexcept {
 
 }  // namespace
 
-std::uint64_t Remainder(u128 value, std::uint64_t divisor) noexcept {
+std::uint64_t Remainder(UInt128 value, std::uint64_t divisor) noexcept {
   const auto high = static_cast<std::uint64_t>(value >> 64);
   const auto low = static_cast<std::uint64_t>(value);
   if (high == 0) return low % divisor;
@@ -38,10 +38,10 @@ std::uint64_t Remainder(u128 value, std::uint64_t divisor) noexcept {
 // Euclid's steps while the smaller value is wide (on 128 bits, then one
 // 128-by-64-bit reduction, then on 64 bits until both lie below 2^63), then
 // the binary algorithm.
-u128 WholeGcd(u128 a, u128 b) noexcept {
+UInt128 WholeGcd(UInt128 a, UInt128 b) noexcept {
   if (a < b) std::swap(a, b);
   while (b >> 64 != 0) {
-    const u128 remainder = a % b;
+    const UInt128 remainder = a % b;
     if (remainder == 0) return b;
     a = b;
     b = remainder;

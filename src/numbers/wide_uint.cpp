@@ -10,7 +10,7 @@ constexpr int kMaxSmallPow10 = 19;  // the largest power of ten below 2^64
 
 }  // namespace
 
-int DigitCount(u128 value) noexcept {
+int DigitCount(UInt128 value) noexcept {
   // floor(bits * log10(2)) is the digit count or one less.
   const int estimate = (BitLength(value) * 1233) >> 12;
   const int digits = estimate + (value >= kPow10[estimate] ? 1 : 0);
@@ -31,14 +31,14 @@ std::strong_ordering operator<=>(const U256& a, const U256& b) noexcept {
   return std::strong_ordering::equal;
 }
 
-U256 Multiply(u128 a, u128 b) noexcept {
-  const std::uint64_t a_parts[2] = {static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(a >> 64)};
-  const std::uint64_t b_parts[2] = {static_cast<std::uint64_t>(b), static_cast<std::uint64_t>(b >> 64)};
+U256 Multiply(UInt128 a, UInt128 b) noexcept {
+  const std::uint64_t aParts[2] = {static_cast<std::uint64_t>(a), static_cast<std::uint64_t>(a >> 64)};
+  const std::uint64_t bParts[2] = {static_cast<std::uint64_t>(b), static_cast<std::uint64_t>(b >> 64)};
   U256 product;
   for (int i = 0; i < 2; ++i) {
     std::uint64_t carry = 0;
     for (int j = 0; j < 2; ++j) {
-      const u128 term = u128{a_parts[i]} * b_parts[j] + product.limbs[i + j] + carry;
+      const UInt128 term = UInt128{aParts[i]} * bParts[j] + product.limbs[i + j] + carry;
       product.limbs[i + j] = static_cast<std::uint64_t>(term);
       carry = static_cast<std::uint64_t>(term >> 64);
     }
@@ -51,7 +51,7 @@ U256 MultiplySmall(const U256& value, std::uint64_t factor) noexcept {
   U256 product;
   std::uint64_t carry = 0;
   for (int i = 0; i < 4; ++i) {
-    const u128 term = u128{value.limbs[i]} * factor + carry;
+    const UInt128 term = UInt128{value.limbs[i]} * factor + carry;
     product.limbs[i] = static_cast<std::uint64_t>(term);
     carry = static_cast<std::uint64_t>(term >> 64);
   }
@@ -69,11 +69,11 @@ U256 MultiplyPow10(const U256& value, int n) noexcept {
 
 U256 ShiftLeft(const U256& value, int shift) noexcept {
   U256 shifted;
-  const int limb_shift = shift / 64;
-  const int bit_shift = shift % 64;
-  for (int i = 3; i >= limb_shift; --i) {
-    std::uint64_t limb = value.limbs[i - limb_shift] << bit_shift;
-    if (bit_shift != 0 && i - limb_shift > 0) limb |= value.limbs[i - limb_shift - 1] >> (64 - bit_shift);
+  const int limbShift = shift / 64;
+  const int bitShift = shift % 64;
+  for (int i = 3; i >= limbShift; --i) {
+    std::uint64_t limb = value.limbs[i - limbShift] << bitShift;
+    if (bitShift != 0 && i - limbShift > 0) limb |= value.limbs[i - limbShift - 1] >> (64 - bitShift);
     shifted.limbs[i] = limb;
   }
   return shifted;
@@ -81,11 +81,11 @@ U256 ShiftLeft(const U256& value, int shift) noexcept {
 
 U256 ShiftRight(const U256& value, int shift) noexcept {
   U256 shifted;
-  const int limb_shift = shift / 64;
-  const int bit_shift = shift % 64;
-  for (int i = 0; i + limb_shift < 4; ++i) {
-    std::uint64_t limb = value.limbs[i + limb_shift] >> bit_shift;
-    if (bit_shift != 0 && i + limb_shift + 1 < 4) limb |= value.limbs[i + limb_shift + 1] << (64 - bit_shift);
+  const int limbShift = shift / 64;
+  const int bitShift = shift % 64;
+  for (int i = 0; i + limbShift < 4; ++i) {
+    std::uint64_t limb = value.limbs[i + limbShift] >> bitShift;
+    if (bitShift != 0 && i + limbShift + 1 < 4) limb |= value.limbs[i + limbShift + 1] << (64 - bitShift);
     shifted.limbs[i] = limb;
   }
   return shifted;
@@ -95,7 +95,7 @@ U256 Add(const U256& a, const U256& b) noexcept {
   U256 sum;
   std::uint64_t carry = 0;
   for (int i = 0; i < 4; ++i) {
-    const u128 term = u128{a.limbs[i]} + b.limbs[i] + carry;
+    const UInt128 term = UInt128{a.limbs[i]} + b.limbs[i] + carry;
     sum.limbs[i] = static_cast<std::uint64_t>(term);
     carry = static_cast<std::uint64_t>(term >> 64);
   }
@@ -117,7 +117,7 @@ U256 Subtract(const U256& a, const U256& b) noexcept {
 // Long division in 64-bit digits for a 64-bit divisor; otherwise in 32-bit
 // digits: the running remainder stays below the divisor (at most 2^96), so
 // remainder * 2^32 + digit fits 128 bits.
-u128 DivideInPlace(U256& value, u128 divisor) noexcept {
+UInt128 DivideInPlace(U256& value, UInt128 divisor) noexcept {
   if (divisor >> 64 == 0) {
     const auto narrow = static_cast<std::uint64_t>(divisor);
     std::uint64_t remainder = 0;
@@ -128,38 +128,38 @@ u128 DivideInPlace(U256& value, u128 divisor) noexcept {
     }
     return remainder;
   }
-  u128 remainder = 0;
+  UInt128 remainder = 0;
   for (int i = 3; i >= 0; --i) {
-    std::uint64_t limb_quotient = 0;
+    std::uint64_t limbQuotient = 0;
     for (int half = 1; half >= 0; --half) {
-      const u128 current = (remainder << 32) | ((value.limbs[i] >> (32 * half)) & 0xFFFFFFFFu);
-      const u128 digit = current / divisor;
+      const UInt128 current = (remainder << 32) | ((value.limbs[i] >> (32 * half)) & 0xFFFFFFFFu);
+      const UInt128 digit = current / divisor;
       remainder = current - digit * divisor;
-      limb_quotient |= static_cast<std::uint64_t>(digit) << (32 * half);
+      limbQuotient |= static_cast<std::uint64_t>(digit) << (32 * half);
     }
-    value.limbs[i] = limb_quotient;
+    value.limbs[i] = limbQuotient;
   }
   return remainder;
 }
 
 Pow10Quotient DividePow10(U256 value, int n) noexcept {
-  bool rest_nonzero = false;
+  bool restNonzero = false;
   for (int remaining = n - 1; remaining > 0; remaining -= kMaxSmallPow10) {
     const int step = remaining < kMaxSmallPow10 ? remaining : kMaxSmallPow10;
-    rest_nonzero |= DivideInPlace(value, kPow10[step]) != 0;
+    restNonzero |= DivideInPlace(value, kPow10[step]) != 0;
   }
   const auto digit = static_cast<int>(DivideInPlace(value, 10));
-  return {value, digit, rest_nonzero};
+  return {value, digit, restNonzero};
 }
 
-double ToNearestDouble(u128 value, bool below_nonzero, int exponent2) noexcept {
+double ToNearestDouble(UInt128 value, bool belowNonzero, int exponent2) noexcept {
   constexpr int kMantissaBits = 53;
   const int excess = BitLength(value) - kMantissaBits;
   if (excess <= 0) return std::ldexp(static_cast<double>(static_cast<std::uint64_t>(value)), exponent2);
   std::uint64_t mantissa = static_cast<std::uint64_t>(value >> excess);
-  const u128 rest = value & ((u128{1} << excess) - 1);
-  const u128 half = u128{1} << (excess - 1);
-  if (rest > half || (rest == half && (below_nonzero || (mantissa & 1) != 0))) ++mantissa;
+  const UInt128 rest = value & ((UInt128{1} << excess) - 1);
+  const UInt128 half = UInt128{1} << (excess - 1);
+  if (rest > half || (rest == half && (belowNonzero || (mantissa & 1) != 0))) ++mantissa;
   return std::ldexp(static_cast<double>(mantissa), exponent2 + excess);
 }
 

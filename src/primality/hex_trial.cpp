@@ -13,12 +13,11 @@ Decimal PowerReadBack(const Decimal& a, const Decimal& exponent, const Decimal& 
 
 }  // namespace
 
-bool HexTrialPasses(const Decimal& a, const Decimal& d, std::int32_t m, const Decimal& n,
-                    EventPump& pump) {
-  const Decimal n_minus_1 = n - 1;
+bool HexTrialPasses(const Decimal& a, const Decimal& d, std::int32_t m, const Decimal& n, EventPump& pump) {
+  const Decimal nMinus1 = n - 1;
   for (std::int32_t k = 1; k <= m; ++k) {
     const Decimal x = PowerReadBack(a, Decimal(k) * d, n, pump);
-    if ((x == 1 && k == 1) || x == n_minus_1) return true;
+    if ((x == 1 && k == 1) || x == nMinus1) return true;
     pump.Turn();
   }
   return false;

@@ -5,24 +5,22 @@
 
 namespace quorbel {
 
-bool NativeTrialPasses(const Montgomery128& ring, UInt128 a, UInt128 d, std::int32_t m,
-                       EventPump& pump) {
+bool NativeTrialPasses(const Montgomery128& ring, UInt128 a, UInt128 d, std::int32_t m, EventPump& pump) {
   const UInt128 y = WindowPower(ring, ring.ToForm(a), d, pump);
   return FirstPassingStep(ring, y, m, pump).has_value();
 }
 
-std::optional<std::int32_t> FirstPassingStep(const Montgomery128& ring, UInt128 y,
-                                             std::int32_t m, EventPump& pump) {
+std::optional<std::int32_t> FirstPassingStep(const Montgomery128& ring, UInt128 y, std::int32_t m, EventPump& pump) {
   if (m <= kLongestSteppedTrial) return SteppedFirstPassingStep(ring, y, m, pump);
   return SearchedFirstPassingStep(ring, y, m, pump);
 }
 
-std::optional<std::int32_t> SteppedFirstPassingStep(const Montgomery128& ring, UInt128 y,
-                                                    std::int32_t m, EventPump& pump) {
-  const UInt128 minus_one = ring.Modulus() - ring.One();
+std::optional<std::int32_t> SteppedFirstPassingStep(const Montgomery128& ring, UInt128 y, std::int32_t m,
+                                                    EventPump& pump) {
+  const UInt128 minusOne = ring.Modulus() - ring.One();
   UInt128 power = y;
   for (std::int32_t k = 1; k <= m; ++k) {
-    if ((k == 1 && power == ring.One()) || power == minus_one) return k;
+    if ((k == 1 && power == ring.One()) || power == minusOne) return k;
     pump.Turn();
     power = ring.Multiply(power, y);
   }

@@ -3,32 +3,30 @@
 #include <cstdint>
 #include <optional>
 
-#include "pump/event_pump.h"
 #include "modexp/mod_arith128.h"
+#include "pump/event_pump.h"
 
 namespace quorbel {
 
 // One witness trial in two-word Montgomery arithmetic modulo an odd n: the
 // powers a^(k d) for k = 1 to m are (a^d)^k, so y = a^d is computed once
 // (one pump turn per squaring, as ModPowHex gives) and the steps go on from
-// it. Passes exactly when the trial as written passes, for 1 <= a < n.
-bool NativeTrialPasses(const Montgomery128& ring, UInt128 a, UInt128 d, std::int32_t m,
-                       EventPump& pump);
+// it. Passes exactly when the walk's trial passes, for 1 <= a < n.
+bool NativeTrialPasses(const Montgomery128& ring, UInt128 a, UInt128 d, std::int32_t m, EventPump& pump);
 
 // Up to this many steps a trial is stepped one multiplication at a time, with
-// the pump turns of the steps as written; beyond it, searched (step_search.h),
+// the pump turns of the walk's steps; beyond it, searched (step_search.h),
 // with a turn every kMultiplicationsPerSearchTurn multiplications instead.
 inline constexpr std::int32_t kLongestSteppedTrial = 64;
 
 // The first passing step of a trial with y = a^d (a Montgomery form): the
 // smallest k in 1..m with y^k = n - 1, or 1 when y = 1; std::nullopt when no
 // step passes. Stepped or searched by the length m.
-std::optional<std::int32_t> FirstPassingStep(const Montgomery128& ring, UInt128 y,
-                                             std::int32_t m, EventPump& pump);
+std::optional<std::int32_t> FirstPassingStep(const Montgomery128& ring, UInt128 y, std::int32_t m, EventPump& pump);
 
 // The same, one multiplication a step, with a pump turn after every step
 // that does not pass.
-std::optional<std::int32_t> SteppedFirstPassingStep(const Montgomery128& ring, UInt128 y,
-                                                    std::int32_t m, EventPump& pump);
+std::optional<std::int32_t> SteppedFirstPassingStep(const Montgomery128& ring, UInt128 y, std::int32_t m,
+                                                    EventPump& pump);
 
 }  // namespace quorbel

@@ -16,10 +16,9 @@ OddPart HalvedOddPart(const Decimal& n) {
 }
 
 OddPart BitOddPart(UInt128 n) {
-  const UInt128 n_minus_1 = n - 1;
-  const int s = LowWord(n_minus_1) != 0 ? std::countr_zero(LowWord(n_minus_1))
-                                        : 64 + std::countr_zero(HighWord(n_minus_1));
-  return {Decimal::FromParts(n_minus_1 >> s, 0, false), s};
+  const UInt128 nMinus1 = n - 1;
+  const int s = LowWord(nMinus1) != 0 ? std::countr_zero(LowWord(nMinus1)) : 64 + std::countr_zero(HighWord(nMinus1));
+  return {Decimal::FromParts(nMinus1 >> s, 0, false), s};
 }
 
 }  // namespace quorbel

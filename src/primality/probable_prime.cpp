@@ -15,14 +15,14 @@ namespace {
 constexpr int kTrials = 5;
 
 // The value of a whole, non-negative Decimal.
-UInt128 WholeValue(const Decimal& x) { return x.Floor().RawCoefficient(); }
+UInt128 FloorMagnitude(const Decimal& x) { return x.Floor().RawCoefficient(); }
 
 // The trials for native stepping: an odd whole n from 3 below 2^92, where
-// every power as written has at most 23 hexadecimal digits and HexToDec reads
+// every power of the walk has at most 23 hexadecimal digits and HexToDec reads
 // it back exactly.
 std::optional<ScreenedTrials> NativeTrials(const Decimal& n) {
   if (!n.IsWhole() || n < 3) return std::nullopt;
-  const UInt128 value = WholeValue(n);
+  const UInt128 value = FloorMagnitude(n);
   if ((value & 1) == 0 || value >> 92 != 0) return std::nullopt;
   return ScreenedTrials(value);
 }
@@ -32,7 +32,7 @@ std::optional<ScreenedTrials> NativeTrials(const Decimal& n) {
 // Above 2^92 only the first step of a trial can pass.
 bool TrialPasses(std::optional<ScreenedTrials>& native, Stepping stepping, const Decimal& a, const Decimal& d,
                  std::int32_t m, const Decimal& n, EventPump& pump) {
-  if (native) return native->Passes(WholeValue(a), WholeValue(d), m, pump);
+  if (native) return native->Passes(FloorMagnitude(a), FloorMagnitude(d), m, pump);
   if (stepping == Stepping::kNative && n - 1 > kLargestPowerReadBack) return FirstHexStepPasses(a, d, n, pump);
   return HexTrialPasses(a, d, m, n, pump);
 }
@@ -51,18 +51,16 @@ bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Stepping
   const auto [d, s] = native ? BitOddPart(native->Modulus()) : HalvedOddPart(n);
   random.Reseed();
   // 2^s in double precision; its conversion in each trial overflows for s >= 31.
-  const double two_to_s = std::ldexp(1.0, s);
+  const double twoToS = std::ldexp(1.0, s);
   for (int trial = 1;; ++trial) {
     const Decimal a = WitnessFromDraw(n, d, random.Next());
-    const std::int32_t m = DoubleToInt32(two_to_s);
+    const std::int32_t m = DoubleToInt32(twoToS);
     if (!TrialPasses(native, stepping, a, d, m, n, pump)) return false;
     if (trial >= kTrials) return true;
     pump.Turn();
   }
 }
 
-double QuotientFractionR8(const Decimal& p, const Decimal& q) {
-  return QuotientFraction(p, q).ToDouble();
-}
+double QuotientFractionR8(const Decimal& p, const Decimal& q) { return QuotientFraction(p, q).ToDouble(); }
 
 }  // namespace quorbel

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pump/event_pump.h"
 #include "numbers/decimal.h"
 #include "primality/random_source.h"
+#include "pump/event_pump.h"
 
 namespace quorbel {
 
@@ -10,13 +10,13 @@ namespace quorbel {
 // verdict for every n and every witness.
 enum class Stepping {
   // Two-word Montgomery arithmetic for odd whole n from 3 to 2^92, where the
-  // powers as written come back exact, after a screen by the small prime
+  // powers of the walk come back exact, after a screen by the small prime
   // factors of n that settles most failing trials; above 2^92 only the first
-  // step of each trial (FirstHexStepPasses); the steps as written elsewhere.
+  // step of each trial (FirstHexStepPasses); the walk's steps elsewhere.
   kNative,
   // ModPowHex on hexadecimal texts at every step, as the steps are written:
   // the reference the native stepping is checked and measured against.
-  kAsWritten,
+  kWalk,
 };
 
 // Randomized test of the Miller-Rabin kind with five witness trials: with
@@ -30,8 +30,7 @@ enum class Stepping {
 // after every step that does not pass and between trials, besides the turns
 // of each exponentiation. RunError(Overflow) when n - 1 is divisible by 2^31,
 // from the conversion of 2^s to a 32-bit integer in the first trial.
-bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump,
-                     Stepping stepping = Stepping::kNative);
+bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Stepping stepping = Stepping::kNative);
 
 // The fraction of the quotient p / q, as a Double.
 double QuotientFractionR8(const Decimal& p, const Decimal& q);

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "pump/event_pump.h"
 #include "modexp/mod_arith128.h"
+#include "pump/event_pump.h"
 
 namespace quorbel {
 
@@ -14,7 +14,7 @@ namespace quorbel {
 // its m failing steps when it is stepped, and with none when it would be
 // searched, as it takes fewer multiplications than one search turn. Every
 // other trial is a NativeTrialPasses trial, on a ring made at the first of
-// them. Each trial gives the verdict of the trial as written.
+// them. Each trial gives the verdict of the walk's trial.
 class ScreenedTrials {
  public:
   explicit ScreenedTrials(UInt128 n);

@@ -13,6 +13,6 @@ namespace quorbel {
 // or (y mod p)^k is p - 1 for all of them with one common k. When p divides
 // a no power is either. True only when the trial certainly fails. A few
 // remainders and a table look-up per prime, whatever m.
-bool SmallFactorsFailTrial(std::uint32_t small_factors, UInt128 a, UInt128 d, std::int32_t m);
+bool SmallFactorsFailTrial(std::uint32_t smallFactors, UInt128 a, UInt128 d, std::int32_t m);
 
 }  // namespace quorbel

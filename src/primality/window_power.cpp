@@ -26,16 +26,16 @@ Window WindowFrom(UInt128 exponent, int top) {
 
 UInt128 WindowPower(const Montgomery128& ring, UInt128 base, UInt128 exponent, EventPump& pump) {
   if (exponent == 0) return ring.One();
-  std::array<UInt128, 1 << (kWindowBits - 1)> odd_powers;  // base^(2 i + 1)
-  odd_powers[0] = base;
+  std::array<UInt128, 1 << (kWindowBits - 1)> oddPowers;  // base^(2 i + 1)
+  oddPowers[0] = base;
   const UInt128 square = ring.Square(base);
-  for (std::size_t i = 1; i < odd_powers.size(); ++i) odd_powers[i] = ring.Multiply(odd_powers[i - 1], square);
+  for (std::size_t i = 1; i < oddPowers.size(); ++i) oddPowers[i] = ring.Multiply(oddPowers[i - 1], square);
 
   // The top window starts the power with no squarings; its lower bits still
   // get their turns, and every bit below it costs one squaring.
-  const Window top = WindowFrom(exponent, BitWidth(exponent) - 1);
-  UInt128 power = odd_powers[top.value >> 1];
-  for (int i = BitWidth(exponent) - 1; i > top.low; --i) pump.Turn();
+  const Window top = WindowFrom(exponent, BitLength(exponent) - 1);
+  UInt128 power = oddPowers[top.value >> 1];
+  for (int i = BitLength(exponent) - 1; i > top.low; --i) pump.Turn();
   int bit = top.low - 1;
   while (bit >= 0) {
     if (!BitAt(exponent, bit)) {
@@ -49,7 +49,7 @@ UInt128 WindowPower(const Montgomery128& ring, UInt128 base, UInt128 exponent, E
       power = ring.Square(power);
       pump.Turn();
     }
-    power = ring.Multiply(power, odd_powers[window.value >> 1]);
+    power = ring.Multiply(power, oddPowers[window.value >> 1]);
     bit = window.low - 1;
   }
   return power;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pump/event_pump.h"
 #include "modexp/mod_arith128.h"
+#include "pump/event_pump.h"
 
 namespace quorbel {
 

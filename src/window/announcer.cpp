@@ -10,8 +10,7 @@ constexpr auto kShownFor = std::chrono::seconds(5);
 
 QAccessibleInterface* AnnouncerFactory(const QString&, QObject* object) {
   auto* announcer = qobject_cast<Announcer*>(object);
-  return announcer != nullptr ? new QAccessibleWidget(announcer, QAccessible::Notification)
-                              : nullptr;
+  return announcer != nullptr ? new QAccessibleWidget(announcer, QAccessible::Notification) : nullptr;
 }
 
 }  // namespace

@@ -12,10 +12,7 @@
 #include <cstdlib>
 
 #include "engine/factor_command.h"
-#include "engine/factor_run.h"
 #include "engine/progress_text.h"
-#include "numbers/run_error.h"
-#include "engine/test_number.h"
 #include "window/announcer.h"
 #include "window/fit_list_scroll.h"
 #include "window/line_edit_accessible.h"
@@ -64,11 +61,8 @@ Form1::Form1(RandomSource& random) : Form1(&random, LibraryPrimeFactors()) {}
 Form1::Form1(RandomSource& random, PrimeFactorSource& factors) : Form1(&random, factors) {}
 
 Form1::Form1(RandomSource* given, PrimeFactorSource& factors)
-    : random_(given != nullptr ? *given : clockRandom_),
-      factors_(factors),
-      messageBox_([this](const QString& text) {
-        QMessageBox box(QMessageBox::Information, QLatin1String(kApplicationTitle), text,
-                        QMessageBox::Ok, this);
+    : random_(given != nullptr ? *given : clockRandom_), factors_(factors), messageBox_([this](const QString& text) {
+        QMessageBox box(QMessageBox::Information, QLatin1String(kApplicationTitle), text, QMessageBox::Ok, this);
         box.exec();
       }) {
   // Before the first control exists: the toolkit keeps the interface it
@@ -178,10 +172,6 @@ void Form1::SetHint(const std::string& caption) {
 
 void Form1::FocusNewNumberButton() { Command2->setFocus(); }
 
-void Form1::NewTestNumber() {
-  WriteNumberText(Text(NextTestNumber(random_, state_)));
-}
-
 void Form1::ShowMessage(const std::string& text) {
   FlushDisplay();
   messageBox_(Text(text));
@@ -200,9 +190,7 @@ void Form1::Turn() {
   nextEventTurn_ = std::chrono::steady_clock::now() + kEventTurnInterval;
 }
 
-void Form1::HoldEventTurnsAtRunStart() {
-  nextEventTurn_ = std::chrono::steady_clock::now() + kFirstEventTurnAfter;
-}
+void Form1::HoldEventTurnsAtRunStart() { nextEventTurn_ = std::chrono::steady_clock::now() + kFirstEventTurnAfter; }
 
 void Form1::FlushDisplay() {
   if (captionStale_) {
@@ -225,7 +213,7 @@ void Form1::FactorClicked() {
   HoldEventTurnsAtRunStart();
   StartRunSpeech();
   escHintLater_.start();
-  FactorCommand(*this);
+  FactorCommand(Host());
   escHintLater_.stop();
   FlushDisplay();
   AnnounceRunResult(0);
@@ -266,28 +254,10 @@ void Form1::WriteNumberText(const QString& text) {
 }
 
 void Form1::FactorTest() {
-  const QString selected = txFactors->selectedText();
-  const std::string text = selected.toStdString();
-  if (!IsNumericText(text)) {
-    return;
-  }
-  // A number the Decimal reading refuses, or one with a fraction, is no
-  // factor to test.
-  Decimal number;
-  try {
-    number = Decimal::FromText(text);
-  } catch (const RunError&) {
-    return;
-  }
-  if (!number.IsWhole()) {
-    return;
-  }
-  state_.bTestFactor = true;
-  WriteNumberText(selected);
   const int firstNewRow = List1->count();
   HoldEventTurnsAtRunStart();
   StartRunSpeech();
-  FactorNumber(number, *this);
+  if (!quorbel::FactorTest(txFactors->selectedText().toStdString(), Host())) return;
   FlushDisplay();
   AnnounceRunResult(firstNewRow);
 }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/window_ops.h"
+#include "engine/run_host.h"
 #include "engine/window_state.h"
 #include "numbers/decimal.h"
 #include "primality/random_source.h"
@@ -25,9 +25,9 @@ class Announcer;
 class QuietLiveText;
 
 // The program's one window: its controls laid out in twips, its event
-// handlers, the window state, and the window operations the factoring engine
-// works through. Its event pump is Turn().
-class Form1 final : public QWidget, public WindowOps {
+// handlers, the window state, and every role a run's host plays for the
+// factoring engine. Its event pump is Turn().
+class Form1 final : public QWidget, public RunInputs, public RunReport, public RunChrome, public EventPump {
   Q_OBJECT
 
  public:
@@ -42,30 +42,36 @@ class Form1 final : public QWidget, public WindowOps {
   // Replaces the modal message box; tests get past it this way.
   void SetMessageBox(MessageBox show);
 
-  // WindowOps.
+  // The window as the host of a run, in all four roles.
+  RunHost Host() { return {*this, *this, *this, *this}; }
+
+  // RunInputs.
   WindowState& State() override { return state_; }
   RandomSource& Random() override { return random_; }
   PrimeFactorSource& Factorizer() override { return factors_; }
+  std::string NumberText() override;
+  void SetNumberText(const std::string& text) override;
+  std::string CenterText() override;
+  bool SquareRootModeChosen() override;
+
+  // RunReport.
   void AddReportLine(const std::string& line) override;
   int ReportLineCount() override;
   void ClearReport() override;
   void RemoveOldestReportLine() override;
-  void ShowLastReportLine() override;
-  void FitListScroll() override;
-  std::string NumberText() override;
-  void SetNumberText(const std::string& text) override;
   void SetFactorsText(const std::string& text) override;
-  std::string CenterText() override;
-  bool SquareRootModeChosen() override;
   std::string ProgressCaption() override { return progressCaption_; }
   void SetProgressCaption(const std::string& caption) override;
   void SetProgressCount(const Decimal& candidates) override;
   void SetLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) override;
+  void ShowMessage(const std::string& text) override;
+
+  // RunChrome.
   void SetRunControlsLocked(bool locked) override;
   void SetHint(const std::string& caption) override;
   void FocusNewNumberButton() override;
-  void NewTestNumber() override;
-  void ShowMessage(const std::string& text) override;
+  void ShowLastReportLine() override;
+  void FitListScroll() override;
 
   // The event pump: handles every pending event, at most about once a
   // millisecond and from 10 ms into a run on, after bringing the progress

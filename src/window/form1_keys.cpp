@@ -32,8 +32,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     }
-    case QEvent::FocusIn:
-      return FocusArrives(watched, static_cast<QFocusEvent&>(*event));
+    case QEvent::FocusIn: return FocusArrives(watched, static_cast<QFocusEvent&>(*event));
     case QEvent::WindowActivate:
       // The window manager may tell the frame's size only once the window is
       // up; the outer width is kept by sizing the client anew.
@@ -55,8 +54,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       SelectWordUnderPointer(*txFactors, static_cast<QMouseEvent*>(event)->position().toPoint());
       FactorTest();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -114,8 +112,7 @@ void Form1::CloseSettings() { SetOuterWidth(kNarrowWidthTwips); }
 void Form1::SetOuterWidth(int twips) {
   outerWidthTwips_ = twips;
   const int decoration = frameGeometry().width() - width();
-  setFixedSize(TwipsToPixels(twips, logicalDpiX()) - decoration,
-               TwipsToPixels(kClientHeightTwips, logicalDpiY()));
+  setFixedSize(TwipsToPixels(twips, logicalDpiX()) - decoration, TwipsToPixels(kClientHeightTwips, logicalDpiY()));
 }
 
 }  // namespace quorbel

@@ -23,8 +23,7 @@ namespace {
 // they were laid out for; else the machine's sans-serif.
 QFont StandInFont(double points, bool bold) {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                    QStringLiteral("Sans Serif")});
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(points);
   font.setBold(bold);
@@ -37,8 +36,7 @@ template <typename Control>
 Control* Place(QWidget* parent, const char* name, int left, int top, int width, int height) {
   auto* control = new Control(parent);
   control->setObjectName(QLatin1String(name));
-  control->setGeometry(
-      TwipsRect(left, top, width, height, parent->logicalDpiX(), parent->logicalDpiY()));
+  control->setGeometry(TwipsRect(left, top, width, height, parent->logicalDpiX(), parent->logicalDpiY()));
   return control;
 }
 
@@ -68,9 +66,8 @@ QLineEdit* PlaceLiveBox(QWidget* parent, const char* name, int top, const QStrin
 void Form1::BuildControls() {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Quorbel: A New Factoring Algorithm"));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFont(StandInFont(8.25, false));
 
   txN = Place<QLineEdit>(this, "txN", 255, 180, 4005, 495);
@@ -122,8 +119,7 @@ void Form1::BuildControls() {
   lbPsq = PlaceLiveBox(this, "lbPsq", 3240, QStringLiteral("Candidate square"));
   Label3 = PlaceLabel(this, "Label3", 5520, 1850, 2175, 255, QStringLiteral("Sqr"));
   Label4 = PlaceLabel(this, "Label4", 5520, 2930, 2295, 255, QStringLiteral("PSq"));
-  Label6 = PlaceLabel(this, "Label6", 5520, 4080, 2000, 255,
-                      QStringLiteral("Sum squares starting with:"));
+  Label6 = PlaceLabel(this, "Label6", 5520, 4080, 2000, 255, QStringLiteral("Sum squares starting with:"));
   Label6->setBuddy(txCenter);
 
   Frame3 = PlaceFrame(this, "Frame3", 7080, 205, 1215, 495);
@@ -162,8 +158,7 @@ void Form1::ColourFactorBox() {
   QPalette factors = txFactors->palette();
   // Read from the window, which the box takes its background from: the box
   // itself hears of a new palette after the window does.
-  factors.setColor(QPalette::Text, ReadableOn(palette().color(QPalette::Highlight),
-                                              palette().color(QPalette::Base)));
+  factors.setColor(QPalette::Text, ReadableOn(palette().color(QPalette::Highlight), palette().color(QPalette::Base)));
   txFactors->setPalette(factors);
 }
 

@@ -17,8 +17,7 @@ namespace {
 constexpr auto kEscHintAfter = std::chrono::seconds(1);
 
 bool IsVerdictLine(const QString& line) {
-  return line.startsWith(QLatin1String("Perfect Square: ")) ||
-         line.startsWith(QLatin1String("Prime: "));
+  return line.startsWith(QLatin1String("Perfect Square: ")) || line.startsWith(QLatin1String("Prime: "));
 }
 
 }  // namespace
@@ -38,8 +37,7 @@ bool Form1::FocusArrives(QObject* watched, QFocusEvent& event) {
   // The caret goes to the end when the focus moves to txN or txFactors, not
   // when their window or a menu hands it back; after the box's own handling,
   // which selects all on Tab.
-  const bool caretToEnd = (box == txN || box == txFactors) &&
-                          event.reason() != Qt::ActiveWindowFocusReason &&
+  const bool caretToEnd = (box == txN || box == txFactors) && event.reason() != Qt::ActiveWindowFocusReason &&
                           event.reason() != Qt::PopupFocusReason;
   if (!caretToEnd && !QAccessible::isActive()) {
     return false;
@@ -58,8 +56,7 @@ void Form1::TellCurrentReportRow() {
   }
   if (List1->currentRow() < 0) {
     // The list tells of the new current row itself.
-    List1->selectionModel()->setCurrentIndex(List1->model()->index(0, 0),
-                                             QItemSelectionModel::NoUpdate);
+    List1->selectionModel()->setCurrentIndex(List1->model()->index(0, 0), QItemSelectionModel::NoUpdate);
     return;
   }
   QAccessibleEvent focus(List1, QAccessible::Focus);

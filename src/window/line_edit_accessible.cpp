@@ -26,19 +26,15 @@ QString Piece(const QString& text, TextSpan span, int* startOffset, int* endOffs
 
 void InstallLineEditAccessible() { QAccessible::installFactory(&LineEditFactory); }
 
-LineEditAccessible::LineEditAccessible(QLineEdit* edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText) {}
+LineEditAccessible::LineEditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
 QLineEdit* LineEditAccessible::Edit() const { return static_cast<QLineEdit*>(widget()); }
 
 QString LineEditAccessible::ShownText() const {
   switch (Edit()->echoMode()) {
-    case QLineEdit::Normal:
-      return Edit()->text();
-    case QLineEdit::NoEcho:
-      return QString();
-    default:
-      return QString(Edit()->text().size(), u'*');
+    case QLineEdit::Normal: return Edit()->text();
+    case QLineEdit::NoEcho: return QString();
+    default: return QString(Edit()->text().size(), u'*');
   }
 }
 
@@ -73,8 +69,7 @@ void LineEditAccessible::setText(QAccessible::Text type, const QString& text) {
   }
   QString value = text;
   int position = 0;
-  if (Edit()->validator() != nullptr &&
-      Edit()->validator()->validate(value, position) != QValidator::Acceptable) {
+  if (Edit()->validator() != nullptr && Edit()->validator()->validate(value, position) != QValidator::Acceptable) {
     return;
   }
   Edit()->setText(value);
@@ -101,9 +96,7 @@ void LineEditAccessible::selection(int selectionIndex, int* startOffset, int* en
 
 int LineEditAccessible::selectionCount() const { return Edit()->hasSelectedText() ? 1 : 0; }
 
-void LineEditAccessible::addSelection(int startOffset, int endOffset) {
-  setSelection(0, startOffset, endOffset);
-}
+void LineEditAccessible::addSelection(int startOffset, int endOffset) { setSelection(0, startOffset, endOffset); }
 
 void LineEditAccessible::removeSelection(int selectionIndex) {
   if (selectionIndex == 0) {
@@ -128,22 +121,20 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const {
   return ShownText().mid(startOffset, endOffset - startOffset);
 }
 
-QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int* startOffset, int* endOffset) const {
+QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                             int* endOffset) const {
   const QString text = ShownText();
-  return Piece(text, SpanBefore(text, offset, cursorPosition(), boundaryType), startOffset,
-               endOffset);
+  return Piece(text, SpanBefore(text, offset, cursorPosition(), boundaryType), startOffset, endOffset);
 }
 
-QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int* startOffset, int* endOffset) const {
+QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                            int* endOffset) const {
   const QString text = ShownText();
-  return Piece(text, SpanAfter(text, offset, cursorPosition(), boundaryType), startOffset,
-               endOffset);
+  return Piece(text, SpanAfter(text, offset, cursorPosition(), boundaryType), startOffset, endOffset);
 }
 
-QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int* startOffset, int* endOffset) const {
+QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int* startOffset,
+                                         int* endOffset) const {
   const QString text = ShownText();
   return Piece(text, SpanAt(text, offset, cursorPosition(), boundaryType), startOffset, endOffset);
 }
@@ -159,8 +150,8 @@ QRect LineEditAccessible::characterRect(int offset) const {
   // the offset.
   const QFontMetrics metrics(Edit()->font());
   const QRect caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-  const int x = caret.x() + metrics.horizontalAdvance(text.left(offset)) -
-                metrics.horizontalAdvance(text.left(cursorPosition()));
+  const int x =
+      caret.x() + metrics.horizontalAdvance(text.left(offset)) - metrics.horizontalAdvance(text.left(cursorPosition()));
   const QRect local(x, caret.y(), metrics.horizontalAdvance(text.mid(offset, 1)), caret.height());
   return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
 }
@@ -181,13 +172,9 @@ QString LineEditAccessible::attributes(int, int* startOffset, int* endOffset) co
   return QString();
 }
 
-void LineEditAccessible::deleteText(int startOffset, int endOffset) {
-  replaceText(startOffset, endOffset, QString());
-}
+void LineEditAccessible::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, QString()); }
 
-void LineEditAccessible::insertText(int offset, const QString& text) {
-  replaceText(offset, offset, text);
-}
+void LineEditAccessible::insertText(int offset, const QString& text) { replaceText(offset, offset, text); }
 
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString& text) {
   if (!Edit()->isReadOnly()) {

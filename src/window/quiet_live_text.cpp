@@ -25,8 +25,8 @@ void QuietLiveText::SetText(QLineEdit& box, const QString& text) {
     box.setText(text);
     return;
   }
-  const bool known = std::any_of(untold_.begin(), untold_.end(),
-                                 [&box](const auto& untold) { return untold.first == &box; });
+  const bool known =
+      std::any_of(untold_.begin(), untold_.end(), [&box](const auto& untold) { return untold.first == &box; });
   if (!known) {
     untold_.emplace_back(&box, box.text());
   }

@@ -53,12 +53,9 @@ TextSpan SpanAt(const QString& text, int offset, int caret, QAccessible::TextBou
     return kNoSpan;
   }
   switch (type) {
-    case QAccessible::CharBoundary:
-      return CharacterAt(text, offset);
-    case QAccessible::WordBoundary:
-      return WordAt(text, offset);
-    default:
-      return {0, length};
+    case QAccessible::CharBoundary: return CharacterAt(text, offset);
+    case QAccessible::WordBoundary: return WordAt(text, offset);
+    default: return {0, length};
   }
 }
 

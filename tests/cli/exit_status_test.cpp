@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryFile>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,17 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"JobsNegative", {"--report", "-j", "-1", "91"}, 2, "--jobs"},
                       ExitCase{"JobsTooMany", {"--report", "--jobs", "1025", "91"}, 2, "--jobs"},
                       ExitCase{"JobsShortForm", {"--report", "-j", "3", "91", "97"}, 0, ""},
-                      ExitCase{"CenterNotANumber", {"--report", "--center", "abc", "91"}, 2, "--center needs a number: abc"},
+                      ExitCase{
+                          "CenterNotANumber", {"--report", "--center", "abc", "91"}, 2, "--center needs a number: abc"},
                       ExitCase{"PercentNotANumber", {"--report", "--percent", "--center", "1,5", "91"}, 2, "--center"},
                       ExitCase{"CenterBeyondTheRange", {"--report", "--center", "1e30", "91"}, 1, "91: Overflow"},
                       ExitCase{"NumberWithoutReport", {"91"}, 2, "Try 'quorbel --help'"},
                       ExitCase{"NotWhole", {"--report", "12.5"}, 1, "quorbel: not a whole number: 12.5\n"},
                       ExitCase{"Negative", {"--report", "--", "-15"}, 1, "-15: "}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(QuorbelFailures, AFailedNumberIsNamedOnStandardErrorAndTheOthersAreStillReported) {
   const std::string tooLong = "1234567890123456789012345678";
-  const ProcessOutcome outcome = RunQuorbel({"--report", "--seed", kOracleSeed, "91", "12a", QString::fromStdString(tooLong), "97"});
+  const ProcessOutcome outcome =
+      RunQuorbel({"--report", "--seed", kOracleSeed, "91", "12a", QString::fromStdString(tooLong), "97"});
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_EQ(outcome.out, FactorThroughEngine("91", {}, 0).PlainText() + FactorThroughEngine("97", {}, 3).PlainText());
   EXPECT_EQ(outcome.err, "quorbel: not a whole number: 12a\n" + tooLong +
@@ -65,8 +66,8 @@ TEST(QuorbelFailures, ARunTimeErrorPrintsTheLinesSoFarAndTheMessageBoxText) {
   const std::string number = "9000000000000000000000002";
   const EngineOutcome expected = FactorThroughEngine(number, {"1000000", true, false});
   ASSERT_TRUE(expected.message);
-  const ProcessOutcome outcome = RunQuorbel({"--report", "--percent", "--center", "1000000", "--seed", kOracleSeed,
-                                            QString::fromStdString(number)});
+  const ProcessOutcome outcome = RunQuorbel(
+      {"--report", "--percent", "--center", "1000000", "--seed", kOracleSeed, QString::fromStdString(number)});
   EXPECT_EQ(outcome.exitCode, 1);
   EXPECT_EQ(outcome.out, expected.PlainText());
   EXPECT_EQ(outcome.err, number + ": " + *expected.message + '\n');
@@ -76,9 +77,11 @@ TEST(QuorbelFailures, ARunTimeErrorPrintsTheLinesSoFarAndTheMessageBoxText) {
 TEST(QuorbelFailures, AFullDiskIsAWriteErrorWithStatusOne) {
   std::string batch;
   for (int k = 0; k < 3000; ++k) batch += "91\n";
-  const std::pair<QStringList, std::string> runs[] = {
-      {{"--report", "91"}, ""}, {{"--report", "--json", "91"}, ""}, {{"--help"}, ""}, {{"--version"}, ""},
-      {{"--report"}, batch}};
+  const std::pair<QStringList, std::string> runs[] = {{{"--report", "91"}, ""},
+                                                      {{"--report", "--json", "91"}, ""},
+                                                      {{"--help"}, ""},
+                                                      {{"--version"}, ""},
+                                                      {{"--report"}, batch}};
   for (const auto& [arguments, input] : runs) {
     QProcess process;
     process.setStandardOutputFile(QStringLiteral("/dev/full"));
@@ -101,8 +104,9 @@ TEST(QuorbelFailures, AReaderThatGoesEndsTheRunQuietly) {
     QTemporaryFile err;
     ASSERT_TRUE(err.open());
     QProcess shell;
-    shell.start("bash", {"-c", QString(ignore) + "yes 91 | head -n 20000 | \"$0\" --report 2>\"$1\" | head -n 1 >/dev/null; "
-                         "echo \"${PIPESTATUS[2]}\"",
+    shell.start("bash", {"-c",
+                         QString(ignore) + "yes 91 | head -n 20000 | \"$0\" --report 2>\"$1\" | head -n 1 >/dev/null; "
+                                           "echo \"${PIPESTATUS[2]}\"",
                          QStringLiteral(QUORBEL_BINARY), err.fileName()});
     ASSERT_TRUE(shell.waitForFinished(20000));
     EXPECT_EQ(shell.readAllStandardOutput().toStdString(), "141\n") << ignore;

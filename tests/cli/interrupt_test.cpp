@@ -19,7 +19,7 @@ struct Interrupted {
   std::string err;
 };
 
-Interrupted InterruptAfter(QProcess& process, std::string out) {
+Interrupted InterruptAfter(QProcess& process, const std::string& out) {
   ::kill(static_cast<pid_t>(process.processId()), SIGINT);
   const bool finished = process.waitForFinished(10000);
   if (!finished) process.kill();

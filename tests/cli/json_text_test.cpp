@@ -1,19 +1,26 @@
+#include "cli/json_text.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <string>
 
-#include "cli/json_text.h"
-
 namespace quorbel {
 namespace {
 
 TEST(JsonString, ReadsBackAsTheSameTextWhateverItHolds) {
-  for (const std::string& text : {std::string(""), std::string("Sqr Diff: 26 , 65  =  GCD: 13"),
-                                 std::string("a \"quoted\" back\\slash"), std::string("tab\tcr\rlf\n"),
-                                 std::string("\x01\x1f", 2), std::string("Gr\xc3\xbc\xc3\x9f" "e")}) {
+  for (const std::string& text :
+       {std::string(""), std::string("Sqr Diff: 26 , 65  =  GCD: 13"), std::string("a \"quoted\" back\\slash"),
+        std::string("tab\tcr\rlf\n"), std::string("\x01\x1f", 2),
+        std::string("Gr\xc3\xbc\xc3\x9f"
+                    "e")}) {
+// GCC 12 sees an overlapping copy in the inlined string concatenation that
+// cannot happen (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     const QByteArray array = QByteArray::fromStdString("[" + JsonString(text) + "]");
+#pragma GCC diagnostic pop
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(array, &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << array.toStdString();
@@ -30,8 +37,14 @@ TEST(JsonString, IsValidUtf8WhateverBytesTheTextHolds) {
     std::u16string readBack;
   };
   const Case cases[] = {
-      {"\xff" "91", u"\uFFFD" "91"},
-      {"a\x80" "b", u"a\uFFFD" "b"},
+      {"\xff"
+       "91",
+       u"\uFFFD"
+       "91"},
+      {"a\x80"
+       "b",
+       u"a\uFFFD"
+       "b"},
       {"\xc3", u"\uFFFD"},
       {"\xc0\xaf", u"\uFFFD\uFFFD"},
       {"\xed\xa0\x80", u"\uFFFD\uFFFD\uFFFD"},

@@ -23,13 +23,14 @@ TEST_P(WindowArguments, OpenTheWindowOnlyForQtsOwnWindowOptions) {
   EXPECT_EQ(OnlyWindowArguments(static_cast<int>(argv.size()), argv.data()), GetParam().window);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WindowArguments,
-    ::testing::Values(ArgumentsCase{{}, true}, ArgumentsCase{{"-platform", "offscreen"}, true},
-                      ArgumentsCase{{"--style", "Fusion", "-reverse"}, true}, ArgumentsCase{{"-style=Fusion"}, true},
-                      ArgumentsCase{{"-platform"}, false}, ArgumentsCase{{"-reverse=1"}, false},
-                      ArgumentsCase{{"--report"}, false}, ArgumentsCase{{"91"}, false},
-                      ArgumentsCase{{"-platform", "offscreen", "--help"}, false}, ArgumentsCase{{"-h"}, false}));
+INSTANTIATE_TEST_SUITE_P(Cases, WindowArguments,
+                         ::testing::Values(ArgumentsCase{{}, true}, ArgumentsCase{{"-platform", "offscreen"}, true},
+                                           ArgumentsCase{{"--style", "Fusion", "-reverse"}, true},
+                                           ArgumentsCase{{"-style=Fusion"}, true}, ArgumentsCase{{"-platform"}, false},
+                                           ArgumentsCase{{"-reverse=1"}, false}, ArgumentsCase{{"--report"}, false},
+                                           ArgumentsCase{{"91"}, false},
+                                           ArgumentsCase{{"-platform", "offscreen", "--help"}, false},
+                                           ArgumentsCase{{"-h"}, false}));
 
 // The shared libraries the dynamic loader maps for a process, as its debug
 // output names them.

@@ -1,12 +1,10 @@
 // --jobs N: the reports of many workers, printed as one job prints them.
 #include <gtest/gtest.h>
-
 #include <sched.h>
 
 #include <QProcess>
 #include <csignal>
 #include <random>
-#include <regex>
 #include <string>
 #include <thread>
 
@@ -42,44 +40,40 @@ std::string MixedInput(int count) {
   return input;
 }
 
-std::string WithoutSeconds(const std::string& json) {
-  return std::regex_replace(json, std::regex(",\"seconds\":[^}]*\\}"), "}");
-}
-
 class ParallelReport : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    input_ = new std::string(MixedInput(2500));
-    text_ = new ProcessOutcome(RunQuorbel({"--report", "--seed", "7", "--jobs", "1"}, *input_));
-    json_ = new ProcessOutcome(RunQuorbel({"--report", "--json", "--seed", "7", "--jobs", "1"}, *input_));
+    sharedInput = new std::string(MixedInput(2500));
+    textOutcome = new ProcessOutcome(RunQuorbel({"--report", "--seed", "7", "--jobs", "1"}, *sharedInput));
+    jsonOutcome = new ProcessOutcome(RunQuorbel({"--report", "--json", "--seed", "7", "--jobs", "1"}, *sharedInput));
   }
   static void TearDownTestSuite() {
-    delete input_;
-    delete text_;
-    delete json_;
+    delete sharedInput;
+    delete textOutcome;
+    delete jsonOutcome;
   }
-  static std::string* input_;
-  static ProcessOutcome* text_;
-  static ProcessOutcome* json_;
+  static std::string* sharedInput;
+  static ProcessOutcome* textOutcome;
+  static ProcessOutcome* jsonOutcome;
 };
-std::string* ParallelReport::input_ = nullptr;
-ProcessOutcome* ParallelReport::text_ = nullptr;
-ProcessOutcome* ParallelReport::json_ = nullptr;
+std::string* ParallelReport::sharedInput = nullptr;
+ProcessOutcome* ParallelReport::textOutcome = nullptr;
+ProcessOutcome* ParallelReport::jsonOutcome = nullptr;
 
 TEST_F(ParallelReport, AnyNumberOfJobsPrintsWhatOneJobPrints) {
-  ASSERT_EQ(text_->exitCode, 1);  // the input holds lines that fail
-  ASSERT_NE(text_->out.find("Factors: 25000000000013 * 30000000000011"), std::string::npos);
+  ASSERT_EQ(textOutcome->exitCode, 1);  // the input holds lines that fail
+  ASSERT_NE(textOutcome->out.find("Factors: 25000000000013 * 30000000000011"), std::string::npos);
   for (const int jobs : {2, 7, OnlineCores(), 0}) {
     SCOPED_TRACE(jobs);
     const QString n = QString::number(jobs);
-    const ProcessOutcome text = RunQuorbel({"--report", "--seed", "7", "--jobs", n}, *input_);
-    EXPECT_EQ(text.exitCode, text_->exitCode);
-    EXPECT_TRUE(text.out == text_->out);
-    EXPECT_EQ(text.err, text_->err);
-    const ProcessOutcome json = RunQuorbel({"--report", "--json", "--seed", "7", "-j", n}, *input_);
-    EXPECT_EQ(json.exitCode, json_->exitCode);
-    EXPECT_TRUE(WithoutSeconds(json.out) == WithoutSeconds(json_->out));
-    EXPECT_EQ(json.err, json_->err);
+    const ProcessOutcome text = RunQuorbel({"--report", "--seed", "7", "--jobs", n}, *sharedInput);
+    EXPECT_EQ(text.exitCode, textOutcome->exitCode);
+    EXPECT_TRUE(text.out == textOutcome->out);
+    EXPECT_EQ(text.err, textOutcome->err);
+    const ProcessOutcome json = RunQuorbel({"--report", "--json", "--seed", "7", "-j", n}, *sharedInput);
+    EXPECT_EQ(json.exitCode, jsonOutcome->exitCode);
+    EXPECT_TRUE(WithoutSeconds(json.out) == WithoutSeconds(jsonOutcome->out));
+    EXPECT_EQ(json.err, jsonOutcome->err);
   }
 }
 

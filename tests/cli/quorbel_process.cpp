@@ -35,4 +35,16 @@ bool WaitForOutput(QProcess& process, std::string& out, const std::string& text)
   return out.find(text) != std::string::npos;
 }
 
+std::string WithoutSeconds(std::string json) {
+  // No std::regex: GCC 12 with the sanitizers warns falsely inside it (GCC
+  // bug 105562).
+  const std::string key = ",\"seconds\":";
+  for (std::size_t at = json.find(key); at != std::string::npos; at = json.find(key, at)) {
+    const std::size_t end = json.find('}', at);
+    if (end == std::string::npos) break;
+    json.erase(at, end - at);
+  }
+  return json;
+}
+
 }  // namespace quorbel::testing

@@ -24,4 +24,8 @@ ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input
 // Reads standard output until it holds text (or a few seconds pass).
 bool WaitForOutput(QProcess& process, std::string& out, const std::string& text);
 
+// JSON output with every ,"seconds":... member up to its closing brace taken
+// out, the one part of a report that differs from run to run.
+std::string WithoutSeconds(std::string json);
+
 }  // namespace quorbel::testing

@@ -15,8 +15,8 @@ namespace {
 
 // Squares, primes, composites split by either rule, a factor that fails
 // the primality test, 0 and 1, a negative number and a kept blank.
-const std::vector<std::string> kNumbers = {"91", "6", "24", "97", "144", "49", "1225", "30030",
-                                           "0", "1", "-15", "97 ", "9409613"};
+const std::vector<std::string> kNumbers = {"91",    "6", "24", "97",  "144", "49",     "1225",
+                                           "30030", "0", "1",  "-15", "97 ", "9409613"};
 
 QStringList Arguments(const WindowSettings& settings, const std::vector<std::string>& numbers) {
   QStringList arguments = {"--report", "--seed", kOracleSeed, "--center", QString::fromStdString(settings.center)};
@@ -61,8 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Settings, QuorbelReportSettings,
                                            WindowSettings{"1.76", true, false}, WindowSettings{"1.76", false, true}));
 
 TEST(QuorbelReport, JsonGivesOneObjectPerNumberWithTheEnginesOutcome) {
-  const std::vector<std::string> numbers = {"91", "97", "144", "12a", "1234567890123456789012345678",
-                                            "9000000000000000000000002"};
+  const std::vector<std::string> numbers = {
+      "91", "97", "144", "12a", "1234567890123456789012345678", "9000000000000000000000002"};
   const WindowSettings settings{"1000000", true, false};
   QStringList arguments = Arguments(settings, numbers);
   arguments.prepend("--json");
@@ -78,7 +78,7 @@ TEST(QuorbelReport, JsonGivesOneObjectPerNumberWithTheEnginesOutcome) {
 
     EXPECT_EQ(object["number"].toString().toStdString(), number);
     std::vector<std::string> lines;
-    for (const QJsonValue& value : object["lines"].toArray()) lines.push_back(value.toString().toStdString());
+    for (const auto& value : object["lines"].toArray()) lines.push_back(value.toString().toStdString());
     EXPECT_EQ(lines, expected.lines);
     EXPECT_EQ(object["factors"].isNull(), expected.factors.empty());
     EXPECT_EQ(object["factors"].toString().toStdString(), expected.factors);
@@ -87,8 +87,8 @@ TEST(QuorbelReport, JsonGivesOneObjectPerNumberWithTheEnginesOutcome) {
       EXPECT_EQ(std::to_string(object["candidates"].toInteger()), *expected.candidates);
     }
     // A refused number carries its refusal, a run the message that ended it.
-    const std::string refusal = number.size() > 27 ? "Integers cannot exceed 27 digits in this implementation."
-                                                   : "not a whole number";
+    const std::string refusal =
+        number.size() > 27 ? "Integers cannot exceed 27 digits in this implementation." : "not a whole number";
     const bool refused = expected.lines.empty() && !expected.message;
     EXPECT_EQ(object["message"].isNull(), !expected.message && !refused);
     EXPECT_EQ(object["message"].toString().toStdString(), expected.message.value_or(refused ? refusal : ""));
@@ -110,14 +110,16 @@ TEST(QuorbelReport, JsonCarriesTheProvenFactorizationAndWhetherTheVerdictsHold) 
   };
   const Case cases[] = {
       {{"--seed", "68", "6"}, R"([{"exponent":1,"prime":"2"},{"exponent":1,"prime":"3"}])", "false"},
-      {{"--seed", "2", "163593"}, R"([{"exponent":3,"prime":"3"},{"exponent":1,"prime":"73"},{"exponent":1,"prime":"83"}])",
+      {{"--seed", "2", "163593"},
+       R"([{"exponent":3,"prime":"3"},{"exponent":1,"prime":"73"},{"exponent":1,"prime":"83"}])",
        "false"},
       {{"--seed", "1", "91"}, R"([{"exponent":1,"prime":"7"},{"exponent":1,"prime":"13"}])", "true"},
       {{"--seed", "1", "1225"}, R"([{"exponent":2,"prime":"5"},{"exponent":2,"prime":"7"}])", "true"},
       {{"--seed", "1", "1"}, "[]", "true"},
       {{"--seed", "1", "2e28"}, R"([{"exponent":29,"prime":"2"},{"exponent":28,"prime":"5"}])", "true"},
       {{"--seed", "1", "79228162514264337593543950319"},
-       R"([{"exponent":1,"prime":"79228162514264337593543950319"}])", "true"},
+       R"([{"exponent":1,"prime":"79228162514264337593543950319"}])",
+       "true"},
       {{"12a"}, "null", "null"},
       {{"--", "-15"}, "null", "null"},
   };
@@ -138,7 +140,10 @@ TEST(QuorbelReport, JsonCarriesTheProvenFactorizationAndWhetherTheVerdictsHold) 
 TEST(QuorbelReport, OddLinesGiveValidJsonAndAShortEchoOnStandardError) {
   const std::string hundredThousand(100000, 'a');
   const std::string tooLong(400, '9');
-  const std::string input = "\xff" "91\n\x1b[31m\n" + hundredThousand + "\n" + tooLong + "\n91\n";
+  const std::string input =
+      "\xff"
+      "91\n\x1b[31m\n" +
+      hundredThousand + "\n" + tooLong + "\n91\n";
   const ProcessOutcome outcome = RunQuorbel({"--report", "--json"}, input);
   EXPECT_EQ(outcome.exitCode, 1);
   std::istringstream out(outcome.out);
@@ -150,16 +155,20 @@ TEST(QuorbelReport, OddLinesGiveValidJsonAndAShortEchoOnStandardError) {
     objects.push_back(document.object());
   }
   ASSERT_EQ(objects.size(), 5U);
-  EXPECT_EQ(objects[0]["number"].toString(), QString::fromUtf16(u"\uFFFD" "91"));
+  EXPECT_EQ(objects[0]["number"].toString(), QString::fromUtf16(u"\uFFFD"
+                                                                "91"));
   EXPECT_EQ(objects[0]["message"].toString(), "not a whole number");
   EXPECT_EQ(objects[1]["number"].toString(), "\x1b[31m");
   EXPECT_EQ(objects[2]["number"].toString().size(), 100000);
   EXPECT_EQ(objects[3]["message"].toString(), "Integers cannot exceed 27 digits in this implementation.");
   EXPECT_TRUE(objects[4]["message"].isNull());
-  EXPECT_EQ(outcome.err, "quorbel: not a whole number: \uFFFD" "91\n"
-                         "quorbel: not a whole number: \\x1B[31m\n"
-                         "quorbel: not a whole number: " + std::string(60, 'a') + "\u2026\n" +
-                         std::string(60, '9') + "\u2026: Integers cannot exceed 27 digits in this implementation.\n");
+  EXPECT_EQ(outcome.err,
+            "quorbel: not a whole number: \uFFFD"
+            "91\n"
+            "quorbel: not a whole number: \\x1B[31m\n"
+            "quorbel: not a whole number: " +
+                std::string(60, 'a') + "\u2026\n" + std::string(60, '9') +
+                "\u2026: Integers cannot exceed 27 digits in this implementation.\n");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <regex>
 #include <string>
 
 #include "quorbel_process.h"
@@ -21,8 +20,7 @@ ProcessOutcome RunShell(const std::string& pipeline) {
   shell.setProcessEnvironment(environment);
   shell.start("bash", {"-c", QString::fromStdString(pipeline)});
   shell.waitForFinished(20000);
-  return {shell.exitCode(), shell.readAllStandardOutput().toStdString(),
-          shell.readAllStandardError().toStdString()};
+  return {shell.exitCode(), shell.readAllStandardOutput().toStdString(), shell.readAllStandardError().toStdString()};
 }
 
 TEST(ShellPipeline, AClosedOutputEndsTheRunQuietly) {
@@ -41,16 +39,12 @@ TEST(ShellPipeline, AFullDeviceIsAWriteErrorWithStatusOne) {
   }
 }
 
-std::string WithoutSeconds(const std::string& json) {
-  return std::regex_replace(json, std::regex(",\"seconds\":[^}]*\\}"), "}");
-}
-
 TEST(ShellPipeline, GnuParallelKeepsTheBlocksInOrder) {
   if (QStandardPaths::findExecutable("parallel").isEmpty()) GTEST_SKIP() << "GNU parallel is not installed";
-  const ProcessOutcome blocks = RunShell(
-      "seq 1 300 | parallel --pipe --keep-order -N 100 --sshlogin : \"$QUORBEL\" --report --json --seed 5");
-  const ProcessOutcome oneByOne = RunShell(
-      "for first in 1 101 201; do seq $first $((first + 99)) | \"$QUORBEL\" --report --json --seed 5; done");
+  const ProcessOutcome blocks =
+      RunShell("seq 1 300 | parallel --pipe --keep-order -N 100 --sshlogin : \"$QUORBEL\" --report --json --seed 5");
+  const ProcessOutcome oneByOne =
+      RunShell("for first in 1 101 201; do seq $first $((first + 99)) | \"$QUORBEL\" --report --json --seed 5; done");
   EXPECT_EQ(blocks.exitCode, 0);
   EXPECT_EQ(blocks.err, "");
   EXPECT_NE(blocks.out.find("{\"number\":\"300\""), std::string::npos);

@@ -12,21 +12,21 @@
 namespace quorbel {
 namespace {
 
-constexpr WholeNumber kTenTo27 = WholeNumber{1'000'000'000'000'000'000ULL} * 1'000'000'000ULL;
-constexpr WholeNumber kTenTo28 = 10 * kTenTo27;
-constexpr auto kS = [](WholeNumber value) { return static_cast<SignedWhole>(value); };
+constexpr UInt128 kTenTo27 = UInt128{1'000'000'000'000'000'000ULL} * 1'000'000'000ULL;
+constexpr UInt128 kTenTo28 = 10 * kTenTo27;
+constexpr auto kS = [](UInt128 value) { return static_cast<Int128>(value); };
 
-std::string Text(WholeNumber n) { return Decimal::FromParts(n, 0, false).ToText(); }
+std::string Text(UInt128 n) { return Decimal::FromParts(n, 0, false).ToText(); }
 
 TEST(CandidateEvents, QuietRunsEndWhereTheNextCandidateMustBeEvaluated) {
   const struct {
     const char* what;
-    WholeNumber N;
+    UInt128 N;
     std::vector<PrimePower> primes;
-    SignedWhole firstRoot;
-    WholeNumber most;
-    WholeNumber genNum;
-    WholeNumber quiet;
+    Int128 firstRoot;
+    UInt128 most;
+    UInt128 genNum;
+    UInt128 quiet;
   } cases[] = {
       {"91 from 24: 3 and 5 tried, 26 a multiple of 13", 91, {{7, 1}, {13, 1}}, 24, 10, 1, 2},
       {"no further than asked", 91, {{7, 1}, {13, 1}}, 24, 1, 1, 1},
@@ -42,7 +42,13 @@ TEST(CandidateEvents, QuietRunsEndWhereTheNextCandidateMustBeEvaluated) {
       {"odd numbers tried stay below 10^28", 1, {}, 5, 100, kTenTo28 - 5, 2},
       {"a trial divisor 299 candidates ahead", 1000036000099, {{1000003, 1}, {1000033, 1}}, 2, 100000, 999403, 299},
       {"a power of 2: the next root is even", 1024, {{2, 10}}, 1, 1000, 1, 1},
-      {"no odd divisor left above the last tried", 1009 * 1013, {{1009, 1}, {1013, 1}}, 1, 500, 1009 * 1013, 500},
+      {"no odd divisor left above the last tried",
+       UInt128{1009} * 1013,
+       {{1009, 1}, {1013, 1}},
+       1,
+       500,
+       UInt128{1009} * 1013,
+       500},
   };
   for (const auto& c : cases) {
     auto events = CandidateEvents::For(c.N, c.primes);
@@ -52,7 +58,7 @@ TEST(CandidateEvents, QuietRunsEndWhereTheNextCandidateMustBeEvaluated) {
 }
 
 TEST(CandidateEvents, FollowsDivisionsMadeOfItsPrimes) {
-  auto events = CandidateEvents::For(4 * 91, {{2, 2}, {7, 1}, {13, 1}});
+  auto events = CandidateEvents::For(UInt128{4} * 91, {{2, 2}, {7, 1}, {13, 1}});
   ASSERT_TRUE(events);
   EXPECT_FALSE(events->DivideOut(5));
   EXPECT_FALSE(events->DivideOut(8));
@@ -70,8 +76,8 @@ TEST(CandidateEvents, TakesOnlyPrimesThatMultiplyToANumberBelowTenTo28) {
   EXPECT_FALSE(CandidateEvents::For(91, {{7, 1}, {13, 0}, {13, 1}}));
   EXPECT_FALSE(CandidateEvents::For(0, {}));
   EXPECT_FALSE(CandidateEvents::For(kTenTo28, {{2, 28}, {5, 28}}));
-  EXPECT_TRUE(CandidateEvents::For(kTenTo28 - 1, {{3, 2}, {11, 1}, {29, 1}, {101, 1}, {239, 1}, {281, 1},
-                                                 {4649, 1}, {909091, 1}, {121499449, 1}}));
+  EXPECT_TRUE(CandidateEvents::For(
+      kTenTo28 - 1, {{3, 2}, {11, 1}, {29, 1}, {101, 1}, {239, 1}, {281, 1}, {4649, 1}, {909091, 1}, {121499449, 1}}));
 }
 
 }  // namespace

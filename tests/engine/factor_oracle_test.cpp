@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/factor_command.h"
-#include "gmp_integer.h"
 #include "numbers/divisibility.h"
-#include "recording_window.h"
-#include "report_lines.h"
+#include "support/gmp_integer.h"
+#include "support/recording_host.h"
+#include "support/report_lines.h"
 
 namespace quorbel::testing {
 namespace {
@@ -21,16 +21,16 @@ namespace {
 // 2^s, passing at the first that is n - 1, or at k = 1 when it is 1.
 bool WitnessPasses(const GmpInteger& n, const GmpInteger& a) {
   GmpInteger nMinusOne = n;
-  mpz_sub_ui(nMinusOne.get(), n.get(), 1);
-  const mp_bitcnt_t s = mpz_scan1(nMinusOne.get(), 0);
+  mpz_sub_ui(nMinusOne.Get(), n.Get(), 1);
+  const mp_bitcnt_t s = mpz_scan1(nMinusOne.Get(), 0);
   GmpInteger d;
-  mpz_tdiv_q_2exp(d.get(), nMinusOne.get(), s);
+  mpz_tdiv_q_2exp(d.Get(), nMinusOne.Get(), s);
   GmpInteger exponent;
   GmpInteger x;
   for (unsigned long k = 1; k <= (1UL << s); ++k) {
-    mpz_mul_ui(exponent.get(), d.get(), k);
-    mpz_powm(x.get(), a.get(), exponent.get(), n.get());
-    if ((k == 1 && mpz_cmp_ui(x.get(), 1) == 0) || x == nMinusOne) return true;
+    mpz_mul_ui(exponent.Get(), d.Get(), k);
+    mpz_powm(x.Get(), a.Get(), exponent.Get(), n.Get());
+    if ((k == 1 && mpz_cmp_ui(x.Get(), 1) == 0) || x == nMinusOne) return true;
   }
   return false;
 }
@@ -74,18 +74,18 @@ std::vector<std::string> SplitFactors(const std::string& line) {
 void CheckFactorRun(const std::string& N, std::uint32_t seed) {
   SCOPED_TRACE("N = " + N);
   ChosenDraws draws({}, seed);
-  RecordingWindow window(draws);
+  RecordingHost window(draws);
   window.numberText = N;
-  FactorCommand(window);
-  ASSERT_TRUE(window.messages.empty()) << window.messages.front();
-  const Lines& report = window.report;
+  FactorCommand(window.Host());
+  ASSERT_TRUE(window.report.messages.empty()) << window.report.messages.front();
+  const Lines& report = window.report.lines;
   ASSERT_GE(report.size(), 2U);
 
   if (report[0] == "Prime: 1 * " + N) {
     EXPECT_TRUE(PrimeOrLetPass(N, draws.drawn));
     return;
   }
-  const std::vector<std::string> factors = SplitFactors(window.factorsText);
+  const std::vector<std::string> factors = SplitFactors(window.report.factors);
   GmpInteger product("1");
   for (const std::string& factor : factors) product *= GmpInteger(factor);
 
@@ -102,7 +102,7 @@ void CheckFactorRun(const std::string& N, std::uint32_t seed) {
     return;
   }
 
-  EXPECT_EQ(product, GmpInteger(N)) << window.factorsText;
+  EXPECT_EQ(product, GmpInteger(N)) << window.report.factors;
   EXPECT_EQ(std::find(report.begin(), report.end(), "Error.............!!!!!!!!!!!!!!!"), report.end());
   ASSERT_GE(report.size(), 3U);
   if (report[report.size() - 2] == CompleteLines(static_cast<int>(factors.size()))[1]) {
@@ -113,7 +113,7 @@ void CheckFactorRun(const std::string& N, std::uint32_t seed) {
     EXPECT_EQ(report[report.size() - 3], kNonprimeLines[1]);
     EXPECT_TRUE(std::any_of(factors.begin(), factors.end(), [](const std::string& factor) {
       return !GmpInteger(factor).IsProbablePrime();
-    })) << window.factorsText;
+    })) << window.report.factors;
   }
 }
 
@@ -137,7 +137,7 @@ TEST(FactorOracle, TwentySevenDigitProductsOfSmallPrimes) {
     GmpInteger N("1");
     do {
       N = GmpInteger("1");
-      while (mpz_cmp(N.get(), smallest.get()) < 0) N *= GmpInteger(std::to_string(primes[numbers() % primes.size()]));
+      while (mpz_cmp(N.Get(), smallest.Get()) < 0) N *= GmpInteger(std::to_string(primes[numbers() % primes.size()]));
     } while (N.Digits().size() > 27);
     CheckFactorRun(N.Digits(), k);
     if (HasFatalFailure()) return;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/factor_command.h"
-#include "recording_window.h"
-#include "report_lines.h"
+#include "support/recording_host.h"
+#include "support/report_lines.h"
 
 namespace quorbel::testing {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 class FixedFactors final : public PrimeFactorSource {
  public:
   explicit FixedFactors(std::optional<std::vector<PrimePower>> answer) : answer_(std::move(answer)) {}
-  std::optional<std::vector<PrimePower>> Factor(WholeNumber) override {
+  std::optional<std::vector<PrimePower>> Factor(UInt128) override {
     ++asked;
     return answer_;
   }
@@ -30,25 +30,24 @@ TEST(PrimeFactorFallback, MissingOrWrongFactorsLeaveEveryCandidateEvaluated) {
   const struct {
     const char* what;
     std::optional<std::vector<PrimePower>> answer;
-  } sources[] = {{"no factors", std::nullopt},
-                 {"factors of another number", std::vector<PrimePower>{{7, 1}, {11, 1}}}};
+  } sources[] = {{"no factors", std::nullopt}, {"factors of another number", std::vector<PrimePower>{{7, 1}, {11, 1}}}};
   for (const auto& source : sources) {
     SCOPED_TRACE(source.what);
     ChosenDraws draws({DrawForWitness(2, 91)});
-    RecordingWindow window(draws);
+    RecordingHost window(draws);
     window.numberText = "91";
     FixedFactors factors(source.answer);
     window.factorSource = &factors;
     bool turnAfterTheFirstCandidate = false;
     window.onTurn = [&] { turnAfterTheFirstCandidate = turnAfterTheFirstCandidate || window.Candidates() == 1; };
-    FactorCommand(window);
+    FactorCommand(window.Host());
 
     EXPECT_EQ(factors.asked, 1);
     EXPECT_TRUE(turnAfterTheFirstCandidate) << "the first candidate was evaluated on its own";
-    EXPECT_EQ(window.report,
+    EXPECT_EQ(window.report.lines,
               SearchReport("15^2 and 24^2", {DivisorLines("91", "Sqr Diff: 26 , 65  =  GCD: 13"), CompleteLines(2)}));
-    EXPECT_EQ(window.factorsText, "13 * 7");
-    EXPECT_EQ(window.ProgressToolTipText(), " 3 perfect square sums");
+    EXPECT_EQ(window.report.factors, "13 * 7");
+    EXPECT_EQ(window.report.ProgressToolTipText(), " 3 perfect square sums");
   }
 }
 

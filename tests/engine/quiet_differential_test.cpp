@@ -16,7 +16,7 @@
 
 #include "engine/factor_command.h"
 #include "engine/factor_run.h"
-#include "recording_window.h"
+#include "support/recording_host.h"
 
 namespace quorbel::testing {
 namespace {
@@ -51,9 +51,8 @@ struct Setting {
   bool percent;
 };
 
-const Setting kSettings[] = {{"2", false},   {"1", false},    {"0", false},   {"-1", false},
-                             {"-3", false},  {"0.5", false},  {"10", false},  {"1.76", false},
-                             {"1.76", true}, {"0.01", true}};
+const Setting kSettings[] = {{"2", false},   {"1", false},  {"0", false},    {"-1", false},  {"-3", false},
+                             {"0.5", false}, {"10", false}, {"1.76", false}, {"1.76", true}, {"0.01", true}};
 
 struct Case {
   std::string number;
@@ -97,7 +96,7 @@ struct OverBudget {};
 
 Outcome Run(const Case& c, bool primesKnown) {
   SometimesPassingDraws draws(c.seed, c.passEvery);
-  RecordingWindow window(draws);
+  RecordingHost window(draws);
   window.factors.known = primesKnown;
   window.centerText = c.setting.center;
   window.squareRootMode = !c.setting.percent;
@@ -113,17 +112,29 @@ Outcome Run(const Case& c, bool primesKnown) {
   try {
     if (c.factorTest) {
       Decimal N = Decimal::FromText(c.number);
-      FactorNumber(N, window);
+      FactorNumber(N, window.Host());
     } else {
-      FactorCommand(window);
+      FactorCommand(window.Host());
     }
   } catch (const OverBudget&) {
     overBudget = true;
   }
   const WindowState& s = window.state;
-  return {window.report,  window.factorsText, window.ProgressToolTipText(), window.progressCaption,
-          window.messages, window.liveValues, window.controls, window.lineShownLast, draws.drawn,
-          draws.reseeds,  s.bTestFactor,      s.bNonprime, s.bRootPending, s.bCancel, s.vRoot.ToText(),
+  return {window.report.lines,
+          window.report.factors,
+          window.report.ProgressToolTipText(),
+          window.report.progressCaption,
+          window.report.messages,
+          window.report.liveValues,
+          window.controls,
+          window.lineShownLast,
+          draws.drawn,
+          draws.reseeds,
+          s.bTestFactor,
+          s.bNonprime,
+          s.bRootPending,
+          s.bCancel,
+          s.vRoot.ToText(),
           overBudget};
 }
 
@@ -197,7 +208,7 @@ class Numbers {
         return std::max<std::uint64_t>(product, 6);
       }
       case 4: {  // the square of a composite: no search either
-        const std::uint64_t c = 2 * (2 + Pick(400000));
+        const std::uint64_t c = std::uint64_t{2} * (2 + Pick(400000));
         return c * c;
       }
       case 5:  // a tiny prime times a large one
@@ -206,8 +217,7 @@ class Numbers {
         const std::uint64_t p = PrimeFrom(Sized(4));
         return p * PrimeFrom(p + Pick(static_cast<int>(p / 4) + 1));
       }
-      case 7:
-        return 2187;
+      case 7: return 2187;
       default:  // anything
         return std::max<std::uint64_t>(Sized(7), 4);
     }
@@ -257,9 +267,8 @@ TEST(QuietCandidates, CountedAsTheirEvaluationWouldOnRandomRuns) {
   const int runs = RunsFromEnvironment(20000);
   for (int k = 0; k < runs; ++k) {
     const bool factorTest = numbers.Pick(6) == 0;
-    cases.push_back({std::to_string(numbers.OfSomeShape()), kSettings[numbers.Pick(10)],
-                     numbers.Pick(5) == 0, factorTest, factorTest && numbers.Pick(4) == 0,
-                     numbers.Seed()});
+    cases.push_back({std::to_string(numbers.OfSomeShape()), kSettings[numbers.Pick(10)], numbers.Pick(5) == 0,
+                     factorTest, factorTest && numbers.Pick(4) == 0, numbers.Seed()});
     if (cases.size() == 2000) {
       ExpectSameOutcomes(cases);
       cases.clear();
@@ -332,18 +341,18 @@ TEST(QuietCandidates, ALongSearchFromAboveTenToThe28StopsAtEsc) {
   std::vector<std::vector<std::string>> reports;
   for (const bool primesKnown : {true, false}) {
     ChosenDraws draws;
-    RecordingWindow window(draws);
+    RecordingHost window(draws);
     window.factors.known = primesKnown;
     window.numberText = "0050e27";
     window.onTurn = [&window] {
       if (window.turns == 200'000) window.state.bCancel = true;
       if (window.turns > 400'000) throw OverBudget{};
     };
-    ASSERT_NO_THROW(FactorCommand(window)) << primesKnown;
+    ASSERT_NO_THROW(FactorCommand(window.Host())) << primesKnown;
     EXPECT_TRUE(window.state.bCancel);
-    EXPECT_EQ(window.factorsText, "");
-    EXPECT_TRUE(window.messages.empty());
-    reports.push_back(window.report);
+    EXPECT_EQ(window.report.factors, "");
+    EXPECT_TRUE(window.report.messages.empty());
+    reports.push_back(window.report.lines);
   }
   const std::vector<std::string>& counted = reports[0];
   const std::vector<std::string>& evaluated = reports[1];

@@ -10,9 +10,9 @@
 namespace quorbel::testing {
 namespace {
 
-// The guarded square as written: multiply, and keep the old value when the
+// The walk's guarded square: multiply, and keep the old value when the
 // product is beyond the Decimal range.
-void KeepSquareAsWritten(const Decimal& root, Decimal& square) {
+void KeepSquareByTheWalk(const Decimal& root, Decimal& square) {
   try {
     square = root * root;
   } catch (const RunError&) {
@@ -22,16 +22,16 @@ void KeepSquareAsWritten(const Decimal& root, Decimal& square) {
 void ExpectSameSquare(const Decimal& root) {
   const Decimal previous = 12345;
   Decimal fast = previous;
-  Decimal written = previous;
+  Decimal walked = previous;
   KeepSquareInRange(root, fast);
-  KeepSquareAsWritten(root, written);
-  EXPECT_EQ(fast.ToText(), written.ToText()) << root.ToText();
+  KeepSquareByTheWalk(root, walked);
+  EXPECT_EQ(fast.ToText(), walked.ToText()) << root.ToText();
 }
 
 TEST(KeepSquareInRange, AgreesWithTheGuardedMultiplication) {
   const std::int64_t edge = std::int64_t{1} << 48;
-  for (const std::int64_t root : {std::int64_t{0}, std::int64_t{1}, edge - 2, edge - 1, edge, edge + 1,
-                                  -(edge - 1), -edge}) {
+  for (const std::int64_t root :
+       {std::int64_t{0}, std::int64_t{1}, edge - 2, edge - 1, edge, edge + 1, -(edge - 1), -edge}) {
     ExpectSameSquare(Decimal(root));
   }
   std::mt19937_64 random(48);

@@ -15,8 +15,8 @@ namespace {
 
 // 25000000000013 * 30000000000011 and a prime above 2^64 times 3: both need
 // the library's full work, including a proof.
-const WholeNumber kSemiprime = WholeNumber{25000000000013} * 30000000000011;
-const WholeNumber kLargePrimeTimesThree = ((WholeNumber{1} << 64) + 13) * 3;
+const UInt128 kSemiprime = UInt128{25000000000013} * 30000000000011;
+const UInt128 kLargePrimeTimesThree = ((UInt128{1} << 64) + 13) * 3;
 
 TEST(FactoringThread, ThreadsSideBySideFactorAsTheMainThreadDoes) {
   const std::vector<PrimePower> semiprime = PrimeFactors(kSemiprime);
@@ -24,6 +24,7 @@ TEST(FactoringThread, ThreadsSideBySideFactorAsTheMainThreadDoes) {
   constexpr int kThreads = 4;
   std::atomic<int> mismatches = 0;
   std::vector<std::unique_ptr<FactoringThread>> threads;
+  threads.reserve(kThreads);
   for (int t = 0; t < kThreads; ++t) {
     threads.push_back(std::make_unique<FactoringThread>([&] {
       for (int k = 0; k < 50; ++k) {

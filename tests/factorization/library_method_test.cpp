@@ -26,8 +26,8 @@ std::vector<PrimePower> FullFactorization(const std::string& digits) {
   std::vector<PrimePower> powers;
   for (long k = 1; k < lg(gel(matrix, 1)); ++k) {
     const GEN prime = gcoeff(matrix, k, 1);
-    const WholeNumber high = itou(shifti(prime, -64));
-    const WholeNumber low = itou(remi2n(prime, 64));
+    const UInt128 high = itou(shifti(prime, -64));
+    const UInt128 low = itou(remi2n(prime, 64));
     powers.push_back({high << 64 | low, static_cast<int>(itos(gcoeff(matrix, k, 2)))});
   }
   set_avma(top);
@@ -42,45 +42,45 @@ class LibraryMethod : public GmpNumbers {
   }
 
   void ExpectSameAsFullFactorization() {
-    const std::string digits = Digits(n_);
-    EXPECT_EQ(PrimeFactors(FromMpz(n_)), FullFactorization(digits)) << digits;
+    const std::string digits = Digits(n);
+    EXPECT_EQ(PrimeFactors(FromMpz(n)), FullFactorization(digits)) << digits;
   }
 };
 
 TEST_F(LibraryMethod, BalancedSemiprimesOfUpTo96Bits) {
   for (int k = 0; k < 1500; ++k) {
     const unsigned bits = 40 + k % 56;
-    RandomPrime(p_, state_, bits / 2);
-    RandomPrime(q_, state_, bits - bits / 2);
-    mpz_mul(n_, p_, q_);
+    RandomPrime(p, state, bits / 2);
+    RandomPrime(q, state, bits - bits / 2);
+    mpz_mul(n, p, q);
     ExpectSameAsFullFactorization();
   }
 }
 
 TEST_F(LibraryMethod, SmallPrimeTimesLargePrime) {
   for (int k = 0; k < 1500; ++k) {
-    RandomPrime(p_, state_, 20 + k % 11);
-    RandomPrime(q_, state_, 57 + k % 4);
-    mpz_mul(n_, p_, q_);
+    RandomPrime(p, state, 20 + k % 11);
+    RandomPrime(q, state, 57 + k % 4);
+    mpz_mul(n, p, q);
     ExpectSameAsFullFactorization();
   }
 }
 
 TEST_F(LibraryMethod, RandomNumbersOfEveryBitLength) {
   for (int k = 0; k < 3000; ++k) {
-    mpz_urandomb(n_, state_, 2 + k % 95);
-    mpz_add_ui(n_, n_, 1);
+    mpz_urandomb(n, state, 2 + k % 95);
+    mpz_add_ui(n, n, 1);
     ExpectSameAsFullFactorization();
   }
 }
 
 TEST_F(LibraryMethod, PrimePowersAndProductsOfThreePrimes) {
   for (int k = 0; k < 600; ++k) {
-    RandomPrime(p_, state_, 12 + k % 20);
-    mpz_pow_ui(n_, p_, 2 + k % 2);
-    RandomPrime(q_, state_, 16 + k % 16);
-    mpz_mul(n_, n_, q_);
-    if (mpz_sizeinbase(n_, 2) > 96) continue;
+    RandomPrime(p, state, 12 + k % 20);
+    mpz_pow_ui(n, p, 2 + k % 2);
+    RandomPrime(q, state, 16 + k % 16);
+    mpz_mul(n, n, q);
+    if (mpz_sizeinbase(n, 2) > 96) continue;
     ExpectSameAsFullFactorization();
   }
 }

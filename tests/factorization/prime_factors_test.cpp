@@ -14,13 +14,13 @@
 namespace quorbel {
 namespace {
 
-WholeNumber Whole(const char* digits) {
-  WholeNumber n = 0;
+UInt128 Whole(const char* digits) {
+  UInt128 n = 0;
   for (const char* c = digits; *c != '\0'; ++c) n = n * 10 + static_cast<unsigned>(*c - '0');
   return n;
 }
 
-std::string Digits(WholeNumber n) {
+std::string Digits(UInt128 n) {
   std::string digits;
   do {
     digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
@@ -30,7 +30,7 @@ std::string Digits(WholeNumber n) {
 }
 
 // GMP's verdict, as an oracle independent of the library under test.
-bool GmpCallsPrime(WholeNumber n) {
+bool GmpCallsPrime(UInt128 n) {
   mpz_t value;
   mpz_init_set_str(value, Digits(n).c_str(), 10);
   const bool prime = mpz_probab_prime_p(value, 40) > 0;
@@ -39,9 +39,9 @@ bool GmpCallsPrime(WholeNumber n) {
 }
 
 // The factorization is increasing, of primes, and multiplies back to n.
-void ExpectFactorizationOf(WholeNumber n, const std::vector<PrimePower>& powers) {
-  WholeNumber product = 1;
-  WholeNumber previous = 1;
+void ExpectFactorizationOf(UInt128 n, const std::vector<PrimePower>& powers) {
+  UInt128 product = 1;
+  UInt128 previous = 1;
   for (const PrimePower& power : powers) {
     EXPECT_GT(power.prime, previous) << Digits(n);
     EXPECT_GE(power.exponent, 1) << Digits(n);
@@ -76,20 +76,30 @@ TEST(PrimeFactors, LeavesSignalHandlersAndGmpAllocatorsAlone) {
 }
 
 TEST(PrimeFactors, KnownFactorizations) {
-  const WholeNumber two64 = WholeNumber{1} << 64;
+  const UInt128 two64 = UInt128{1} << 64;
   const struct {
-    WholeNumber n;
+    UInt128 n;
     std::vector<PrimePower> powers;
   } cases[] = {
       {1, {}},
       {2, {{2, 1}}},
       {91, {{7, 1}, {13, 1}}},
       {2187, {{3, 7}}},
-      {WholeNumber{1} << 95, {{2, 95}}},
+      {UInt128{1} << 95, {{2, 95}}},
       {Whole("18446744073709551557"), {{Whole("18446744073709551557"), 1}}},  // largest prime below 2^64
       {Whole("18446744073709551629"), {{Whole("18446744073709551629"), 1}}},  // smallest prime above 2^64
-      {kLargestFactorable,
-       {{3, 2}, {5, 1}, {7, 1}, {13, 1}, {17, 1}, {97, 1}, {193, 1}, {241, 1}, {257, 1}, {673, 1}, {65537, 1},
+      {kLargestCoefficient,
+       {{3, 2},
+        {5, 1},
+        {7, 1},
+        {13, 1},
+        {17, 1},
+        {97, 1},
+        {193, 1},
+        {241, 1},
+        {257, 1},
+        {673, 1},
+        {65537, 1},
         {22253377, 1}}},
       {Whole("750000000000665000000000143"), {{Whole("25000000000013"), 1}, {Whole("30000000000011"), 1}}},
       {(two64 + 13) * 3, {{3, 1}, {two64 + 13, 1}}},
@@ -103,15 +113,15 @@ TEST(PrimeFactors, RandomNumbersFactorCompletely) {
   std::mt19937_64 random(20261222);
   for (int k = 0; k < 300; ++k) {
     const int bits = 2 + k % 95;
-    const WholeNumber mask = (WholeNumber{1} << bits) - 1;
-    const WholeNumber n = ((WholeNumber{random()} << 64 | random()) & mask) | 1;
+    const UInt128 mask = (UInt128{1} << bits) - 1;
+    const UInt128 n = ((UInt128{random()} << 64 | random()) & mask) | 1;
     ExpectFactorizationOf(n, PrimeFactors(n));
   }
 }
 
 TEST(PrimeFactors, RefusesNumbersOutOfRange) {
   EXPECT_THROW(PrimeFactors(0), RunError);
-  EXPECT_THROW(PrimeFactors(kLargestFactorable + 1), RunError);
+  EXPECT_THROW(PrimeFactors(kLargestCoefficient + 1), RunError);
 }
 
 }  // namespace

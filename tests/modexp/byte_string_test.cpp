@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "counting_pump.h"
 #include "numbers/run_error.h"
+#include "support/counting_pump.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -22,7 +23,7 @@ TEST(ModPowHexSteps, KnownPowers) {
       {"2", "3E8", "3E9", "232"},  // 2^1000 mod 1001 = 562; the base is shorter
       {"3", "4", "9", ""},         // 81 mod 9 = 0
       {"5", "1", "7", "5"},
-      {"5", "", "7", "1"},         // the empty text is the exponent 0
+      {"5", "", "7", "1"},  // the empty text is the exponent 0
       {"0", "0", "2", "1"},
       {"0", "5", "9", ""},
       {"00FF", "02", "0100", "1"},  // leading zeros are ignored, 255^2 mod 256
@@ -43,12 +44,7 @@ TEST(ModPowHexSteps, KnownPowers) {
 TEST(ModPowHexSteps, TextThatIsNotHexadecimalRaisesInvalidArgument) {
   NoEventPump pump;
   for (const char* bad : {"12G4", "-1", " 5"}) {
-    try {
-      ModPowHex("2", bad, "7", pump);
-      ADD_FAILURE() << bad << " was accepted";
-    } catch (const RunError& error) {
-      EXPECT_EQ(error.Number(), static_cast<int>(ErrorNumber::InvalidArgument));
-    }
+    EXPECT_EQ(testing::RaisedErrorNumber([&] { ModPowHex("2", bad, "7", pump); }), testing::kInvalidArgument) << bad;
   }
 }
 
@@ -59,7 +55,7 @@ TEST(ModPowBytes, TurnsThePumpOncePerSquaring) {
     ByteString exponent;
     int turns;
   };
-  const Case cases[] = {{{0, 0, 0}, 0}, {{0, 0, 1}, 0}, {{0, 0, 2}, 1}, {{0, 0, 3}, 1},
+  const Case cases[] = {{{0, 0, 0}, 0},    {{0, 0, 1}, 0}, {{0, 0, 2}, 1},       {{0, 0, 3}, 1},
                         {{0, 0, 0xFF}, 7}, {{0, 1, 0}, 8}, {{0, 0xFF, 0xFF}, 15}};
   for (const Case& c : cases) {
     CountingPump pump;

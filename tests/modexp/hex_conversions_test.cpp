@@ -1,5 +1,4 @@
 #include "modexp/hex_conversions.h"
-#include "modexp/hex_words.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +6,9 @@
 #include <string>
 
 #include "hex_steps_reference.h"
+#include "modexp/hex_words.h"
 #include "numbers/run_error.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -15,12 +16,10 @@ namespace {
 using testing::DecToHexSteps;
 using testing::HexToDecSteps;
 
-using Coefficient = Decimal::Coefficient;
+Decimal Whole(UInt128 x) { return Decimal::FromParts(x, 0, false); }
 
-Decimal Whole(Coefficient x) { return Decimal::FromParts(x, 0, false); }
-
-constexpr Coefficient kTenTo27 = static_cast<Coefficient>(1'000'000'000'000'000'000ULL) * 1'000'000'000ULL;
-constexpr Coefficient kOne = 1;
+constexpr UInt128 kTenTo27 = static_cast<UInt128>(1'000'000'000'000'000'000ULL) * 1'000'000'000ULL;
+constexpr UInt128 kOne = 1;
 
 TEST(DecToHex, KnownValues) {
   struct Case {
@@ -51,18 +50,17 @@ TEST(DecToHex, KnownValues) {
 // where the half rounds up (values of 3 mod 4) the steps write the bit 1 and
 // go on from the half rounded up, and the direct conversion writes the same.
 TEST(DecToHex, LargeOddValuesGiveTheDigitsTheHalvingWrites) {
-  constexpr Coefficient kLargest = (kOne << 96) - 1;
+  constexpr UInt128 kLargest = (kOne << 96) - 1;
   struct Case {
-    Coefficient x;
+    UInt128 x;
     const char* hex;
   };
   const Case cases[] = {
       {kLargest - 1, "1000000000000000000000002"},  // 2^95 - 1 halves to 2^94
       {kLargest - 2, "1000000000000000000000005"},  // 2^95 - 1, 2^94
       {kLargest - 4, "1000000000000000000000005"},  // 2^96 - 5 halves to 2^95 - 2
-      {kLargest / 5, "333333333333333333333333"},  // its half still holds 0.5
-      {kLargest / 5 + 2, "333333333333333333333335"},
-      {kLargest / 5 + 4, "333333333333333333333339"},
+      {kLargest / 5, "333333333333333333333333"},   // its half still holds 0.5
+      {kLargest / 5 + 2, "333333333333333333333335"}, {kLargest / 5 + 4, "333333333333333333333339"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DecToHex(Whole(c.x)), c.hex) << Whole(c.x).ToText();
@@ -74,15 +72,15 @@ TEST(DecToHex, LargeOddValuesGiveTheDigitsTheHalvingWrites) {
       convert(Whole(kLargest));
       ADD_FAILURE() << "2^96 - 1 was converted";
     } catch (const RunError& error) {
-      EXPECT_EQ(error.Number(), static_cast<int>(ErrorNumber::Overflow));
+      EXPECT_EQ(error.Number(), static_cast<int>(ErrorNumber::kOverflow));
     }
   }
   std::mt19937_64 rng(96);
   int shifted = 0;
   for (int i = 0; i < 20000; ++i) {
     // Around the first value whose half rounds, and over the range above it.
-    const Coefficient x = i < 64 ? kLargest / 5 - 32 + static_cast<Coefficient>(i)
-                                 : kLargest - 1 - ((static_cast<Coefficient>(rng()) << 64 | rng()) % (kLargest / 2));
+    const UInt128 x = i < 64 ? kLargest / 5 - 32 + static_cast<UInt128>(i)
+                             : kLargest - 1 - ((static_cast<UInt128>(rng()) << 64 | rng()) % (kLargest / 2));
     const std::string steps = DecToHexSteps(Whole(x));
     ASSERT_EQ(DecToHex(Whole(x)), steps) << Whole(x).ToText();
     if (ParseHexWords(steps) != x) ++shifted;
@@ -92,12 +90,8 @@ TEST(DecToHex, LargeOddValuesGiveTheDigitsTheHalvingWrites) {
 
 TEST(DecToHex, NegativeNumbersRaiseInvalidArgument) {
   for (const char* text : {"-1", "-0.5", "-79228162514264337593543950335"}) {
-    try {
-      DecToHex(Decimal::FromText(text));
-      ADD_FAILURE() << text << " was converted";
-    } catch (const RunError& error) {
-      EXPECT_EQ(error.Number(), static_cast<int>(ErrorNumber::InvalidArgument));
-    }
+    EXPECT_EQ(testing::RaisedErrorNumber([&] { DecToHex(Decimal::FromText(text)); }), testing::kInvalidArgument)
+        << text;
   }
 }
 
@@ -142,14 +136,14 @@ TEST(HexToDec, MoreThanTwentyThreeDigitsGiveTheEmptyValue) {
 
 // Random whole numbers below 10^27, spread over all widths so that values above
 // 2^49 and 2^64 are well represented.
-Coefficient RandomWhole(std::mt19937_64& rng) {
-  const Coefficient wide = (static_cast<Coefficient>(rng()) << 64 | rng()) % kTenTo27;
+UInt128 RandomWhole(std::mt19937_64& rng) {
+  const UInt128 wide = (static_cast<UInt128>(rng()) << 64 | rng()) % kTenTo27;
   return wide >> (rng() % 90);
 }
 
 TEST(HexConversions, RoundTripBelowTenToThe27) {
   std::mt19937_64 rng(27);
-  for (const Coefficient x : {Coefficient{0}, kOne << 49, (kOne << 49) + 1, (kOne << 50) - 1, kTenTo27 - 1}) {
+  for (const UInt128 x : {UInt128{0}, kOne << 49, (kOne << 49) + 1, (kOne << 50) - 1, kTenTo27 - 1}) {
     EXPECT_EQ(HexToDec(DecToHex(Whole(x))), Whole(x));
   }
   for (int i = 0; i < 100000; ++i) {

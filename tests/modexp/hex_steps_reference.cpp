@@ -8,14 +8,17 @@ namespace {
 constexpr std::string_view kDigitTable = "0123456789ABCDEF";
 constexpr std::string_view kGroupTable =
     "*0000*0001*0010*0011*0100*0101*0110*0111*1000*1001*1010*1011*1100*1101*1110*1111*";
-constexpr std::string_view kNibbleTable =
-    "0000000100100011010001010110011110001001101010111100110111101111";
+constexpr std::string_view kNibbleTable = "0000000100100011010001010110011110001001101010111100110111101111";
 
 }  // namespace
 
+// GCC 12 sees an overlapping copy in the inlined string concatenation and
+// insertion in it that cannot happen (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string DecToHexSteps(Decimal x) {
   Decimal v = x.Floor();
-  if (v.IsNegative()) throw RunError(ErrorNumber::InvalidArgument);
+  if (v.IsNegative()) throw RunError(ErrorNumber::kInvalidArgument);
   const Decimal two = 2;
   std::string bits;
   while (v != Decimal(0)) {
@@ -33,6 +36,7 @@ std::string DecToHexSteps(Decimal x) {
   }
   return result;
 }
+#pragma GCC diagnostic pop
 
 Decimal HexToDecSteps(std::string_view text) {
   if (text.size() >= 2 && text[0] == '&' && (text[1] == 'h' || text[1] == 'H')) text.remove_prefix(2);
@@ -42,7 +46,7 @@ Decimal HexToDecSteps(std::string_view text) {
     const auto d = static_cast<std::size_t>(LenientTextToDouble(std::string("&h") + c));
     bits += kNibbleTable.substr(4 * d, 4);
   }
-  const Decimal two_to_49 = Decimal::FromText("562949953421312");
+  const Decimal twoTo49 = Decimal::FromText("562949953421312");
   Decimal sum = 0;
   const int length = static_cast<int>(bits.size());
   for (int i = 0; i < length; ++i) {
@@ -50,7 +54,7 @@ Decimal HexToDecSteps(std::string_view text) {
     if (i < 50) {
       sum = sum + Decimal::FromDouble(Power(2, i) * bit);
     } else {
-      sum = sum + (two_to_49 * Decimal::FromDouble(bit)) * Decimal::FromDouble(Power(2, i - 49));
+      sum = sum + (twoTo49 * Decimal::FromDouble(bit)) * Decimal::FromDouble(Power(2, i - 49));
     }
   }
   return sum;

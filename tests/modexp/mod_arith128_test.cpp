@@ -15,13 +15,13 @@ using testing::GmpModPow;
 using testing::RandomBelow;
 using testing::RandomBits;
 
-constexpr UInt128 kTop = ~static_cast<UInt128>(0);  // 2^128 - 1
+constexpr UInt128 kTop = ~static_cast<UInt128>(0);          // 2^128 - 1
 constexpr UInt128 kLimit = static_cast<UInt128>(1) << 127;  // moduli stay below it
 
 // An odd modulus of exactly `bits` bits.
 UInt128 RandomOddModulus(std::mt19937_64& rng, int bits) {
-  const UInt128 top_bit = static_cast<UInt128>(1) << (bits - 1);
-  return RandomBits(rng, bits) | top_bit | 1;
+  const UInt128 topBit = static_cast<UInt128>(1) << (bits - 1);
+  return RandomBits(rng, bits) | topBit | 1;
 }
 
 TEST(InverseModPow2, InvertsOddNumbersModuloBothWordSizes) {
@@ -67,10 +67,10 @@ TEST(Montgomery128, PowersMatchGmpAtTheEdgesOfTheRange) {
       const UInt128 e = RandomBits(rng, 1 + static_cast<int>(rng() % 128));
       ASSERT_TRUE(ring.FromForm(ring.Power(ring.ToForm(a), e, pump)) == GmpModPow(a, e, n));
     }
-    const UInt128 minus_one = ring.ToForm(n - 1);
-    EXPECT_TRUE(minus_one == n - ring.One());
-    EXPECT_TRUE(ring.FromForm(ring.Multiply(minus_one, minus_one)) == 1);
-    EXPECT_TRUE(ring.Square(minus_one) == ring.One());
+    const UInt128 minusOne = ring.ToForm(n - 1);
+    EXPECT_TRUE(minusOne == n - ring.One());
+    EXPECT_TRUE(ring.FromForm(ring.Multiply(minusOne, minusOne)) == 1);
+    EXPECT_TRUE(ring.Square(minusOne) == ring.One());
   }
 }
 

@@ -4,19 +4,18 @@
 #include <string>
 #include <tuple>
 
-#include "counting_pump.h"
 #include "gmp_oracle.h"
 #include "modexp/byte_string.h"
 #include "modexp/mod_pow128.h"
 #include "random_u128.h"
+#include "support/counting_pump.h"
 
 namespace quorbel {
 namespace {
 
 using testing::CountingPump;
-using testing::GmpHex;
+using testing::GmpInteger;
 using testing::GmpModPow;
-using testing::GmpNumber;
 using testing::RandomBelow;
 using testing::RandomBits;
 
@@ -34,11 +33,11 @@ struct Triple {
 // A triple within the conditions, all below `bound`: a modulus of random width,
 // odd, even or with many factors 2, a base below it and an exponent of random width.
 Triple RandomTriple(std::mt19937_64& rng, UInt128 bound) {
-  int max_bits = 0;
-  while (max_bits < 128 && (static_cast<UInt128>(1) << max_bits) < bound) ++max_bits;
+  int maxBits = 0;
+  while (maxBits < 128 && (static_cast<UInt128>(1) << maxBits) < bound) ++maxBits;
   UInt128 modulus = 0;
   while (modulus < 2 || modulus >= bound) {
-    modulus = RandomBits(rng, 2 + static_cast<int>(rng() % (max_bits - 1)));
+    modulus = RandomBits(rng, 2 + static_cast<int>(rng() % (maxBits - 1)));
     switch (rng() % 4) {
       case 0: modulus |= 1; break;
       case 1: modulus &= ~static_cast<UInt128>(1); break;
@@ -46,25 +45,25 @@ Triple RandomTriple(std::mt19937_64& rng, UInt128 bound) {
       default: break;
     }
   }
-  const UInt128 exponent = RandomBits(rng, static_cast<int>(rng() % (max_bits + 1)) + 1) % bound;
+  const UInt128 exponent = RandomBits(rng, static_cast<int>(rng() % (maxBits + 1)) + 1) % bound;
   return {RandomBelow(rng, modulus), exponent, modulus};
 }
 
-std::string Hex(UInt128 x) { return GmpHex(GmpNumber(x)); }
+std::string Hex(UInt128 x) { return GmpInteger(x).Hex(); }
 
 TEST(ModPowHex, MatchesGmpOnRandomOperandsBelowTenToThe27) {
   std::mt19937_64 rng(2027);
   NoEventPump pump;
-  int odd_moduli = 0;
+  int oddModuli = 0;
   for (int i = 0; i < 100000; ++i) {
     const Triple t = RandomTriple(rng, kBound);
-    odd_moduli += static_cast<int>(t.modulus & 1);
+    oddModuli += static_cast<int>(t.modulus & 1);
     const std::string expected = Hex(GmpModPow(t.base, t.exponent, t.modulus));
     ASSERT_EQ(ModPowHex(Hex(t.base), Hex(t.exponent), Hex(t.modulus), pump), expected)
         << Hex(t.base) << "^" << Hex(t.exponent) << " mod " << Hex(t.modulus);
   }
-  EXPECT_GT(odd_moduli, 30000);
-  EXPECT_LT(odd_moduli, 70000);
+  EXPECT_GT(oddModuli, 30000);
+  EXPECT_LT(oddModuli, 70000);
 }
 
 TEST(ModPow128, MatchesGmpOverItsWholeRange) {
@@ -92,13 +91,13 @@ TEST(ModPowHex, AgreesWithTheByteStringSteps) {
 }
 
 TEST(ModPowHex, OperandsWiderThanTwoWordsTakeTheByteStringSteps) {
-  GmpNumber base, exponent, modulus, power;
-  mpz_set_str(base.get(), "123456789ABCDEF0123456789ABCDEF0123456789", 16);
-  mpz_set_str(exponent.get(), "10001", 16);
-  mpz_set_str(modulus.get(), "F123456789ABCDEF0123456789ABCDEF0123456789ABCDEF1", 16);
-  mpz_powm(power.get(), base.get(), exponent.get(), modulus.get());
+  GmpInteger base, exponent, modulus, power;
+  mpz_set_str(base.Get(), "123456789ABCDEF0123456789ABCDEF0123456789", 16);
+  mpz_set_str(exponent.Get(), "10001", 16);
+  mpz_set_str(modulus.Get(), "F123456789ABCDEF0123456789ABCDEF0123456789ABCDEF1", 16);
+  mpz_powm(power.Get(), base.Get(), exponent.Get(), modulus.Get());
   CountingPump pump;
-  EXPECT_EQ(ModPowHex(GmpHex(base), GmpHex(exponent), GmpHex(modulus), pump), GmpHex(power));
+  EXPECT_EQ(ModPowHex(base.Hex(), exponent.Hex(), modulus.Hex(), pump), power.Hex());
   EXPECT_EQ(pump.turns, 16);
 }
 
@@ -106,23 +105,23 @@ TEST(ModPowHex, OperandsWiderThanTwoWordsTakeTheByteStringSteps) {
 // larger ones the byte-string steps.
 TEST(ModPowHex, ExactOnBothSidesOfTheTwoWordLimit) {
   NoEventPump pump;
-  const std::string below_limit = "7" + std::string(31, 'F');
-  for (const std::string& modulus : {below_limit, "00" + below_limit, "8" + std::string(31, '0'),
-                                    std::string(32, 'F'), "1" + std::string(32, '0') + "1"}) {
-    GmpNumber base, exponent, m, power;
-    mpz_set_str(base.get(), "7EDCBA9876543210FEDCBA9876543210", 16);
-    mpz_set_str(exponent.get(), "123456789", 16);
-    mpz_set_str(m.get(), modulus.c_str(), 16);
-    mpz_powm(power.get(), base.get(), exponent.get(), m.get());
-    EXPECT_EQ(ModPowHex(GmpHex(base), GmpHex(exponent), modulus, pump), GmpHex(power)) << modulus;
+  const std::string belowLimit = "7" + std::string(31, 'F');
+  for (const std::string& modulus : {belowLimit, "00" + belowLimit, "8" + std::string(31, '0'), std::string(32, 'F'),
+                                     "1" + std::string(32, '0') + "1"}) {
+    GmpInteger base, exponent, m, power;
+    mpz_set_str(base.Get(), "7EDCBA9876543210FEDCBA9876543210", 16);
+    mpz_set_str(exponent.Get(), "123456789", 16);
+    mpz_set_str(m.Get(), modulus.c_str(), 16);
+    mpz_powm(power.Get(), base.Get(), exponent.Get(), m.Get());
+    EXPECT_EQ(ModPowHex(base.Hex(), exponent.Hex(), modulus, pump), power.Hex()) << modulus;
   }
 }
 
 // Outside the conditions the result is whatever the byte-string steps give.
 TEST(ModPowHex, OperandsOutsideTheConditionsFollowTheByteStringSteps) {
   NoEventPump pump;
-  for (const auto& [b, e, m] : {std::tuple{"A", "3", "7"}, std::tuple{"FF", "5", "3"},
-                                std::tuple{"5", "2", "1"}, std::tuple{"5", "2", ""}}) {
+  for (const auto& [b, e, m] :
+       {std::tuple{"A", "3", "7"}, std::tuple{"FF", "5", "3"}, std::tuple{"5", "2", "1"}, std::tuple{"5", "2", ""}}) {
     EXPECT_EQ(ModPowHex(b, e, m, pump), ModPowHexByBytes(b, e, m, pump)) << b << "^" << e << " mod " << m;
   }
 }
@@ -132,8 +131,7 @@ TEST(ModPowHex, TurnsThePumpOncePerSquaringOnEveryRoute) {
     const char* exponent;
     int turns;
   };
-  const Case cases[] = {{"", 0}, {"0", 0}, {"1", 0}, {"2", 1}, {"3", 1}, {"80", 7},
-                        {"1FFFFFFFFFFFFFFFFFFFFFE", 88}};
+  const Case cases[] = {{"", 0}, {"0", 0}, {"1", 0}, {"2", 1}, {"3", 1}, {"80", 7}, {"1FFFFFFFFFFFFFFFFFFFFFE", 88}};
   for (const char* modulus : {"1FFFFFFFFFFFFFFFFFFFFFF", "1FFFFFFFFFFFFFFFFFFFFFE", "FFFFFFFB", "FFFFFFFA"}) {
     for (const Case& c : cases) {
       CountingPump fast, bytes;

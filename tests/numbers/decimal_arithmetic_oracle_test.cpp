@@ -10,6 +10,7 @@
 #include "numbers/decimal_rounding.h"
 #include "numbers/run_error.h"
 #include "numbers/wide_uint.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -17,18 +18,9 @@ namespace {
 constexpr int kOperations = 100000;
 
 // The result of an operation: a Decimal, or the number of the error it raised.
-struct Outcome {
-  std::optional<Decimal> value;
-  int error = 0;
-};
+using Outcome = testing::Outcome<Decimal>;
 
-Outcome Attempt(const std::function<Decimal()>& operation) {
-  try {
-    return {operation(), 0};
-  } catch (const RunError& error) {
-    return {std::nullopt, error.Number()};
-  }
-}
+Outcome Attempt(const std::function<Decimal()>& operation) { return testing::OutcomeOf(operation); }
 
 std::string Describe(const Outcome& outcome) {
   return outcome.value ? oracle::Describe(*outcome.value) : "error " + std::to_string(outcome.error);
@@ -39,9 +31,9 @@ bool Same(const Outcome& a, const Outcome& b) {
   return a.value ? oracle::SameDecimal(*a.value, *b.value) : a.error == b.error;
 }
 
-Outcome RoundedOrOverflow(const mpq_class& exact, int max_scale) {
-  const std::optional<Decimal> rounded = oracle::Rounded(exact, max_scale);
-  return rounded ? Outcome{rounded, 0} : Outcome{std::nullopt, 6};
+Outcome RoundedOrOverflow(const mpq_class& exact, int maxScale) {
+  const std::optional<Decimal> rounded = oracle::Rounded(exact, maxScale);
+  return rounded ? Outcome{rounded, 0} : Outcome{std::nullopt, testing::kOverflow};
 }
 
 // Runs an operation on random operand pairs against what the oracle expects,
@@ -49,7 +41,7 @@ Outcome RoundedOrOverflow(const mpq_class& exact, int max_scale) {
 struct Tally {
   int mismatches = 0;
   int fitting = 0;
-  std::string first_mismatch;
+  std::string firstMismatch;
 };
 
 Tally Compare(std::uint64_t seed, const std::function<Outcome(const Decimal&, const Decimal&)>& actual,
@@ -63,28 +55,28 @@ Tally Compare(std::uint64_t seed, const std::function<Outcome(const Decimal&, co
     const Outcome want = expected(a, b);
     if (got.value) ++tally.fitting;
     if (!Same(got, want) && tally.mismatches++ == 0) {
-      tally.first_mismatch = oracle::Describe(a) + ", " + oracle::Describe(b) + ": got " + Describe(got) +
-                             ", want " + Describe(want);
+      tally.firstMismatch =
+          oracle::Describe(a) + ", " + oracle::Describe(b) + ": got " + Describe(got) + ", want " + Describe(want);
     }
   }
   return tally;
 }
 
 TEST(DecimalOracleTest, AdditionAndSubtractionRoundOnlyWhenTheDigitsDoNotFit) {
-  const auto natural_scale = [](const Decimal& a, const Decimal& b) { return std::max(a.Scale(), b.Scale()); };
+  const auto naturalScale = [](const Decimal& a, const Decimal& b) { return std::max(a.Scale(), b.Scale()); };
   const Tally sums = Compare(
       1, [](const Decimal& a, const Decimal& b) { return Attempt([&] { return a + b; }); },
-      [&](const Decimal& a, const Decimal& b) {
-        return RoundedOrOverflow(oracle::ToRational(a) + oracle::ToRational(b), natural_scale(a, b));
+      [naturalScale](const Decimal& a, const Decimal& b) {
+        return RoundedOrOverflow(oracle::ToRational(a) + oracle::ToRational(b), naturalScale(a, b));
       });
-  EXPECT_EQ(sums.mismatches, 0) << sums.first_mismatch;
+  EXPECT_EQ(sums.mismatches, 0) << sums.firstMismatch;
   EXPECT_GT(sums.fitting, kOperations / 2);
   const Tally differences = Compare(
       2, [](const Decimal& a, const Decimal& b) { return Attempt([&] { return a - b; }); },
-      [&](const Decimal& a, const Decimal& b) {
-        return RoundedOrOverflow(oracle::ToRational(a) - oracle::ToRational(b), natural_scale(a, b));
+      [naturalScale](const Decimal& a, const Decimal& b) {
+        return RoundedOrOverflow(oracle::ToRational(a) - oracle::ToRational(b), naturalScale(a, b));
       });
-  EXPECT_EQ(differences.mismatches, 0) << differences.first_mismatch;
+  EXPECT_EQ(differences.mismatches, 0) << differences.firstMismatch;
   EXPECT_GT(differences.fitting, kOperations / 2);
 }
 
@@ -94,7 +86,7 @@ TEST(DecimalOracleTest, MultiplicationRoundsHalfToEven) {
       [](const Decimal& a, const Decimal& b) {
         return RoundedOrOverflow(oracle::ToRational(a) * oracle::ToRational(b), a.Scale() + b.Scale());
       });
-  EXPECT_EQ(products.mismatches, 0) << products.first_mismatch;
+  EXPECT_EQ(products.mismatches, 0) << products.firstMismatch;
   EXPECT_GT(products.fitting, kOperations / 4);
 }
 
@@ -107,7 +99,7 @@ TEST(DecimalOracleTest, TwoWordProductsRoundAsTheFullProductDoes) {
       oracle::CountMismatches(8, kOperations / 4, [](oracle::RandomDecimals& random, int trial) -> std::string {
         std::mt19937_64& engine = random.Engine();
         const auto coefficient = [&](int bits) {
-          const Decimal::Coefficient wide = (Decimal::Coefficient{engine()} << 64) | engine();
+          const UInt128 wide = (UInt128{engine()} << 64) | engine();
           return bits == 0 ? 0 : wide >> (128 - bits);
         };
         Decimal a, b;
@@ -115,10 +107,10 @@ TEST(DecimalOracleTest, TwoWordProductsRoundAsTheFullProductDoes) {
           a = Decimal::FromParts(coefficient(1 + static_cast<int>(engine() % 90)) % wide::Pow10(27), 0, false);
           b = Decimal::FromSingle(static_cast<float>(engine() >> 40) * 0x1p-24f);
         } else {
-          const int a_bits = static_cast<int>(engine() % 97);
-          const int b_bits = std::min(96, static_cast<int>(engine() % (129 - a_bits)));
-          a = Decimal::FromParts(coefficient(a_bits), static_cast<int>(engine() % 29), engine() % 2 == 0);
-          b = Decimal::FromParts(coefficient(b_bits), static_cast<int>(engine() % 29), engine() % 2 == 0);
+          const int aBits = static_cast<int>(engine() % 97);
+          const int bBits = std::min(96, static_cast<int>(engine() % (129 - aBits)));
+          a = Decimal::FromParts(coefficient(aBits), static_cast<int>(engine() % 29), engine() % 2 == 0);
+          b = Decimal::FromParts(coefficient(bBits), static_cast<int>(engine() % 29), engine() % 2 == 0);
         }
         const Outcome got = Attempt([&] { return a * b; });
         const Outcome general = Attempt([&] {
@@ -137,12 +129,12 @@ TEST(DecimalOracleTest, DivisionRoundsToTheCoefficientsPrecision) {
   const Tally quotients = Compare(
       4, [](const Decimal& a, const Decimal& b) { return Attempt([&] { return a / b; }); },
       [](const Decimal& a, const Decimal& b) -> Outcome {
-        if (b.IsZero()) return {std::nullopt, 11};
+        if (b.IsZero()) return {std::nullopt, testing::kDivisionByZero};
         const Outcome rounded = RoundedOrOverflow(oracle::ToRational(a) / oracle::ToRational(b), Decimal::kMaxScale);
         if (!rounded.value) return rounded;
         return {oracle::WithoutTrailingZeros(*rounded.value), 0};
       });
-  EXPECT_EQ(quotients.mismatches, 0) << quotients.first_mismatch;
+  EXPECT_EQ(quotients.mismatches, 0) << quotients.firstMismatch;
   EXPECT_GT(quotients.fitting, kOperations / 2);
 }
 
@@ -158,9 +150,10 @@ TEST(DecimalOracleTest, WholeQuotientsKeepTheirFloorAndFraction) {
         if (oracle::ToRational(p) >= bound || oracle::ToRational(divisor) >= bound) return "";
         const Decimal quotient = p / divisor;
         const mpz_class dividend = oracle::ToMpz(p.RawCoefficient());
-        const mpz_class whole_divisor = oracle::ToMpz(divisor.RawCoefficient());
-        const bool divides = mpz_divisible_p(dividend.get_mpz_t(), whole_divisor.get_mpz_t()) != 0;
-        if (oracle::ToRational(quotient.Floor()) == mpq_class(dividend / whole_divisor) && quotient.IsWhole() == divides) {
+        const mpz_class wholeDivisor = oracle::ToMpz(divisor.RawCoefficient());
+        const bool divides = mpz_divisible_p(dividend.get_mpz_t(), wholeDivisor.get_mpz_t()) != 0;
+        if (oracle::ToRational(quotient.Floor()) == mpq_class(dividend / wholeDivisor) &&
+            quotient.IsWhole() == divides) {
           return "";
         }
         return oracle::Describe(p) + " / " + oracle::Describe(divisor) + " = " + oracle::Describe(quotient);
@@ -188,7 +181,7 @@ TEST(DecimalOracleTest, ComparisonsAreExact) {
         const Decimal a = random.Next();
         Decimal b = random.Next();
         // Half the pairs are the same value at another scale, or a neighbour of it.
-        if (trial % 2 == 0 && a.Scale() < Decimal::kMaxScale && a.RawCoefficient() < (Decimal::Coefficient{1} << 92)) {
+        if (trial % 2 == 0 && a.Scale() < Decimal::kMaxScale && a.RawCoefficient() < (UInt128{1} << 92)) {
           const int step = static_cast<int>(random.Engine()() % 3) - 1;
           const Decimal rescaled = Decimal::FromParts(a.RawCoefficient() * 10, a.Scale() + 1, a.IsNegative());
           b = rescaled + Decimal::FromParts(1, Decimal::kMaxScale, false) * step;
@@ -201,11 +194,11 @@ TEST(DecimalOracleTest, ComparisonsAreExact) {
 }
 
 TEST(DecimalOracleTest, OverflowBoundariesAreExact) {
-  const Decimal max = Decimal::FromParts((Decimal::Coefficient{1} << 96) - 1, 0, false);
+  const Decimal max = Decimal::FromParts((UInt128{1} << 96) - 1, 0, false);
   const Decimal half = Decimal::FromText("0.5");
   const Decimal tiny = Decimal::FromParts(1, 28, false);
   EXPECT_TRUE(oracle::SameDecimal(max + tiny, max));
-  EXPECT_THROW(max + half, RunError);                       // rounds to even, up to 2^96
+  EXPECT_THROW(max + half, RunError);                         // rounds to even, up to 2^96
   EXPECT_TRUE(oracle::SameDecimal(max - 1 + half, max - 1));  // ties to the even neighbour
   EXPECT_THROW(max + 1, RunError);
   EXPECT_THROW(-max - 1, RunError);

@@ -6,6 +6,7 @@
 
 #include "numbers/decimal.h"
 #include "numbers/run_error.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -14,27 +15,22 @@ const std::string kMaxText = "79228162514264337593543950335";  // 2^96 - 1
 
 Decimal D(const std::string& text) { return Decimal::FromText(text); }
 
-// The error a computation raises, or 0 when it raises none.
-template <typename Computation>
-int ErrorOf(Computation&& computation) {
-  try {
-    computation();
-  } catch (const RunError& error) {
-    return error.Number();
-  }
-  return 0;
-}
+using testing::kDivisionByZero;
+using testing::kInvalidArgument;
+using testing::kOverflow;
+using testing::kTypeMismatch;
+using testing::RaisedErrorNumber;
 
 TEST(RunErrorTest, CarriesNumberAndStandardDescription) {
   const struct {
     ErrorNumber number;
     const char* description;
   } cases[] = {
-      {ErrorNumber::InvalidArgument, "Invalid procedure call or argument"},
-      {ErrorNumber::Overflow, "Overflow"},
-      {ErrorNumber::SubscriptOutOfRange, "Subscript out of range"},
-      {ErrorNumber::DivisionByZero, "Division by zero"},
-      {ErrorNumber::TypeMismatch, "Type mismatch"},
+      {ErrorNumber::kInvalidArgument, "Invalid procedure call or argument"},
+      {ErrorNumber::kOverflow, "Overflow"},
+      {ErrorNumber::kSubscriptOutOfRange, "Subscript out of range"},
+      {ErrorNumber::kDivisionByZero, "Division by zero"},
+      {ErrorNumber::kTypeMismatch, "Type mismatch"},
   };
   for (const auto& c : cases) {
     const RunError error(c.number);
@@ -70,10 +66,10 @@ TEST(DecimalTest, IntegersConvertExactly) {
 }
 
 TEST(DecimalTest, FromPartsChecksRange) {
-  EXPECT_EQ(Decimal::FromParts((Decimal::Coefficient{1} << 96) - 1, 0, false).ToText(), kMaxText);
+  EXPECT_EQ(Decimal::FromParts((UInt128{1} << 96) - 1, 0, false).ToText(), kMaxText);
   EXPECT_EQ(Decimal::FromParts(15, 1, true).ToText(), "-1.5");
-  EXPECT_EQ(ErrorOf([] { Decimal::FromParts(Decimal::Coefficient{1} << 96, 0, false); }), 6);
-  EXPECT_EQ(ErrorOf([] { Decimal::FromParts(1, 29, false); }), 6);
+  EXPECT_EQ(RaisedErrorNumber([] { Decimal::FromParts(UInt128{1} << 96, 0, false); }), kOverflow);
+  EXPECT_EQ(RaisedErrorNumber([] { Decimal::FromParts(1, 29, false); }), kOverflow);
 }
 
 TEST(DecimalTest, TextReadsStrictly) {
@@ -99,24 +95,24 @@ TEST(DecimalTest, TextReadsStrictly) {
       {"1.00000000000000000000000000015", "1.0000000000000000000000000002", 0},
       {"79228162514264337593543950335", kMaxText.c_str(), 0},
       {"79228162514264337593543950335.4", kMaxText.c_str(), 0},
-      {"79228162514264337593543950335.5", nullptr, 6},
-      {"79228162514264337593543950336", nullptr, 6},
-      {"1e29", nullptr, 6},
-      {"1e999", nullptr, 6},
-      {"", nullptr, 13},
-      {"   ", nullptr, 13},
-      {"abc", nullptr, 13},
-      {"--5", nullptr, 13},
-      {"1,000", nullptr, 13},
-      {"1e", nullptr, 13},
-      {".", nullptr, 13},
-      {"&hFF", nullptr, 13},
-      {"1 2", nullptr, 13},
+      {"79228162514264337593543950335.5", nullptr, kOverflow},
+      {"79228162514264337593543950336", nullptr, kOverflow},
+      {"1e29", nullptr, kOverflow},
+      {"1e999", nullptr, kOverflow},
+      {"", nullptr, kTypeMismatch},
+      {"   ", nullptr, kTypeMismatch},
+      {"abc", nullptr, kTypeMismatch},
+      {"--5", nullptr, kTypeMismatch},
+      {"1,000", nullptr, kTypeMismatch},
+      {"1e", nullptr, kTypeMismatch},
+      {".", nullptr, kTypeMismatch},
+      {"&hFF", nullptr, kTypeMismatch},
+      {"1 2", nullptr, kTypeMismatch},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     if (c.error != 0) {
-      EXPECT_EQ(ErrorOf([&] { D(c.text); }), c.error);
+      EXPECT_EQ(RaisedErrorNumber([&] { D(c.text); }), c.error);
     } else {
       EXPECT_EQ(D(c.text).ToText(), c.value);
     }
@@ -151,7 +147,7 @@ TEST(DecimalTest, DoublesRoundToFifteenDigits) {
   EXPECT_EQ(Decimal::FromSingle(16777216.0f).ToText(), "16777220");
   for (const double bad : {7.92281625142644e28, -1e30, std::numeric_limits<double>::infinity(),
                            std::numeric_limits<double>::quiet_NaN()}) {
-    EXPECT_EQ(ErrorOf([&] { Decimal::FromDouble(bad); }), 6) << bad;
+    EXPECT_EQ(RaisedErrorNumber([&] { Decimal::FromDouble(bad); }), kOverflow) << bad;
   }
 }
 
@@ -195,13 +191,13 @@ TEST(DecimalArithmeticTest, ExactResultsAndRounding) {
       }
     };
     if (c.result == nullptr) {
-      EXPECT_EQ(ErrorOf(compute), 6);
+      EXPECT_EQ(RaisedErrorNumber(compute), kOverflow);
     } else {
       EXPECT_EQ(compute().ToText(), c.result);
     }
   }
-  EXPECT_EQ(ErrorOf([] { Decimal(1) / Decimal(0); }), 11);
-  EXPECT_EQ(ErrorOf([] { Decimal(0) / Decimal(); }), 11);
+  EXPECT_EQ(RaisedErrorNumber([] { Decimal(1) / Decimal(0); }), kDivisionByZero);
+  EXPECT_EQ(RaisedErrorNumber([] { Decimal(0) / Decimal(); }), kDivisionByZero);
 }
 
 TEST(DecimalTest, FloorGoesTowardMinusInfinity) {
@@ -237,22 +233,23 @@ TEST(DecimalTest, ConvertsToDoubleAndInt32) {
   const struct {
     const char* value;
     std::int32_t rounded;
-  } cases[] = {{"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"2.51", 3}, {"2147483647.4", 2147483647}, {"-2147483648.5", -2147483648}};
+  } cases[] = {
+      {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"2.51", 3}, {"2147483647.4", 2147483647}, {"-2147483648.5", -2147483648}};
   for (const auto& c : cases) EXPECT_EQ(D(c.value).ToInt32(), c.rounded) << c.value;
-  EXPECT_EQ(ErrorOf([] { D("2147483647.5").ToInt32(); }), 6);
-  EXPECT_EQ(ErrorOf([] { D("-2147483648.51").ToInt32(); }), 6);
+  EXPECT_EQ(RaisedErrorNumber([] { D("2147483647.5").ToInt32(); }), kOverflow);
+  EXPECT_EQ(RaisedErrorNumber([] { D("-2147483648.51").ToInt32(); }), kOverflow);
   EXPECT_EQ(DoubleToInt32(2.5), 2);
   EXPECT_EQ(DoubleToInt32(-3.5), -4);
-  EXPECT_EQ(ErrorOf([] { DoubleToInt32(2147483647.5); }), 6);
-  EXPECT_EQ(ErrorOf([] { DoubleToInt32(std::nan("")); }), 6);
+  EXPECT_EQ(RaisedErrorNumber([] { DoubleToInt32(2147483647.5); }), kOverflow);
+  EXPECT_EQ(RaisedErrorNumber([] { DoubleToInt32(std::nan("")); }), kOverflow);
 }
 
 TEST(PowerTest, NegativeBaseNeedsWholeExponent) {
   EXPECT_EQ(Power(9, 0.5), 3);
   EXPECT_EQ(Power(-2, 3), -8);
-  EXPECT_EQ(ErrorOf([] { Power(-91, 0.5); }), 5);
-  EXPECT_EQ(ErrorOf([] { Power(10, 400); }), 6);
-  EXPECT_EQ(ErrorOf([] { Power(0, -1); }), 6);
+  EXPECT_EQ(RaisedErrorNumber([] { Power(-91, 0.5); }), kInvalidArgument);
+  EXPECT_EQ(RaisedErrorNumber([] { Power(10, 400); }), kOverflow);
+  EXPECT_EQ(RaisedErrorNumber([] { Power(0, -1); }), kOverflow);
 }
 
 TEST(NumericTextTest, StrictLenientAndTest) {
@@ -261,10 +258,10 @@ TEST(NumericTextTest, StrictLenientAndTest) {
     bool numeric;
     double lenient;
   } cases[] = {
-      {"12", true, 12},       {" 1.5e2 ", true, 150}, {"&hFF", true, 255},  {"&Hff", true, 255},
-      {"-.5", true, -0.5},    {"12abc", false, 12},   {"abc", false, 0},    {"", false, 0},
-      {"1,000", false, 1},    {"--5", false, 0},      {"&h", false, 0},     {"&hG", false, 0},
-      {"1e", false, 1},       {"  7 8", false, 7},    {"\xC2\xBD", false, 0}, {"1e-999", true, 0},
+      {"12", true, 12},    {" 1.5e2 ", true, 150}, {"&hFF", true, 255},    {"&Hff", true, 255},
+      {"-.5", true, -0.5}, {"12abc", false, 12},   {"abc", false, 0},      {"", false, 0},
+      {"1,000", false, 1}, {"--5", false, 0},      {"&h", false, 0},       {"&hG", false, 0},
+      {"1e", false, 1},    {"  7 8", false, 7},    {"\xC2\xBD", false, 0}, {"1e-999", true, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -273,11 +270,11 @@ TEST(NumericTextTest, StrictLenientAndTest) {
     if (c.numeric) {
       EXPECT_EQ(TextToDouble(c.text), c.lenient);
     } else {
-      EXPECT_EQ(ErrorOf([&] { TextToDouble(c.text); }), 13);
+      EXPECT_EQ(RaisedErrorNumber([&] { TextToDouble(c.text); }), kTypeMismatch);
     }
   }
   EXPECT_FALSE(IsNumericText("1e999"));
-  EXPECT_EQ(ErrorOf([] { TextToDouble("1e999"); }), 6);
+  EXPECT_EQ(RaisedErrorNumber([] { TextToDouble("1e999"); }), kOverflow);
   EXPECT_EQ(LenientTextToDouble("&hFFFFFFFFFFFFFFFFFFFFFFFFFF"), 0x1p104 - 0x1p0 * 1);
 }
 

@@ -8,6 +8,7 @@
 #include "gmp_oracle.h"
 #include "numbers/decimal.h"
 #include "numbers/run_error.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -21,8 +22,7 @@ double RandomDouble(oracle::RandomDecimals& random) {
   std::mt19937_64& engine = random.Engine();
   const double sign = engine() % 2 == 0 ? 1.0 : -1.0;
   switch (engine() % 4) {
-    case 0:
-      return sign * static_cast<double>(engine() >> (11 + engine() % 53));
+    case 0: return sign * static_cast<double>(engine() >> (11 + engine() % 53));
     case 1: {
       const auto mantissa = static_cast<double>(engine() >> 11);
       return sign * std::ldexp(mantissa, static_cast<int>(engine() % 200) - 153);
@@ -31,8 +31,7 @@ double RandomDouble(oracle::RandomDecimals& random) {
       const double near = random.Next().ToDouble();
       return std::nextafter(near, engine() % 2 == 0 ? INFINITY : -INFINITY);
     }
-    default:
-      return random.Next().ToDouble();
+    default: return random.Next().ToDouble();
   }
 }
 
@@ -63,9 +62,7 @@ std::string DoubleText(double value) {
   return text;
 }
 
-std::string Describe(const std::optional<Decimal>& value) {
-  return value ? oracle::Describe(*value) : "overflow";
-}
+std::string Describe(const std::optional<Decimal>& value) { return value ? oracle::Describe(*value) : "overflow"; }
 
 // How convert(value) differs from the value rounded to `digits` digits (or
 // from its overflow error); empty when it does not.
@@ -75,7 +72,7 @@ std::string ConversionMismatch(double value, int digits, Decimal (*convert)(doub
   try {
     actual = convert(value);
   } catch (const RunError& error) {
-    if (error.Number() != 6) return DoubleText(value) + ": error " + std::to_string(error.Number());
+    if (error.Number() != testing::kOverflow) return DoubleText(value) + ": error " + std::to_string(error.Number());
   }
   if (actual.has_value() == expected.has_value() && (!actual || oracle::SameDecimal(*actual, *expected))) {
     return "";
@@ -101,7 +98,8 @@ TEST(DecimalConversionOracleTest, FromSingleRoundsToSevenDigits) {
         float value = static_cast<float>(bits >> 8) * 0x1p-24f;
         if (trial % 2 == 0) std::memcpy(&value, &bits, sizeof value);
         if (!std::isfinite(value)) return "";
-        return ConversionMismatch(value, 7, [](double single) { return Decimal::FromSingle(static_cast<float>(single)); });
+        return ConversionMismatch(value, 7,
+                                  [](double single) { return Decimal::FromSingle(static_cast<float>(single)); });
       });
   EXPECT_EQ(mismatches.count, 0) << mismatches.first;
 }
@@ -126,7 +124,7 @@ TEST(DecimalConversionOracleTest, ComparisonWithDoubleIsExact) {
         return oracle::Describe(a) + " against " + DoubleText(b);
       });
   EXPECT_EQ(mismatches.count, 0) << mismatches.first;
-  EXPECT_LT(Decimal::FromParts((Decimal::Coefficient{1} << 96) - 1, 0, false), 1e300);
+  EXPECT_LT(Decimal::FromParts((UInt128{1} << 96) - 1, 0, false), 1e300);
   EXPECT_GT(Decimal(0), -1e300);
 }
 
@@ -144,7 +142,8 @@ TEST(DecimalConversionOracleTest, ToInt32RoundsHalfToEven) {
         try {
           actual = value.ToInt32();
         } catch (const RunError& error) {
-          if (error.Number() != 6) return oracle::Describe(value) + ": error " + std::to_string(error.Number());
+          if (error.Number() != testing::kOverflow)
+            return oracle::Describe(value) + ": error " + std::to_string(error.Number());
         }
         if (actual.has_value() == fits && (!actual || mpq_class(*actual) == expected)) return "";
         return oracle::Describe(value) + " gives " + (actual ? std::to_string(*actual) : "overflow");
@@ -201,9 +200,9 @@ NumberText RandomNumberText(std::mt19937_64& engine) {
   if (!fraction.empty() || engine() % 2 == 0) text.append(".").append(fraction);
   if (exponent != 0 || engine() % 8 == 0) text.append(engine() % 2 == 0 ? "e" : "E").append(std::to_string(exponent));
   text.append(engine() % 3, ' ');
-  std::string all_digits = "0";
-  all_digits.append(whole).append(fraction);
-  mpq_class exact(mpz_class(all_digits, 10));
+  std::string allDigits = "0";
+  allDigits.append(whole).append(fraction);
+  mpq_class exact(mpz_class(allDigits, 10));
   exact *= oracle::Pow10(exponent - static_cast<int>(fraction.size()));
   if (sign == "-") exact = -exact;
   const int scale = static_cast<int>(fraction.size()) - exponent;
@@ -219,14 +218,14 @@ TEST(DecimalConversionOracleTest, TextReadsAsTheRoundedExactValue) {
         try {
           actual = Decimal::FromText(number.text);
         } catch (const RunError& error) {
-          if (error.Number() != 6) return number.text + ": error " + std::to_string(error.Number());
+          if (error.Number() != testing::kOverflow) return number.text + ": error " + std::to_string(error.Number());
         }
-        const bool same_decimal =
+        const bool sameDecimal =
             actual.has_value() == expected.has_value() && (!actual || oracle::SameDecimal(*actual, *expected));
-        const bool same_double = IsNumericText(number.text) &&
-                                 oracle::IsNearestDouble(TextToDouble(number.text), number.exact) &&
-                                 LenientTextToDouble(number.text) == TextToDouble(number.text);
-        if (same_decimal && same_double) return "";
+        const bool sameDouble = IsNumericText(number.text) &&
+                                oracle::IsNearestDouble(TextToDouble(number.text), number.exact) &&
+                                LenientTextToDouble(number.text) == TextToDouble(number.text);
+        if (sameDecimal && sameDouble) return "";
         return "\"" + number.text + "\": got " + Describe(actual) + ", want " + Describe(expected);
       });
   EXPECT_EQ(mismatches.count, 0) << mismatches.first;

@@ -7,6 +7,7 @@
 #include "gmp_oracle.h"
 #include "numbers/divisibility.h"
 #include "numbers/run_error.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -23,12 +24,14 @@ std::pair<Decimal, Decimal> RandomPair(oracle::RandomDecimals& random, int i) {
   switch (i % 6) {
     case 0: {
       const Decimal candidate = Decimal::FromParts(10'000'000'000'000 + engine() % 90'000'000'000'000, 0, false);
-      const Decimal n = Decimal::FromParts(oracle::RandomDecimals(engine()).NextCoefficient() % kTenPow28.RawCoefficient(), 0, false);
+      const Decimal n =
+          Decimal::FromParts(oracle::RandomDecimals(engine()).NextCoefficient() % kTenPow28.RawCoefficient(), 0, false);
       return {candidate, (n - candidate).Abs()};
     }
     case 1: {
       const Decimal factor = Decimal::FromParts(1 + engine() % 1'000'000'007, 0, false);
-      return {factor * static_cast<long long>(engine() % 1'000'000'000'000), factor * static_cast<long long>(engine() % 100'000)};
+      return {factor * static_cast<long long>(engine() % 1'000'000'000'000),
+              factor * static_cast<long long>(engine() % 100'000)};
     }
     case 2: {
       const Decimal value = random.Next();
@@ -36,8 +39,7 @@ std::pair<Decimal, Decimal> RandomPair(oracle::RandomDecimals& random, int i) {
     }
     case 3:
       return {kTenPow28 - static_cast<long long>(engine() % 3), Decimal::FromParts(1 + engine() % 1000, 0, false)};
-    default:
-      return {random.Next(), random.Next()};
+    default: return {random.Next(), random.Next()};
   }
 }
 
@@ -45,21 +47,7 @@ std::string Describe(const std::pair<Decimal, Decimal>& pair) {
   return oracle::Describe(pair.first) + ", " + oracle::Describe(pair.second);
 }
 
-// What a computation gives: its value, or the number of the error it raised.
-template <typename Value>
-struct Outcome {
-  std::optional<Value> value;
-  int error = 0;
-};
-
-template <typename Computation>
-auto OutcomeOf(const Computation& computation) -> Outcome<decltype(computation())> {
-  try {
-    return {computation(), 0};
-  } catch (const RunError& error) {
-    return {std::nullopt, error.Number()};
-  }
-}
+using testing::OutcomeOf;
 
 bool IsSmallWholeNonNegative(const Decimal& value) {
   return value.Scale() == 0 && !value.IsNegative() && value < kTenPow28;
@@ -68,34 +56,34 @@ bool IsSmallWholeNonNegative(const Decimal& value) {
 TEST(GcdDifferentialTest, FastPathMatchesTheStepsAndGmp) {
   oracle::RandomDecimals random(21);
   int mismatches = 0;
-  int gmp_checked = 0;
+  int gmpChecked = 0;
   std::string first;
   for (int i = 0; i < kPairs; ++i) {
     const auto pair = RandomPair(random, i);
-    const auto fast_outcome = OutcomeOf([&] { return Gcd(pair.first, pair.second); });
-    const auto steps_outcome = OutcomeOf([&] { return GcdBySteps(pair.first, pair.second); });
-    if (fast_outcome.error != 0 || steps_outcome.error != 0) {
+    const auto fastOutcome = OutcomeOf([&] { return Gcd(pair.first, pair.second); });
+    const auto stepsOutcome = OutcomeOf([&] { return GcdBySteps(pair.first, pair.second); });
+    if (fastOutcome.error != 0 || stepsOutcome.error != 0) {
       // Only the steps can fail: a quotient of a scaled operand beyond the range.
-      if (fast_outcome.error != steps_outcome.error && mismatches++ == 0) first = Describe(pair);
+      if (fastOutcome.error != stepsOutcome.error && mismatches++ == 0) first = Describe(pair);
       continue;
     }
-    const Decimal& fast = *fast_outcome.value;
-    const Decimal& steps = *steps_outcome.value;
+    const Decimal& fast = *fastOutcome.value;
+    const Decimal& steps = *stepsOutcome.value;
     bool same = oracle::SameDecimal(fast, steps);
     if (IsSmallWholeNonNegative(pair.first) && IsSmallWholeNonNegative(pair.second)) {
       mpz_class expected;
       mpz_gcd(expected.get_mpz_t(), oracle::ToMpz(pair.first.RawCoefficient()).get_mpz_t(),
               oracle::ToMpz(pair.second.RawCoefficient()).get_mpz_t());
-      const bool either_zero = pair.first.IsZero() || pair.second.IsZero();
-      same = same && (either_zero ? fast.IsEmpty() : oracle::ToRational(fast) == mpq_class(expected));
-      ++gmp_checked;
+      const bool eitherZero = pair.first.IsZero() || pair.second.IsZero();
+      same = same && (eitherZero ? fast.IsEmpty() : oracle::ToRational(fast) == mpq_class(expected));
+      ++gmpChecked;
     }
     if (!same && mismatches++ == 0) {
       first = Describe(pair) + ": " + oracle::Describe(fast) + " against " + oracle::Describe(steps);
     }
   }
   EXPECT_EQ(mismatches, 0) << first;
-  EXPECT_GT(gmp_checked, kPairs / 3);
+  EXPECT_GT(gmpChecked, kPairs / 3);
 }
 
 TEST(IsDivisibleDifferentialTest, SameAnswerAsTheQuotientFraction) {
@@ -108,9 +96,10 @@ TEST(IsDivisibleDifferentialTest, SameAnswerAsTheQuotientFraction) {
     const auto fast = OutcomeOf([&] { return IsDivisible(pair.first, pair.second); });
     const auto fraction = OutcomeOf([&] { return QuotientFraction(pair.first, pair.second) == 0; });
     bool same = fast.value == fraction.value && fast.error == fraction.error;
-    if (IsSmallWholeNonNegative(pair.first.Abs()) && IsSmallWholeNonNegative(pair.second.Abs()) && !pair.second.IsZero()) {
+    if (IsSmallWholeNonNegative(pair.first.Abs()) && IsSmallWholeNonNegative(pair.second.Abs()) &&
+        !pair.second.IsZero()) {
       same = same && *fast.value == (mpz_divisible_p(oracle::ToMpz(pair.first.RawCoefficient()).get_mpz_t(),
-                                               oracle::ToMpz(pair.second.RawCoefficient()).get_mpz_t()) != 0);
+                                                     oracle::ToMpz(pair.second.RawCoefficient()).get_mpz_t()) != 0);
     }
     if (fast.value.value_or(false)) ++divisible;
     if (!same && mismatches++ == 0) first = Describe(pair);

@@ -7,12 +7,10 @@
 namespace quorbel::oracle {
 namespace {
 
-using u128 = unsigned __int128;
+const UInt128 kLimit = UInt128{1} << 96;
 
-const u128 kLimit = u128{1} << 96;
-
-u128 Pow10U128(int n) {
-  u128 power = 1;
+UInt128 Pow10U128(int n) {
+  UInt128 power = 1;
   for (int i = 0; i < n; ++i) power *= 10;
   return power;
 }
@@ -21,20 +19,20 @@ mpz_class RoundHalfToEven(const mpq_class& value) {
   mpz_class whole;
   mpz_fdiv_q(whole.get_mpz_t(), value.get_num_mpz_t(), value.get_den_mpz_t());
   const mpq_class rest = value - mpq_class(whole);
-  const int against_half = cmp(rest, mpq_class(1, 2));
-  if (against_half > 0 || (against_half == 0 && mpz_odd_p(whole.get_mpz_t()))) ++whole;
+  const int againstHalf = cmp(rest, mpq_class(1, 2));
+  if (againstHalf > 0 || (againstHalf == 0 && mpz_odd_p(whole.get_mpz_t()))) ++whole;
   return whole;
 }
 
-u128 ToU128(const mpz_class& value) {
-  u128 result = 0;
+UInt128 ToU128(const mpz_class& value) {
+  UInt128 result = 0;
   mpz_export(&result, nullptr, -1, sizeof result, 0, 0, value.get_mpz_t());
   return result;
 }
 
 }  // namespace
 
-mpz_class ToMpz(u128 value) {
+mpz_class ToMpz(UInt128 value) {
   mpz_class result;
   mpz_import(result.get_mpz_t(), 1, -1, sizeof value, 0, 0, &value);
   return result;
@@ -58,14 +56,14 @@ mpq_class ToRational(double value) {
   return result;
 }
 
-std::optional<Decimal> Rounded(const mpq_class& exact, int max_scale) {
+std::optional<Decimal> Rounded(const mpq_class& exact, int maxScale) {
   const bool negative = sgn(exact) < 0;
   const mpq_class magnitude = abs(exact);
   // With d digits before the point, scale 30 - d and above cannot fit.
   mpz_class whole;
   mpz_fdiv_q(whole.get_mpz_t(), magnitude.get_num_mpz_t(), magnitude.get_den_mpz_t());
-  const int whole_digits = whole == 0 ? 0 : static_cast<int>(whole.get_str().size());
-  for (int scale = std::min({max_scale, Decimal::kMaxScale, 30 - whole_digits}); scale >= 0; --scale) {
+  const int wholeDigits = whole == 0 ? 0 : static_cast<int>(whole.get_str().size());
+  for (int scale = std::min({maxScale, Decimal::kMaxScale, 30 - wholeDigits}); scale >= 0; --scale) {
     const mpz_class coefficient = RoundHalfToEven(magnitude * Pow10(scale));
     if (coefficient < ToMpz(kLimit)) return Decimal::FromParts(ToU128(coefficient), scale, negative);
   }
@@ -73,7 +71,7 @@ std::optional<Decimal> Rounded(const mpq_class& exact, int max_scale) {
 }
 
 Decimal WithoutTrailingZeros(const Decimal& value) {
-  u128 coefficient = value.RawCoefficient();
+  UInt128 coefficient = value.RawCoefficient();
   int scale = value.Scale();
   while (scale > 0 && coefficient % 10 == 0) {
     coefficient /= 10;
@@ -108,29 +106,24 @@ bool IsNearestDouble(double candidate, const mpq_class& exact) {
   return true;
 }
 
-u128 RandomDecimals::NextCoefficient() {
-  const auto bits = [this] { return u128{engine_()}; };
+UInt128 RandomDecimals::NextCoefficient() {
+  const auto bits = [this] { return UInt128{engine_()}; };
   switch (engine_() % 6) {
-    case 0:
-      return engine_() % 1000;
-    case 1:
-      return Pow10U128(14) + bits() % (Pow10U128(15) - Pow10U128(14));
-    case 2:
-      return Pow10U128(26) + ((bits() << 64) | bits()) % (Pow10U128(27) - Pow10U128(26));
-    case 3:
-      return kLimit - 1 - engine_() % 1000;
-    case 4:
-      return ((bits() << 64) | bits()) % kLimit;
+    case 0: return engine_() % 1000;
+    case 1: return Pow10U128(14) + bits() % (Pow10U128(15) - Pow10U128(14));
+    case 2: return Pow10U128(26) + ((bits() << 64) | bits()) % (Pow10U128(27) - Pow10U128(26));
+    case 3: return kLimit - 1 - engine_() % 1000;
+    case 4: return ((bits() << 64) | bits()) % kLimit;
     default: {
       const int digits = 1 + static_cast<int>(engine_() % 29);
-      const u128 value = ((bits() << 64) | bits()) % Pow10U128(digits);
+      const UInt128 value = ((bits() << 64) | bits()) % Pow10U128(digits);
       return value % kLimit;
     }
   }
 }
 
 Decimal RandomDecimals::Next() {
-  const unsigned kind = engine_() % 100;
+  const auto kind = static_cast<unsigned>(engine_() % 100);
   if (kind == 0) return Decimal();
   if (kind < 3) return Decimal(0);
   const int scale = engine_() % 2 == 0 ? 0 : static_cast<int>(engine_() % 29);

@@ -15,7 +15,7 @@
 // arithmetic must apply, and random operands across the whole range.
 namespace quorbel::oracle {
 
-mpz_class ToMpz(unsigned __int128 value);
+mpz_class ToMpz(UInt128 value);
 // The exact value of a Decimal; the empty value is 0.
 mpq_class ToRational(const Decimal& value);
 mpq_class ToRational(double value);
@@ -24,7 +24,7 @@ mpq_class Pow10(int n);  // 10^n, also for negative n
 // The Decimal an exact value must become: rounded half to even at the largest
 // scale no greater than max_scale and 28 whose coefficient fits 96 bits;
 // std::nullopt when even scale 0 does not fit (overflow).
-std::optional<Decimal> Rounded(const mpq_class& exact, int max_scale);
+std::optional<Decimal> Rounded(const mpq_class& exact, int maxScale);
 // The same value at the smallest scale that holds it.
 Decimal WithoutTrailingZeros(const Decimal& value);
 
@@ -43,7 +43,7 @@ class RandomDecimals {
   explicit RandomDecimals(std::uint64_t seed) : engine_(seed) {}
   Decimal Next();
   Decimal NextWhole();  // scale 0, non-negative
-  unsigned __int128 NextCoefficient();
+  UInt128 NextCoefficient();
   std::mt19937_64& Engine() { return engine_; }
 
  private:

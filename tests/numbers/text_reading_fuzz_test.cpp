@@ -7,6 +7,7 @@
 
 #include "numbers/decimal.h"
 #include "numbers/run_error.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -15,12 +16,57 @@ namespace {
 // made of the characters numbers are written with, and random bytes.
 std::vector<std::string> Corpus() {
   std::vector<std::string> corpus = {
-      "", " ", "\t", "0", "-0", "+", "-", ".", "..", "1..2", "1.2.3", "e5", "1e", "1e+", "1e-5-", "--5", "+-5",
-      "1,000", "1 000", "\xC2\xBD", "\xEF\xBC\x91", "1e999", "-1e999", "1e-999", "1e308", "2e308", "4.9e-324",
-      "&h", "&H", "&hG", "&h-1", "-&h1", "&hFFFFFFFFFFFFFFFFFFFFFFFFFF", "&h" + std::string(400, 'F'),
-      std::string(10000, '9'), "0." + std::string(10000, '0') + "1", "1e" + std::string(40, '9'),
-      std::string("1\0", 2), "\x01" "5", "5\x7F", "\n5", "5\r", "nan", "inf", "Infinity", "0x10", "1d5", "1E+05",
-      "79228162514264337593543950335", "79228162514264337593543950336", "-79228162514264337593543950335.5",
+      "",
+      " ",
+      "\t",
+      "0",
+      "-0",
+      "+",
+      "-",
+      ".",
+      "..",
+      "1..2",
+      "1.2.3",
+      "e5",
+      "1e",
+      "1e+",
+      "1e-5-",
+      "--5",
+      "+-5",
+      "1,000",
+      "1 000",
+      "\xC2\xBD",
+      "\xEF\xBC\x91",
+      "1e999",
+      "-1e999",
+      "1e-999",
+      "1e308",
+      "2e308",
+      "4.9e-324",
+      "&h",
+      "&H",
+      "&hG",
+      "&h-1",
+      "-&h1",
+      "&hFFFFFFFFFFFFFFFFFFFFFFFFFF",
+      "&h" + std::string(400, 'F'),
+      std::string(10000, '9'),
+      "0." + std::string(10000, '0') + "1",
+      "1e" + std::string(40, '9'),
+      std::string("1\0", 2),
+      std::string{'\x01', '5'},
+      "5\x7F",
+      "\n5",
+      "5\r",
+      "nan",
+      "inf",
+      "Infinity",
+      "0x10",
+      "1d5",
+      "1E+05",
+      "79228162514264337593543950335",
+      "79228162514264337593543950336",
+      "-79228162514264337593543950335.5",
   };
   std::mt19937_64 engine(31);
   const std::string alphabet = "0123456789+-.eE &hHabcdefABCDEF,\t";
@@ -39,36 +85,30 @@ std::vector<std::string> Corpus() {
   return corpus;
 }
 
-// The error a reading raised (0 for none); any other exception fails the test.
-template <typename Reading>
-int ErrorOf(const Reading& reading) {
-  try {
-    reading();
-    return 0;
-  } catch (const RunError& error) {
-    return error.Number();
-  }
-}
+// Any exception other than RunError fails the test.
+using testing::kOverflow;
+using testing::kTypeMismatch;
+using testing::RaisedErrorNumber;
 
 TEST(TextReadingFuzzTest, EveryTextGivesAValueOrTheRightError) {
   for (const std::string& text : Corpus()) {
-    SCOPED_TRACE(testing::PrintToString(text));
+    SCOPED_TRACE(::testing::PrintToString(text));
     const bool numeric = IsNumericText(text);
     double strict = 0;
-    const int strict_error = ErrorOf([&] { strict = TextToDouble(text); });
-    EXPECT_TRUE(strict_error == 0 || strict_error == 6 || strict_error == 13);
-    EXPECT_EQ(numeric, strict_error == 0);
+    const int strictError = RaisedErrorNumber([&] { strict = TextToDouble(text); });
+    EXPECT_TRUE(strictError == 0 || strictError == kOverflow || strictError == kTypeMismatch);
+    EXPECT_EQ(numeric, strictError == 0);
     double lenient = 0;
-    const int lenient_error = ErrorOf([&] { lenient = LenientTextToDouble(text); });
-    EXPECT_TRUE(lenient_error == 0 || lenient_error == 6);
+    const int lenientError = RaisedErrorNumber([&] { lenient = LenientTextToDouble(text); });
+    EXPECT_TRUE(lenientError == 0 || lenientError == kOverflow);
     if (numeric) {
       EXPECT_TRUE(std::isfinite(strict));
       EXPECT_EQ(lenient, strict);
     }
     Decimal decimal;
-    const int decimal_error = ErrorOf([&] { decimal = Decimal::FromText(text); });
-    EXPECT_TRUE(decimal_error == 0 || decimal_error == 6 || decimal_error == 13);
-    if (decimal_error == 0) {
+    const int decimalError = RaisedErrorNumber([&] { decimal = Decimal::FromText(text); });
+    EXPECT_TRUE(decimalError == 0 || decimalError == kOverflow || decimalError == kTypeMismatch);
+    if (decimalError == 0) {
       // The Decimal rounds to 28 places, so it sits within a Double step or
       // 10^-28 of the Double reading.
       ASSERT_TRUE(numeric);

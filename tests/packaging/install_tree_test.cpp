@@ -23,8 +23,7 @@ Command RunCommand(const QString& program, const QStringList& arguments) {
   process.setProcessChannelMode(QProcess::MergedChannels);
   process.start(program, arguments);
   process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAll().toStdString()};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAll().toStdString()};
 }
 
 std::string FileText(const fs::path& path) {
@@ -36,15 +35,15 @@ std::string FileText(const fs::path& path) {
 class InstallTree : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    prefixDir_ = std::make_unique<QTemporaryDir>();
-    install_ = RunCommand(QStringLiteral(CMAKE_COMMAND),
-                   {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefixDir_->path()});
+    prefixDir = std::make_unique<QTemporaryDir>();
+    install = RunCommand(QStringLiteral(CMAKE_COMMAND),
+                         {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefixDir->path()});
   }
-  static void TearDownTestSuite() { prefixDir_.reset(); }
+  static void TearDownTestSuite() { prefixDir.reset(); }
 
-  void SetUp() override { ASSERT_EQ(install_.exitCode, 0) << install_.output; }
+  void SetUp() override { ASSERT_EQ(install.exitCode, 0) << install.output; }
 
-  static fs::path Prefix() { return prefixDir_->path().toStdString(); }
+  static fs::path Prefix() { return prefixDir->path().toStdString(); }
 
   // Runs a validator on an installed file, or skips when it is not installed.
   static void ExpectValid(const char* tool, QStringList arguments, const fs::path& file) {
@@ -58,20 +57,19 @@ class InstallTree : public ::testing::Test {
   static const char* const kAppId;
 
  private:
-  static inline std::unique_ptr<QTemporaryDir> prefixDir_;
-  static inline Command install_;
+  static inline std::unique_ptr<QTemporaryDir> prefixDir;
+  static inline Command install;
 };
 
 const char* const InstallTree::kAppId = "org.quorbel.Quorbel";
 
 TEST_F(InstallTree, HoldsTheBinaryDesktopEntryIconsMetadataManPageAndCopyright) {
   const std::string id = kAppId;
-  for (const std::string& relative : std::vector<std::string>
-       {"bin/quorbel", "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml",
-        "share/man/man1/quorbel.1.gz", "share/doc/quorbel/copyright",
-        "share/icons/hicolor/16x16/apps/quorbel.png",
-        "share/icons/hicolor/32x32/apps/quorbel.png", "share/icons/hicolor/48x48/apps/quorbel.png",
-        "share/icons/hicolor/scalable/apps/quorbel.svg"}) {
+  for (const std::string& relative : std::vector<std::string>{
+           "bin/quorbel", "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml",
+           "share/man/man1/quorbel.1.gz", "share/doc/quorbel/copyright", "share/icons/hicolor/16x16/apps/quorbel.png",
+           "share/icons/hicolor/32x32/apps/quorbel.png", "share/icons/hicolor/48x48/apps/quorbel.png",
+           "share/icons/hicolor/scalable/apps/quorbel.svg"}) {
     EXPECT_TRUE(fs::is_regular_file(Prefix() / relative)) << relative;
   }
   const Command version = RunCommand(QString::fromStdString((Prefix() / "bin/quorbel").string()), {"--version"});

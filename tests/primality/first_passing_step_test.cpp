@@ -7,14 +7,14 @@
 #include "gmp_numbers.h"
 #include "primality/native_trial.h"
 #include "primality/step_search.h"
-#include "test_doubles.h"
+#include "support/counting_pump.h"
 
 namespace quorbel {
 namespace {
 
 using testing::CountingPump;
-using testing::GmpNextPrime;
 using testing::GmpIsPrime;
+using testing::GmpNextPrime;
 using testing::ToDecimal;
 
 using Step = std::optional<std::int32_t>;
@@ -65,7 +65,7 @@ TEST(SearchedFirstPassingStep, FindsTheStepTheWalkFindsModuloSmallComposites) {
     const Montgomery128 ring(n);
     // Of every five y one shares the factor p with n and two are -z^2.
     const UInt128 z = Form(ring, bits());
-    const UInt128 y = i % 5 == 0   ? Form(ring, p * (bits() % q + 1))
+    const UInt128 y = i % 5 == 0  ? Form(ring, p * (bits() % q + 1))
                       : i % 5 < 3 ? n - ring.Multiply(z, z)
                                   : Form(ring, bits());
     const std::int32_t m = std::int32_t{1} << (13 + i % 6);
@@ -139,9 +139,9 @@ TEST(SearchedFirstPassingStep, TurnsThePumpThroughoutALongSearch) {
   std::mt19937_64 bits(11);
   const OrderedWitness w = WitnessWithStep(GmpNextPrime(std::int32_t{1} << 30), bits);
   const Montgomery128 ring(w.p);
-  const UInt128 odd_order = ring.Multiply(w.y, w.y);
+  const UInt128 oddOrder = ring.Multiply(w.y, w.y);
   CountingPump pump;
-  EXPECT_EQ(SearchedFirstPassingStep(ring, odd_order, std::int32_t{1} << 30, pump), std::nullopt);
+  EXPECT_EQ(SearchedFirstPassingStep(ring, oddOrder, std::int32_t{1} << 30, pump), std::nullopt);
   // 2^15 baby steps and 2^15 giant steps.
   EXPECT_GE(pump.turns, 2 * 32768 / kMultiplicationsPerSearchTurn - 1);
 }

@@ -4,37 +4,15 @@
 
 #include "modexp/mod_arith128.h"
 #include "numbers/decimal.h"
+#include "support/gmp_integer.h"
 
 namespace quorbel::testing {
 
-// Two-word numbers through GMP, the independent source of primes.
-class Mpz {
- public:
-  explicit Mpz(UInt128 x) {
-    mpz_init(value_);
-    mpz_import(value_, 1, -1, sizeof x, 0, 0, &x);
-  }
-  Mpz(const Mpz&) = delete;
-  Mpz& operator=(const Mpz&) = delete;
-  ~Mpz() { mpz_clear(value_); }
-
-  UInt128 Value() const {
-    UInt128 x = 0;
-    mpz_export(&x, nullptr, -1, sizeof x, 0, 0, value_);
-    return x;
-  }
-  mpz_ptr get() { return value_; }
-  mpz_srcptr get() const { return value_; }
-
- private:
-  mpz_t value_;
-};
-
-inline bool GmpIsPrime(UInt128 n) { return mpz_probab_prime_p(Mpz(n).get(), 40) > 0; }
+inline bool GmpIsPrime(UInt128 n) { return GmpInteger(n).IsProbablePrime(40); }
 
 inline UInt128 GmpNextPrime(UInt128 after) {
-  Mpz p(after);
-  mpz_nextprime(p.get(), p.get());
+  GmpInteger p(after);
+  mpz_nextprime(p.Get(), p.Get());
   return p.Value();
 }
 

@@ -1,9 +1,10 @@
+#include "primality/odd_part.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "gmp_numbers.h"
-#include "primality/odd_part.h"
 
 namespace quorbel {
 namespace {
@@ -16,11 +17,11 @@ TEST(OddPart, BitsGiveWhatTheHalvingGives) {
     const UInt128 k = ((static_cast<UInt128>(bits()) << 64) | bits()) >> (36 + s) | 1;
     const UInt128 n = (k << s) + 1;
     const OddPart halved = HalvedOddPart(testing::ToDecimal(n));
-    const OddPart from_bits = BitOddPart(n);
-    EXPECT_EQ(from_bits.s, s);
+    const OddPart fromBits = BitOddPart(n);
+    EXPECT_EQ(fromBits.s, s);
     EXPECT_EQ(halved.s, s) << testing::ToDecimal(n).ToText();
-    EXPECT_EQ(halved.d, from_bits.d) << testing::ToDecimal(n).ToText();
-    EXPECT_EQ(from_bits.d, testing::ToDecimal(k));
+    EXPECT_EQ(halved.d, fromBits.d) << testing::ToDecimal(n).ToText();
+    EXPECT_EQ(fromBits.d, testing::ToDecimal(k));
   }
   EXPECT_EQ(HalvedOddPart(2).s, 0);
   EXPECT_EQ(BitOddPart(2).d, 1);

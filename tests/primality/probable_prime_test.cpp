@@ -1,3 +1,5 @@
+#include "primality/probable_prime.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -6,8 +8,9 @@
 
 #include "gmp_numbers.h"
 #include "numbers/run_error.h"
-#include "primality/probable_prime.h"
-#include "test_doubles.h"
+#include "support/counting_pump.h"
+#include "support/random_draws.h"
+#include "support/run_error_check.h"
 
 namespace quorbel {
 namespace {
@@ -17,7 +20,7 @@ using testing::DrawForWitness;
 using testing::ScriptedRandom;
 using testing::ToDecimal;
 
-constexpr Stepping kBothSteppings[] = {Stepping::kNative, Stepping::kAsWritten};
+constexpr Stepping kBothSteppings[] = {Stepping::kNative, Stepping::kWalk};
 
 bool DefaultVerdict(UInt128 n) {
   Decimal value = ToDecimal(n);
@@ -44,7 +47,7 @@ TEST(IsProbablePrime, EveryPrimeOfEverySizeAndEveryPowerOfTwoPasses) {
 // n = 9: s = 3, d = 1, m = 8, so x runs through the powers w^k mod 9.
 struct NineCase {
   int witness;
-  int passing_step;  // 0: no step passes
+  int passingStep;  // 0: no step passes
 };
 constexpr NineCase kNineCases[] = {
     {1, 1},  // x = 1 at k = 1
@@ -64,14 +67,14 @@ TEST(IsProbablePrime, NineIsJudgedByItsWitnessesDrawnFiveTimes) {
       Decimal n = 9;
       ScriptedRandom random(std::vector<float>(5, DrawForWitness(c.witness, 9)));
       CountingPump pump;
-      const bool passes = c.passing_step != 0;
+      const bool passes = c.passingStep != 0;
       EXPECT_EQ(IsProbablePrime(n, random, pump, stepping), passes);
       EXPECT_EQ(random.reseeds, 1);
-      EXPECT_EQ(random.draws_taken, passes ? 5u : 1u);
+      EXPECT_EQ(random.drawsTaken, passes ? 5u : 1u);
       // A turn after every failing step and between trials; the natively
       // stepped powers of d = 1 need no squaring.
       if (stepping == Stepping::kNative) {
-        EXPECT_EQ(pump.turns, passes ? 5 * (c.passing_step - 1) + 4 : 8);
+        EXPECT_EQ(pump.turns, passes ? 5 * (c.passingStep - 1) + 4 : 8);
       }
     }
   }
@@ -81,7 +84,7 @@ struct DrawsCase {
   int n;
   std::vector<int> witnesses;
   bool verdict;
-  long long native_turns;
+  long long nativeTurns;
 };
 
 class ScriptedDrawsTest : public ::testing::TestWithParam<DrawsCase> {};
@@ -95,34 +98,32 @@ TEST_P(ScriptedDrawsTest, FirstFailingTrialDecides) {
     ScriptedRandom random(draws);
     CountingPump pump;
     EXPECT_EQ(IsProbablePrime(n, random, pump, stepping), c.verdict);
-    EXPECT_EQ(random.draws_taken, c.witnesses.size());
+    EXPECT_EQ(random.drawsTaken, c.witnesses.size());
     if (stepping == Stepping::kNative) {
-      EXPECT_EQ(pump.turns, c.native_turns);
+      EXPECT_EQ(pump.turns, c.nativeTurns);
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Witnesses, ScriptedDrawsTest,
-    ::testing::Values(
-        DrawsCase{9, {2, 2, 4}, false, 2 + 1 + 2 + 1 + 8},
-        DrawsCase{9, {1, 2, 5, 8, 3}, false, 0 + 1 + 2 + 1 + 2 + 1 + 0 + 1 + 8},
-        DrawsCase{9, {1, 2, 5, 8, 8}, true, 0 + 1 + 2 + 1 + 2 + 1 + 0 + 1 + 0},
-        // n = 3: 1 passes with x = 1, 2 with x = n - 1, both at k = 1.
-        DrawsCase{3, {1, 2, 2, 1, 2}, true, 4},
-        // Even n: s = 0, one step x = a^(n - 1) mod n; 1 and n - 1 pass.
-        DrawsCase{10, {1, 9, 9, 1, 1}, true, 4 + 5 * 3},  // 3 squarings for the exponent 9
-        DrawsCase{10, {9, 3}, false, 1 + 3 + 3 + 1},
-        DrawsCase{6, {5, 5, 1, 5, 1}, true, 4 + 5 * 2},
-        DrawsCase{6, {2}, false, 2 + 1},
-        // n = 21, d = 5, m = 4: 2^5 is 4 mod 7, of odd order, so no power is
-        // -1 mod 7; the small factor 7 settles the trial without the two
-        // squarings of 2^5, leaving the four turns of the failing steps.
-        DrawsCase{21, {2}, false, 4},
-        // 5^5 is 2 mod 3 and 3 mod 7, both -1 at k = 3: the screen leaves
-        // the trial open, and 5^15 = 20 passes it at k = 3. Open trials take
-        // the two squarings of a^5 besides their failing steps.
-        DrawsCase{21, {1, 20, 5, 2}, false, 2 + 1 + 2 + 1 + (2 + 2) + 1 + 4}));
+    ::testing::Values(DrawsCase{9, {2, 2, 4}, false, 2 + 1 + 2 + 1 + 8},
+                      DrawsCase{9, {1, 2, 5, 8, 3}, false, 0 + 1 + 2 + 1 + 2 + 1 + 0 + 1 + 8},
+                      DrawsCase{9, {1, 2, 5, 8, 8}, true, 0 + 1 + 2 + 1 + 2 + 1 + 0 + 1 + 0},
+                      // n = 3: 1 passes with x = 1, 2 with x = n - 1, both at k = 1.
+                      DrawsCase{3, {1, 2, 2, 1, 2}, true, 4},
+                      // Even n: s = 0, one step x = a^(n - 1) mod n; 1 and n - 1 pass.
+                      DrawsCase{10, {1, 9, 9, 1, 1}, true, 4 + 5 * 3},  // 3 squarings for the exponent 9
+                      DrawsCase{10, {9, 3}, false, 1 + 3 + 3 + 1}, DrawsCase{6, {5, 5, 1, 5, 1}, true, 4 + 5 * 2},
+                      DrawsCase{6, {2}, false, 2 + 1},
+                      // n = 21, d = 5, m = 4: 2^5 is 4 mod 7, of odd order, so no power is
+                      // -1 mod 7; the small factor 7 settles the trial without the two
+                      // squarings of 2^5, leaving the four turns of the failing steps.
+                      DrawsCase{21, {2}, false, 4},
+                      // 5^5 is 2 mod 3 and 3 mod 7, both -1 at k = 3: the screen leaves
+                      // the trial open, and 5^15 = 20 passes it at k = 3. Open trials take
+                      // the two squarings of a^5 besides their failing steps.
+                      DrawsCase{21, {1, 20, 5, 2}, false, 2 + 1 + 2 + 1 + (2 + 2) + 1 + 4}));
 
 TEST(IsProbablePrime, TwoAndFourAndAnythingBelowTwoNeedNoDraw) {
   const std::pair<int, bool> cases[] = {{2, true}, {4, false}, {1, false}, {0, false}, {-7, false}};
@@ -132,7 +133,7 @@ TEST(IsProbablePrime, TwoAndFourAndAnythingBelowTwoNeedNoDraw) {
     CountingPump pump;
     EXPECT_EQ(IsProbablePrime(n, random, pump), verdict) << value;
     EXPECT_EQ(random.reseeds, 0);
-    EXPECT_EQ(random.draws_taken, 0u);
+    EXPECT_EQ(random.drawsTaken, 0u);
     EXPECT_EQ(pump.turns, 0);
   }
 }
@@ -156,14 +157,9 @@ TEST(IsProbablePrime, TwoToThe31DividingNMinusOneOverflowsInTheFirstTrial) {
     Decimal n = Decimal::FromText(text);
     ScriptedRandom random({0.5f});
     NoEventPump pump;
-    try {
-      IsProbablePrime(n, random, pump);
-      ADD_FAILURE() << text << " gave a verdict";
-    } catch (const RunError& error) {
-      EXPECT_EQ(error.Number(), 6) << text;
-    }
+    EXPECT_EQ(testing::RaisedErrorNumber([&] { IsProbablePrime(n, random, pump); }), testing::kOverflow) << text;
     EXPECT_EQ(random.reseeds, 1);
-    EXPECT_EQ(random.draws_taken, 1u);
+    EXPECT_EQ(random.drawsTaken, 1u);
   }
 }
 
@@ -180,17 +176,16 @@ std::vector<UInt128> Semiprimes() {
 }
 
 TEST(IsProbablePrime, RejectsCarmichaelNumbersStrongPseudoprimesAndSemiprimes) {
-  std::vector<UInt128> composites = {561,    41041,  62745,  75361, 126217, 278545, 340561,
-                                     3825123056546413051ULL};
+  std::vector<UInt128> composites = {561, 41041, 62745, 75361, 126217, 278545, 340561, 3825123056546413051ULL};
   composites.push_back(static_cast<UInt128>(331704406467ULL) * 10000000000000ULL + 9887385961981ULL);
   for (const UInt128 n : Semiprimes()) composites.push_back(n);
   // A random witness of each passes with odds of at most 1/4 (these strong
   // pseudoprimes) and far less for the others; 4 calls of 10 judging prime
   // would take odds below 10^-9.
   for (const UInt128 n : composites) {
-    int judged_prime = 0;
-    for (int call = 0; call < 10; ++call) judged_prime += DefaultVerdict(n);
-    EXPECT_LE(judged_prime, 3) << ToDecimal(n).ToText();
+    int judgedPrime = 0;
+    for (int call = 0; call < 10; ++call) judgedPrime += DefaultVerdict(n);
+    EXPECT_LE(judgedPrime, 3) << ToDecimal(n).ToText();
   }
 }
 

@@ -1,10 +1,10 @@
+#include "primality/seeded_random_source.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <set>
 #include <vector>
-
-#include "primality/seeded_random_source.h"
 
 namespace quorbel {
 namespace {
@@ -39,7 +39,8 @@ TEST(SeededRandomSource, StreamsOfOneSeedRepeatAndDifferFromEachOtherAndFromOthe
     }
   }
   EXPECT_EQ(seeds.size(), 3000U);
-  EXPECT_NE(Draws(SeededRandomSource::StreamSeed(7, 0), 64, false), Draws(SeededRandomSource::StreamSeed(7, 1), 64, false));
+  EXPECT_NE(Draws(SeededRandomSource::StreamSeed(7, 0), 64, false),
+            Draws(SeededRandomSource::StreamSeed(7, 1), 64, false));
 }
 
 TEST(SeededRandomSource, DrawsMultiplesOf2ToTheMinus24InTheUnitInterval) {

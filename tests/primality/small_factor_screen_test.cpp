@@ -1,3 +1,5 @@
+#include "primality/small_factor_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "gmp_numbers.h"
-#include "primality/small_factor_screen.h"
 #include "primality/small_factors.h"
 
 namespace quorbel {
@@ -61,12 +62,12 @@ bool WalkedScreenFails(std::uint32_t set, UInt128 a, UInt128 d, std::int32_t m) 
   if (std::all_of(y.begin(), y.end(), [](std::uint32_t r) { return r == 1; })) return false;
   std::vector<std::uint32_t> power = y;
   for (std::int64_t k = 1; k <= std::min<std::int64_t>(m, period); ++k) {
-    bool all_minus_one = true;
+    bool allMinusOne = true;
     for (std::size_t j = 0; j < primes.size(); ++j) {
-      all_minus_one = all_minus_one && power[j] == primes[j] - 1;
+      allMinusOne = allMinusOne && power[j] == primes[j] - 1;
       power[j] = power[j] * y[j] % primes[j];
     }
-    if (all_minus_one) return false;
+    if (allMinusOne) return false;
   }
   return true;
 }

@@ -6,12 +6,13 @@
 
 #include "gmp_numbers.h"
 #include "numbers/run_error.h"
-#include "primality/odd_part.h"
 #include "primality/hex_trial.h"
 #include "primality/native_trial.h"
+#include "primality/odd_part.h"
 #include "primality/probable_prime.h"
 #include "primality/screened_trials.h"
-#include "test_doubles.h"
+#include "support/counting_pump.h"
+#include "support/random_draws.h"
 
 namespace quorbel {
 namespace {
@@ -21,14 +22,14 @@ using testing::PowerOfTen;
 using testing::ScriptedRandom;
 using testing::ToDecimal;
 
-// Trials as written cost up to 2^s exponentiations; s stays at most this,
+// The walk's trials cost up to 2^s exponentiations; s stays at most this,
 // just past the longest stepped trial, so that searched trials meet the
-// steps as written too.
+// the walk's steps too.
 constexpr int kLargestTwoPower = 14;
 
-int TwoPower(UInt128 n_minus_1) {
+int TwoPower(UInt128 nMinus1) {
   int s = 0;
-  for (; n_minus_1 % 2 == 0; n_minus_1 /= 2) ++s;
+  for (; nMinus1 % 2 == 0; nMinus1 /= 2) ++s;
   return s;
 }
 
@@ -39,13 +40,13 @@ UInt128 Below(UInt128 bound, std::mt19937_64& bits) {
 
 // n of every kind the test meets, all with n - 1 = 2^s d for s <= kLargestTwoPower.
 std::vector<UInt128> Numbers(std::mt19937_64& bits) {
-  std::vector<UInt128> numbers = {3, 5, 9, 15, 21, 25, 27, 45, 49, 65, 91, 105, 121, 6, 8, 10, 12,
-                                  561, 1105, 1729, 2465, 2821, 6601, 8911, 41041, 62745};
+  std::vector<UInt128> numbers = {3, 5, 9,  15, 21,  25,   27,   45,   49,   65,   91,   105,   121,
+                                  6, 8, 10, 12, 561, 1105, 1729, 2465, 2821, 6601, 8911, 41041, 62745};
   for (int i = 0; i < 100; ++i) numbers.push_back(Below(3000, bits) + 5);
   for (int i = 0; i < 126; ++i) {
     const int s = i < 120 ? 1 + i % 12 : 13 + i % 2;
     const UInt128 from = Below(PowerOfTen(1 + i % 27), bits) + 3;
-    numbers.push_back(testing::PrimeWithTwoPower(s, from));                   // primes
+    numbers.push_back(testing::PrimeWithTwoPower(s, from));                         // primes
     numbers.push_back((Below((from >> s) + 1, bits) | 1) * (UInt128{1} << s) + 1);  // mostly composites
   }
   for (int i = 0; i < 60; ++i) {
@@ -58,7 +59,7 @@ std::vector<UInt128> Numbers(std::mt19937_64& bits) {
   return numbers;
 }
 
-TEST(NativeTrial, PassesExactlyWhenTheTrialAsWrittenPasses) {
+TEST(NativeTrial, PassesExactlyWhenTheWalksTrialPasses) {
   std::mt19937_64 bits(17);
   int trials = 0, passing = 0;
   for (const UInt128 n : Numbers(bits)) {
@@ -81,7 +82,7 @@ TEST(NativeTrial, PassesExactlyWhenTheTrialAsWrittenPasses) {
 
 // Every witness of the Carmichael numbers below 10^4, their strong liars
 // among them, and the strong liars 2..23 of 3825123056546413051 (s = 1).
-TEST(ScreenedTrials, PassExactlyWhenTheTrialAsWrittenPassesForChosenWitnesses) {
+TEST(ScreenedTrials, PassExactlyWhenTheWalksTrialPassesForChosenWitnesses) {
   struct Chosen {
     UInt128 n;
     std::vector<UInt128> witnesses;
@@ -114,9 +115,9 @@ TEST(ScreenedTrials, PassExactlyWhenTheTrialAsWrittenPassesForChosenWitnesses) {
 
 // Composites with and without small factors for every s from 1 to 12, each
 // with witnesses 1, n - 1, a multiple of its smallest factor and random ones.
-TEST(ScreenedTrials, PassExactlyWhenTheTrialAsWrittenPassesOnRandomComposites) {
+TEST(ScreenedTrials, PassExactlyWhenTheWalksTrialPassesOnRandomComposites) {
   std::mt19937_64 bits(41);
-  int screened_out = 0, trials = 0;
+  int screenedOut = 0, trials = 0;
   for (int i = 0; i < 240; ++i) {
     const int s = 1 + i % 12;
     // Two of three have a small prime factor, the others only factors above 200.
@@ -135,32 +136,32 @@ TEST(ScreenedTrials, PassExactlyWhenTheTrialAsWrittenPassesOnRandomComposites) {
       NoEventPump pump;
       const bool written = HexTrialPasses(ToDecimal(a), ToDecimal(d), 1 << s, ToDecimal(n), pump);
       EXPECT_EQ(NativeTrialPasses(ring, a, d, 1 << s, pump), written);
-      CountingPump screened_pump;
-      EXPECT_EQ(screened.Passes(a, d, 1 << s, screened_pump), written)
+      CountingPump screenedPump;
+      EXPECT_EQ(screened.Passes(a, d, 1 << s, screenedPump), written)
           << "n = " << ToDecimal(n).ToText() << ", a = " << ToDecimal(a).ToText();
       // A trial the screen settles turns the pump only after its m steps, and
       // not at all where a search would take those steps.
-      const long long settled_turns = (1 << s) <= kLongestSteppedTrial ? 1 << s : 0;
-      if (!written && screened_pump.turns == settled_turns) ++screened_out;
+      const long long settledTurns = (1 << s) <= kLongestSteppedTrial ? 1 << s : 0;
+      if (!written && screenedPump.turns == settledTurns) ++screenedOut;
       ++trials;
     }
   }
-  EXPECT_GT(screened_out, trials / 4);
+  EXPECT_GT(screenedOut, trials / 4);
 }
 
-TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForTheSameDraws) {
+TEST(IsProbablePrime, NativeVerdictsEqualTheWalksStepsForTheSameDraws) {
   std::mt19937_64 bits(19);
   int primes = 0;
   for (const UInt128 value : Numbers(bits)) {
     std::vector<float> draws;
+    draws.reserve(5);
     for (int j = 0; j < 5; ++j) draws.push_back(static_cast<float>(bits() >> 40) * 0x1p-24f);
-    ScriptedRandom native_draws(draws), written_draws(draws);
+    ScriptedRandom nativeDraws(draws), walkDraws(draws);
     NoEventPump pump;
-    Decimal native_n = ToDecimal(value), written_n = ToDecimal(value);
-    const bool native = IsProbablePrime(native_n, native_draws, pump, Stepping::kNative);
-    EXPECT_EQ(IsProbablePrime(written_n, written_draws, pump, Stepping::kAsWritten), native)
-        << ToDecimal(value).ToText();
-    EXPECT_EQ(native_draws.draws_taken, written_draws.draws_taken);
+    Decimal nativeN = ToDecimal(value), walkN = ToDecimal(value);
+    const bool native = IsProbablePrime(nativeN, nativeDraws, pump, Stepping::kNative);
+    EXPECT_EQ(IsProbablePrime(walkN, walkDraws, pump, Stepping::kWalk), native) << ToDecimal(value).ToText();
+    EXPECT_EQ(nativeDraws.drawsTaken, walkDraws.drawsTaken);
     primes += native;
   }
   EXPECT_GT(primes, 40);
@@ -168,11 +169,11 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForTheSameDraws) {
 
 // Draws chosen so that trials pass: four strong liars then one witness of
 // each kind, for the Carmichael numbers and 3825123056546413051; the verdict
-// and the draws taken are those of the steps as written.
-TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForChosenDraws) {
+// and the draws taken are those of the walk's steps.
+TEST(IsProbablePrime, NativeVerdictsEqualTheWalksStepsForChosenDraws) {
   int primes = 0, calls = 0;
-  for (const UInt128 value : {UInt128{561}, UInt128{1105}, UInt128{1729}, UInt128{2465}, UInt128{2821},
-                              UInt128{6601}, UInt128{8911}, UInt128{3825123056546413051ULL}}) {
+  for (const UInt128 value : {UInt128{561}, UInt128{1105}, UInt128{1729}, UInt128{2465}, UInt128{2821}, UInt128{6601},
+                              UInt128{8911}, UInt128{3825123056546413051ULL}}) {
     const double n = static_cast<double>(value);
     std::vector<double> liars;
     const int s = TwoPower(value - 1);
@@ -184,15 +185,16 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForChosenDraws) {
     }
     for (const double last : {1.0, n - 1, liars[0], 2.0, 3.0, 6.0, 10.0}) {
       std::vector<float> draws;
+      draws.reserve(liars.size() + 1);
       for (const double w : liars) draws.push_back(testing::DrawForWitness(w, n));
       draws.push_back(testing::DrawForWitness(last, n));
-      ScriptedRandom native_draws(draws), written_draws(draws);
+      ScriptedRandom nativeDraws(draws), walkDraws(draws);
       NoEventPump pump;
-      Decimal native_n = ToDecimal(value), written_n = ToDecimal(value);
-      const bool native = IsProbablePrime(native_n, native_draws, pump, Stepping::kNative);
-      EXPECT_EQ(IsProbablePrime(written_n, written_draws, pump, Stepping::kAsWritten), native)
+      Decimal nativeN = ToDecimal(value), walkN = ToDecimal(value);
+      const bool native = IsProbablePrime(nativeN, nativeDraws, pump, Stepping::kNative);
+      EXPECT_EQ(IsProbablePrime(walkN, walkDraws, pump, Stepping::kWalk), native)
           << ToDecimal(value).ToText() << ", last witness " << last;
-      EXPECT_EQ(native_draws.draws_taken, written_draws.draws_taken);
+      EXPECT_EQ(nativeDraws.drawsTaken, walkDraws.drawsTaken);
       primes += native;
       ++calls;
     }
@@ -202,8 +204,7 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheStepsAsWrittenForChosenDraws) {
 }
 
 // The verdict of a whole test, or the error that ends it.
-std::string Outcome(const Decimal& value, const std::vector<float>& draws, Stepping stepping,
-                    std::size_t& drawsTaken) {
+std::string Outcome(const Decimal& value, const std::vector<float>& draws, Stepping stepping, std::size_t& drawsTaken) {
   ScriptedRandom random(draws);
   NoEventPump pump;
   Decimal n = value;
@@ -213,29 +214,32 @@ std::string Outcome(const Decimal& value, const std::vector<float>& draws, Stepp
   } catch (const RunError& error) {
     outcome = "error " + std::to_string(error.Number());
   }
-  drawsTaken = random.draws_taken;
+  drawsTaken = random.drawsTaken;
   return outcome;
 }
 
 // Above 2^92 no power read back reaches n - 1 and only a trial's first step
 // can pass: the native test takes that step alone. Its verdicts, errors and
-// draws are those of every step as written, for numbers whose steps are few
+// draws are those of every step of the walk, for numbers whose steps are few
 // enough to walk: odd and even, of 3 mod 4 above (2^96 - 1) / 5 (whose
 // hexadecimal digits are those of n + 2), near 2^96 where the greatest
 // exponent m d can pass the Decimal range, primes, cofactors with a fraction
 // (left by the rounded quotients of a search above 10^28), and witnesses
 // that pass.
-TEST(IsProbablePrime, AboveTwoToThe92NativeVerdictsAndErrorsEqualTheStepsAsWritten) {
+TEST(IsProbablePrime, AboveTwoToThe92NativeVerdictsAndErrorsEqualTheWalksSteps) {
   constexpr UInt128 kTwoTo92 = UInt128{1} << 92;
   constexpr UInt128 kLargest = (UInt128{1} << 96) - 1;
   std::mt19937_64 bits(92);
-  std::vector<UInt128> numbers = {kTwoTo92, kTwoTo92 + 1, kTwoTo92 + 2, kLargest, kLargest - 1,
-                                  UInt128{16} * PowerOfTen(27)};  // 1.6e28: s = 31 after a half rounds up
+  std::vector<UInt128> numbers = {kTwoTo92,     kTwoTo92 + 1,
+                                  kTwoTo92 + 2, kLargest,
+                                  kLargest - 1, UInt128{16} * PowerOfTen(27)};  // 1.6e28: s = 31 after a half rounds up
   for (int i = 0; i < 400; ++i) numbers.push_back(kTwoTo92 + 1 + Below(kLargest - kTwoTo92, bits));
   for (int i = 0; i < 100; ++i) numbers.push_back(kLargest / 5 + 1 + (Below(kLargest / 5, bits) | 3));
   for (UInt128 j = 0; j < 3000; ++j) numbers.push_back(kLargest - j);
-  for (int i = 0; i < 40; ++i) numbers.push_back(testing::GmpNextPrime(kTwoTo92 + Below(kLargest - kTwoTo92 - 1000, bits)));
+  for (int i = 0; i < 40; ++i)
+    numbers.push_back(testing::GmpNextPrime(kTwoTo92 + Below(kLargest - kTwoTo92 - 1000, bits)));
   std::vector<Decimal> values;
+  values.reserve(numbers.size() + 200);
   for (const UInt128 value : numbers) values.push_back(ToDecimal(value));
   for (int i = 0; i < 200; ++i) {
     values.push_back(Decimal::FromParts(10 * kTwoTo92 + Below(kLargest - 10 * kTwoTo92, bits), 1, false));
@@ -247,11 +251,12 @@ TEST(IsProbablePrime, AboveTwoToThe92NativeVerdictsAndErrorsEqualTheStepsAsWritt
     if (s > 12 && s < 31) continue;
     for (const bool passing : {false, true}) {
       std::vector<float> draws;
+      draws.reserve(5);
       for (int j = 0; j < 5; ++j) draws.push_back(passing ? 0.0F : static_cast<float>(bits() >> 40) * 0x1p-24f);
-      std::size_t nativeDraws = 0, writtenDraws = 0;
+      std::size_t nativeDraws = 0, walkDraws = 0;
       const std::string native = Outcome(value, draws, Stepping::kNative, nativeDraws);
-      ASSERT_EQ(native, Outcome(value, draws, Stepping::kAsWritten, writtenDraws)) << value.ToText();
-      ASSERT_EQ(nativeDraws, writtenDraws) << value.ToText();
+      ASSERT_EQ(native, Outcome(value, draws, Stepping::kWalk, walkDraws)) << value.ToText();
+      ASSERT_EQ(nativeDraws, walkDraws) << value.ToText();
       ++compared;
       passed += native == "prime";
       errors += native.starts_with("error");

@@ -1,10 +1,11 @@
+#include "primality/window_power.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "gmp_numbers.h"
-#include "primality/window_power.h"
-#include "test_doubles.h"
+#include "support/counting_pump.h"
 
 namespace quorbel {
 namespace {

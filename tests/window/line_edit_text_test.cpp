@@ -47,9 +47,9 @@ class Watchdog {
   std::thread guard_;
 };
 
-constexpr QAccessible::TextBoundaryType kBoundaries[] = {
-    QAccessible::CharBoundary,      QAccessible::WordBoundary, QAccessible::SentenceBoundary,
-    QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary};
+constexpr QAccessible::TextBoundaryType kBoundaries[] = {QAccessible::CharBoundary,     QAccessible::WordBoundary,
+                                                         QAccessible::SentenceBoundary, QAccessible::ParagraphBoundary,
+                                                         QAccessible::LineBoundary,     QAccessible::NoBoundary};
 
 struct Piece {
   QString text;
@@ -78,19 +78,12 @@ class LineEditTextTest : public testing::Test {
     return *spoken->textInterface();
   }
 
-  static Piece Ask(QAccessibleTextInterface& text, Where where, int offset,
-                   QAccessible::TextBoundaryType type) {
+  static Piece Ask(QAccessibleTextInterface& text, Where where, int offset, QAccessible::TextBoundaryType type) {
     Piece piece{{}, -3, -3};
     switch (where) {
-      case Where::kBefore:
-        piece.text = text.textBeforeOffset(offset, type, &piece.start, &piece.end);
-        break;
-      case Where::kAt:
-        piece.text = text.textAtOffset(offset, type, &piece.start, &piece.end);
-        break;
-      case Where::kAfter:
-        piece.text = text.textAfterOffset(offset, type, &piece.start, &piece.end);
-        break;
+      case Where::kBefore: piece.text = text.textBeforeOffset(offset, type, &piece.start, &piece.end); break;
+      case Where::kAt: piece.text = text.textAtOffset(offset, type, &piece.start, &piece.end); break;
+      case Where::kAfter: piece.text = text.textAfterOffset(offset, type, &piece.start, &piece.end); break;
     }
     return piece;
   }
@@ -108,9 +101,8 @@ TEST_F(LineEditTextTest, EveryPieceAtEveryOffsetComesBackAndLiesInTheText) {
     for (QAccessible::TextBoundaryType type : kBoundaries) {
       for (Where where : {Where::kBefore, Where::kAt, Where::kAfter}) {
         for (int offset = -2; offset <= length; ++offset) {
-          SCOPED_TRACE(testing::Message() << '"' << shown.toStdString() << "\" type " << type
-                                          << " where " << static_cast<int>(where) << " offset "
-                                          << offset);
+          SCOPED_TRACE(testing::Message() << '"' << shown.toStdString() << "\" type " << type << " where "
+                                          << static_cast<int>(where) << " offset " << offset);
           const Piece piece = Ask(text, where, offset, type);
           ASSERT_GE(piece.start, 0);
           ASSERT_LE(piece.start, piece.end);
@@ -143,8 +135,7 @@ TEST_F(LineEditTextTest, WordsAreRunsOfNonBlanksWithTheirTrailingBlanks) {
       {"7 * 13", 6, {"* ", 2, 4}, {"13", 4, 6}, {"", 6, 6}},
       {"12 34 ", 2, {"", 0, 0}, {"12 ", 0, 3}, {"34 ", 3, 6}},
       {"12 34 ", 6, {"12 ", 0, 3}, {"34 ", 3, 6}, {"", 6, 6}},
-      {"123456789012345678901234567", 13, {"", 0, 0}, {"123456789012345678901234567", 0, 27},
-       {"", 27, 27}},
+      {"123456789012345678901234567", 13, {"", 0, 0}, {"123456789012345678901234567", 0, 27}, {"", 27, 27}},
   };
   for (const auto& c : cases) {
     QAccessibleTextInterface& text = Text(c.shown);
@@ -168,10 +159,11 @@ TEST_F(LineEditTextTest, CharactersLinesAndTheCaretOffset) {
     EXPECT_EQ(Ask(text, Where::kBefore, 1, whole), (Piece{"", 0, 0})) << whole;
   }
   box.setCursorPosition(1);
-  EXPECT_EQ(Ask(text, Where::kAt, -2, QAccessible::CharBoundary), (Piece{"1", 1, 2}))
-      << "-2 is the caret";
+  EXPECT_EQ(Ask(text, Where::kAt, -2, QAccessible::CharBoundary), (Piece{"1", 1, 2})) << "-2 is the caret";
 
-  QAccessibleTextInterface& pair = Text(QString::fromUtf8("1\xF0\x9D\x9F\x97" "2"));  // 1, a math 9, 2
+  QAccessibleTextInterface& pair =
+      Text(QString::fromUtf8("1\xF0\x9D\x9F\x97"
+                             "2"));  // 1, a math 9, 2
   EXPECT_EQ(Ask(pair, Where::kAt, 2, QAccessible::CharBoundary).start, 1) << "a surrogate pair";
   EXPECT_EQ(Ask(pair, Where::kAt, 1, QAccessible::CharBoundary).end, 3);
 }

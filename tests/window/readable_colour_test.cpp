@@ -1,12 +1,13 @@
 // The factor box's text colour: the highlight colour where it reads on the
 // box, else a shade of it that does.
+#include "window/readable_colour.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPalette>
 
-#include "window/readable_colour.h"
 #include "window_fixture.h"
 
 namespace quorbel {
@@ -24,8 +25,8 @@ TEST(ReadableColourTest, KeepsAReadableColourAndShadesAnUnreadableOneJustEnough)
     QColor text;
     QColor background;
   } cases[] = {
-      {QColor(0x00, 0x00, 0x80), Qt::white},            // dark blue on white: kept
-      {QColor(0x30, 0x8c, 0xc6), Qt::white},            // light blue on white: darkened
+      {QColor(0x00, 0x00, 0x80), Qt::white},                 // dark blue on white: kept
+      {QColor(0x30, 0x8c, 0xc6), Qt::white},                 // light blue on white: darkened
       {QColor(0x2a, 0x4a, 0x8a), QColor(0x23, 0x26, 0x29)},  // dark blue on dark grey: lightened
       {QColor(0x80, 0x80, 0x80), QColor(0x80, 0x80, 0x80)},  // grey on the same grey
   };
@@ -38,9 +39,8 @@ TEST(ReadableColourTest, KeepsAReadableColourAndShadesAnUnreadableOneJustEnough)
       continue;
     }
     EXPECT_NEAR(shade.hslHue(), c.text.hslHue(), 2) << "same hue";
-    const QColor oneStepBack =
-        QColor::fromHsl(shade.hslHue(), shade.hslSaturation(),
-                        shade.lightness() + (shade.lightness() > c.text.lightness() ? -1 : 1));
+    const QColor oneStepBack = QColor::fromHsl(shade.hslHue(), shade.hslSaturation(),
+                                               shade.lightness() + (shade.lightness() > c.text.lightness() ? -1 : 1));
     EXPECT_LT(ContrastRatio(oneStepBack, c.background), 4.5) << "no further than needed";
   }
 }
@@ -60,8 +60,7 @@ TEST_F(WindowTest, FactorBoxReadsInADarkPalette) {
   EXPECT_LT(ContrastRatio(dark.color(QPalette::Highlight), dark.color(QPalette::Base)), 4.5);
   EXPECT_GE(ContrastRatio(text, factors.color(QPalette::Base)), 4.5);
   EXPECT_EQ(factors.color(QPalette::Base), dark.color(QPalette::Base));
-  EXPECT_NEAR(text.hslHue(), dark.color(QPalette::Highlight).hslHue(), 2)
-      << "a shade of the highlight colour";
+  EXPECT_NEAR(text.hslHue(), dark.color(QPalette::Highlight).hslHue(), 2) << "a shade of the highlight colour";
   EXPECT_EQ(Box("txFactors").palette().color(QPalette::Text),
             ReadableOn(before.color(QPalette::Highlight), before.color(QPalette::Base)))
       << "back to the light palette";

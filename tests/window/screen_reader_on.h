@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QAccessible>
-#include <QList>
-#include <functional>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QList>
+#include <functional>
 
 namespace quorbel {
 
@@ -16,12 +17,12 @@ class ScreenReaderOn {
  protected:
   ScreenReaderOn() {
     Platform().setActive(true);
-    listener() = [this](QAccessibleEvent* event) { Heard(event); };
+    Listener() = [this](QAccessibleEvent* event) { Heard(event); };
     QAccessible::installUpdateHandler(&Record);
   }
   virtual ~ScreenReaderOn() {
     QAccessible::installUpdateHandler(nullptr);
-    listener() = nullptr;
+    Listener() = nullptr;
     Platform().setActive(false);
   }
 
@@ -35,24 +36,20 @@ class ScreenReaderOn {
       case QAccessible::TextInserted:
       case QAccessible::TextRemoved:
       case QAccessible::TextUpdated:
-        return event->accessibleInterface() != nullptr &&
-               event->accessibleInterface()->textInterface() != nullptr;
-      default:
-        return true;
+        return event->accessibleInterface() != nullptr && event->accessibleInterface()->textInterface() != nullptr;
+      default: return true;
     }
   }
 
  private:
-  static std::function<void(QAccessibleEvent*)>& listener() {
+  static std::function<void(QAccessibleEvent*)>& Listener() {
     static std::function<void(QAccessibleEvent*)> heard;
     return heard;
   }
-  static QPlatformAccessibility& Platform() {
-    return *QGuiApplicationPrivate::platformIntegration()->accessibility();
-  }
+  static QPlatformAccessibility& Platform() { return *QGuiApplicationPrivate::platformIntegration()->accessibility(); }
   static void Record(QAccessibleEvent* event) {
-    if (listener()) {
-      listener()(event);
+    if (Listener()) {
+      Listener()(event);
     }
   }
 };

@@ -9,7 +9,7 @@ namespace {
 // The objects whose name changed.
 class NameChangesHeard : protected ScreenReaderOn {
  protected:
-  QList<QObject*>& namesChanged() { return namesChanged_; }
+  QList<QObject*>& NamesChanged() { return namesChanged_; }
 
  private:
   void Heard(QAccessibleEvent* event) override {
@@ -30,9 +30,7 @@ class WindowAccessibilityTest : protected NameChangesHeard, public WindowTest {
     }
     return *spoken;
   }
-  std::string Name(QObject& object) {
-    return Spoken(object).text(QAccessible::Name).toStdString();
-  }
+  std::string Name(QObject& object) { return Spoken(object).text(QAccessible::Name).toStdString(); }
 };
 
 TEST_F(WindowAccessibilityTest, TheWindowIsAWindowNamedByItsCaption) {
@@ -50,28 +48,28 @@ TEST_F(WindowAccessibilityTest, TheHintIsReadAsItsCaptionThroughEveryChange) {
   EXPECT_EQ(Spoken(hint).role(), QAccessible::StaticText);
   EXPECT_EQ(Name(hint), "For advanced Settings:\nPress Ctrl + -->");
 
-  namesChanged().clear();
+  NamesChanged().clear();
   QTest::keyPress(&Box("txN"), Qt::Key_Control);
   QTest::keyClick(&Box("txN"), Qt::Key_Right, Qt::ControlModifier);
   QTest::keyRelease(&Box("txN"), Qt::Key_Control);
   EXPECT_EQ(Name(hint), "To close advanced settings:\nPress Ctrl + <-- ");
-  EXPECT_TRUE(namesChanged().contains(&hint)) << "panel open";
+  EXPECT_TRUE(NamesChanged().contains(&hint)) << "panel open";
 
-  namesChanged().clear();
+  NamesChanged().clear();
   factorSource.known = false;  // a search long enough to look into
   std::string during;
   bool toldDuring = false;
   AtNextTurn([&] {
     during = Name(hint);
-    toldDuring = namesChanged().contains(&hint);
-    namesChanged().clear();
+    toldDuring = NamesChanged().contains(&hint);
+    NamesChanged().clear();
     form.State().bCancel = true;
   });
   Factor(kSlowSemiprime);
   EXPECT_EQ(during, "Evaluating... \nPress Esc to stop");
   EXPECT_TRUE(toldDuring) << "run start";
   EXPECT_EQ(Name(hint), "");
-  EXPECT_TRUE(namesChanged().contains(&hint)) << "run end";
+  EXPECT_TRUE(NamesChanged().contains(&hint)) << "run end";
 }
 
 TEST_F(WindowAccessibilityTest, TheProgressStripIsNamedAndDescribedByItsToolTipAndMarks) {

@@ -1,7 +1,8 @@
 // The caption as the title bar shows it, and the message box's caption.
+#include <qpa/qplatformwindow.h>
+
 #include <QMessageBox>
 #include <QWindow>
-#include <qpa/qplatformwindow.h>
 
 #include "window_fixture.h"
 

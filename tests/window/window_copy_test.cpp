@@ -22,9 +22,7 @@ class WindowCopyTest : public WindowTest {
 
   QListWidget& List() { return Get<QListWidget>("List1"); }
 
-  QPoint LineCentre(int row) {
-    return List().visualItemRect(List().item(row)).center();
-  }
+  QPoint LineCentre(int row) { return List().visualItemRect(List().item(row)).center(); }
   void ClickLine(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::mouseClick(List().viewport(), Qt::LeftButton, modifiers, LineCentre(row));
   }
@@ -53,8 +51,7 @@ class WindowCopyTest : public WindowTest {
         return;
       }
       *chosen = true;
-      QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                        menu->actionGeometry(wanted).center());
+      QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(wanted).center());
     });
     QTest::mouseClick(form.windowHandle(), Qt::RightButton, Qt::NoModifier,
                       List().viewport()->mapTo(&form, LineCentre(row)));

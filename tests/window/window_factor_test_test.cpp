@@ -26,9 +26,9 @@ TEST_F(WindowTest, DoubleClickOnWhatIsNoWholeNumberDoesNothing) {
   const struct {
     const char* factors;
     int index;
-  } cases[] = {// the selections: "*", "*", "*", "", "", "1e30" (beyond the range), "12abc", "&h1F"
-               {"*", 0},        {" * ", 1},       {"3 * 2", 2},     {"", 0},
-               {"3 * 2", 1},    {"1e30 * 7", 1},  {"12abc * 7", 0}, {"&h1F * 7", 2}};
+  } cases[] = {
+      // the selections: "*", "*", "*", "", "", "1e30" (beyond the range), "12abc", "&h1F"
+      {"*", 0}, {" * ", 1}, {"3 * 2", 2}, {"", 0}, {"3 * 2", 1}, {"1e30 * 7", 1}, {"12abc * 7", 0}, {"&h1F * 7", 2}};
   for (const auto& clicked : cases) {
     SCOPED_TRACE(clicked.factors);
     Box("txN").setText("91");
@@ -84,8 +84,7 @@ TEST_F(WalkingWindowTest, DoubleClickDuringASearchRunsToItsEndBeforeTheSearchGoe
   ASSERT_TRUE(linesWhenNestedRunEnded.contains("Factoring complete: 2 prime factors"));
   const QStringList lines = ReportLines();
   EXPECT_EQ(lines.mid(0, linesWhenNestedRunEnded.size()), linesWhenNestedRunEnded);
-  EXPECT_TRUE(lines.mid(linesWhenNestedRunEnded.size())
-                  .contains(QStringLiteral("Composite: ") + kSlowSemiprime));
+  EXPECT_TRUE(lines.mid(linesWhenNestedRunEnded.size()).contains(QStringLiteral("Composite: ") + kSlowSemiprime));
   EXPECT_EQ(Box("txFactors").text(), "1000003 * 1000033");
   EXPECT_TRUE(Button("Command1").isEnabled());
 }

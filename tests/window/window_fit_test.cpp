@@ -21,8 +21,7 @@ QRect TextArea(const QLineEdit& box) {
   option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
   option.state |= QStyle::State_Sunken;
   const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
-  return contents.marginsRemoved(box.textMargins())
-      .adjusted(kLineEditInnerMargin, 0, -kLineEditInnerMargin, 0);
+  return contents.marginsRemoved(box.textMargins()).adjusted(kLineEditInnerMargin, 0, -kLineEditInnerMargin, 0);
 }
 
 QRect CaptionArea(const QAbstractButton& button, QStyle::SubElement contents) {
@@ -37,8 +36,7 @@ QString Shown(const QString& caption) { return QString(caption).remove(u'&'); }
 
 TEST_F(WindowTest, TheStandInFaceIsInstalledAndUsed) {
   for (const char* name : {"txN", "Command1", "List1", "Label1"}) {
-    EXPECT_EQ(QFontInfo(Get<QWidget>(name).font()).family().toStdString(), "Liberation Sans")
-        << name;
+    EXPECT_EQ(QFontInfo(Get<QWidget>(name).font()).family().toStdString(), "Liberation Sans") << name;
   }
 }
 
@@ -72,8 +70,7 @@ TEST_F(WindowTest, EveryCaptionFitsItsControl) {
   const struct {
     const char* button;
     QStringList captions;
-  } buttons[] = {{"Command1", {"Factor"}}, {"Command2", {"New &#"}},
-                 {"Command3", {"&Update", "&Stop"}}};
+  } buttons[] = {{"Command1", {"Factor"}}, {"Command2", {"New &#"}}, {"Command3", {"&Update", "&Stop"}}};
   for (const auto& [name, captions] : buttons) {
     QPushButton& button = Button(name);
     for (const QString& caption : captions) {
@@ -94,8 +91,7 @@ TEST_F(WindowTest, EveryCaptionFitsItsControl) {
     const char* label;
     QStringList captions;
   } labels[] = {{"Label1",
-                 {"For advanced Settings:\nPress Ctrl + -->",
-                  "To close advanced settings:\nPress Ctrl + <-- ",
+                 {"For advanced Settings:\nPress Ctrl + -->", "To close advanced settings:\nPress Ctrl + <-- ",
                   "Evaluating... \nPress Esc to stop"}},
                 {"Label2", {"Diff (N - Sqr)"}},
                 {"Label3", {"Sqr"}},
@@ -105,8 +101,7 @@ TEST_F(WindowTest, EveryCaptionFitsItsControl) {
     auto& label = Get<QLabel>(name);
     // The part of the label that its frame does not cut off.
     const QWidget& parent = *label.parentWidget();
-    const QRect shown =
-        &parent == &form ? label.geometry() : label.geometry().intersected(parent.rect());
+    const QRect shown = &parent == &form ? label.geometry() : label.geometry().intersected(parent.rect());
     for (const QString& caption : captions) {
       SCOPED_TRACE(std::string(name) + " " + caption.toStdString());
       const QStringList lines = caption.split(u'\n');

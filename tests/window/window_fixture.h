@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "primality/random_source.h"
-#include "switchable_factors.h"
+#include "support/switchable_factors.h"
 #include "window/form1.h"
 
 namespace quorbel {
@@ -72,9 +72,7 @@ class WindowTest : public testing::Test {
 
   // Runs the action at the next event pump turn, that is from inside a run
   // when a run is started next.
-  void AtNextTurn(std::function<void()> action) {
-    QTimer::singleShot(0, &form, std::move(action));
-  }
+  void AtNextTurn(std::function<void()> action) { QTimer::singleShot(0, &form, std::move(action)); }
 
   // Runs the action at the first event pump turn after the search has shown
   // a candidate count, which it does from its first candidate on.

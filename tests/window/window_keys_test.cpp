@@ -139,8 +139,8 @@ TEST_F(WindowTest, NumberBoxCountsItsTrimmedCharactersAndForgetsTheRoot) {
   const struct {
     const char* text;
     const char* toolTip;
-  } cases[] = {{"", " 0 digits"}, {"12 34", " 5 digits"}, {"  91 ", " 2 digits"},
-               {"123456789012345678901234567", " 27 digits"}};
+  } cases[] = {
+      {"", " 0 digits"}, {"12 34", " 5 digits"}, {"  91 ", " 2 digits"}, {"123456789012345678901234567", " 27 digits"}};
   for (const auto& typed : cases) {
     form.State().vRoot = Decimal(12);
     Box("txN").setText(typed.text);

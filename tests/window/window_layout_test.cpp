@@ -37,8 +37,8 @@ TEST_F(WindowTest, ControlsStandWhereTheTwipsTablePutsThem) {
     SCOPED_TRACE(place.name);
     const auto& control = Get<QWidget>(place.name);
     EXPECT_EQ(control.parentWidget()->objectName(), place.parent);
-    EXPECT_EQ(control.geometry(), QRect(Pixels(place.left, dpiX), Pixels(place.top, dpiY),
-                                        Pixels(place.width, dpiX), Pixels(place.height, dpiY)));
+    EXPECT_EQ(control.geometry(), QRect(Pixels(place.left, dpiX), Pixels(place.top, dpiY), Pixels(place.width, dpiX),
+                                        Pixels(place.height, dpiY)));
   }
 }
 
@@ -53,8 +53,7 @@ TEST_F(WindowTest, OpensNarrowFixedAndCentredWithThePanelHidden) {
   EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
   EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
 
-  const QPoint offCentre =
-      form.frameGeometry().center() - form.screen()->availableGeometry().center();
+  const QPoint offCentre = form.frameGeometry().center() - form.screen()->availableGeometry().center();
   EXPECT_LE(offCentre.manhattanLength(), 2);
 
   for (const TablePlace& place : kControlTable) {
@@ -73,9 +72,8 @@ TEST_F(WindowTest, OpensNarrowFixedAndCentredWithThePanelHidden) {
 
 TEST_F(WindowTest, TabOrderFollowsTheTableFromTheFocusedNumberBox) {
   EXPECT_EQ(QApplication::focusWidget(), &Box("txN"));
-  const QStringList expected = {"txN",   "Command2", "Command1", "List1",
-                                "txFactors", "txCenter", "lbDiff", "lbSqr",
-                                "lbPsq", "Command3", "optSqr",   "optPer"};
+  const QStringList expected = {"txN",    "Command2", "Command1", "List1",    "txFactors", "txCenter",
+                                "lbDiff", "lbSqr",    "lbPsq",    "Command3", "optSqr",    "optPer"};
   QStringList order;
   QWidget* widget = &Box("txN");
   do {
@@ -115,8 +113,8 @@ TEST_F(WindowTest, StartsWithAGeneratedNumberItsDigitCountAndTheFirstHint) {
 }
 
 TEST_F(WindowTest, EveryInputControlHasASpokenName) {
-  for (const char* name : {"txN", "Command2", "Command1", "List1", "txFactors", "txCenter",
-                           "lbDiff", "lbSqr", "lbPsq", "Command3", "optSqr", "optPer"}) {
+  for (const char* name : {"txN", "Command2", "Command1", "List1", "txFactors", "txCenter", "lbDiff", "lbSqr", "lbPsq",
+                           "Command3", "optSqr", "optPer"}) {
     EXPECT_FALSE(Get<QWidget>(name).accessibleName().isEmpty()) << name;
   }
   EXPECT_EQ(Box("txN").accessibleName(), "Number to factor");

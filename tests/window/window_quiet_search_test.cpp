@@ -36,8 +36,7 @@ TEST_F(WindowTest, TwentySevenDigitSemiprimeIsReportedAtOnceWithUpdateOff) {
   Factor("750000000000665000000000143");
 
   const QStringList lines = ReportLines();
-  EXPECT_TRUE(lines.contains(
-      "Gen Num: 88085712935750 , 750000000000576914287064393  =  GCD: 25000000000013"));
+  EXPECT_TRUE(lines.contains("Gen Num: 88085712935750 , 750000000000576914287064393  =  GCD: 25000000000013"));
   EXPECT_TRUE(lines.contains("Factoring complete: 2 prime factors"));
   EXPECT_EQ(Box("txFactors").text(), "25000000000013 * 30000000000011");
   EXPECT_EQ(Get<QLabel>("lbProgress").toolTip(), " 12500000000006 perfect square sums");

@@ -10,7 +10,7 @@ namespace quorbel {
 namespace {
 
 constexpr long long kSlowN = 1000036000099;
-constexpr long long kSlowRoot = 1000017;           // Int(Sqr(N))
+constexpr long long kSlowRoot = 1000017;            // Int(Sqr(N))
 constexpr long long kSlowFirstCandidate = 2760046;  // Int(1.76 * 1000017) + 1000017
 
 // The candidate count that the progress strip's tool tip shows.
@@ -31,9 +31,8 @@ TEST_F(WalkingWindowTest, FactorLocksTheInputsDuringItsRunAndRestoresThemAfter) 
     QString hint;
   } during{};
   AtNextTurn([&] {
-    during = {Button("Command1").isEnabled(), Button("Command2").isEnabled(),
-              Button("Command3").isEnabled(), Box("txN").isReadOnly(),
-              Box("txCenter").isReadOnly(), Get<QLabel>("Label1").text()};
+    during = {Button("Command1").isEnabled(), Button("Command2").isEnabled(), Button("Command3").isEnabled(),
+              Box("txN").isReadOnly(),        Box("txCenter").isReadOnly(),   Get<QLabel>("Label1").text()};
     form.State().bCancel = true;
   });
   Factor(kSlowSemiprime);

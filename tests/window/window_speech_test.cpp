@@ -37,14 +37,11 @@ class SpeechHeard : protected ScreenReaderOn {
           announced << spoken->text(QAccessible::Name);
         }
         break;
-      case QAccessible::Focus:
-        focused.push_back({event->object(), spoken->text(QAccessible::Name)});
-        break;
+      case QAccessible::Focus: focused.push_back({event->object(), spoken->text(QAccessible::Name)}); break;
       case QAccessible::TextUpdated:
         if (Passed(event)) {
           ++textChangesPassed[event->object()];
-          lastTextTold[event->object()] =
-              static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+          lastTextTold[event->object()] = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
         }
         break;
       case QAccessible::TextInserted:
@@ -58,8 +55,7 @@ class SpeechHeard : protected ScreenReaderOn {
           ++caretMovesPassed[event->object()];
         }
         break;
-      default:
-        break;
+      default: break;
     }
   }
 };

@@ -10,6 +10,6 @@ extern "C" GEN factorint(GEN n, long flag) {
     static const char kMessage[] = "planted failure\n";
     if (write(STDERR_FILENO, kMessage, sizeof kMessage - 1) >= 0) pari_err(e_MISC, "planted failure");
   }
-  const auto library_factor = reinterpret_cast<GEN (*)(GEN, long)>(dlsym(RTLD_NEXT, "factorint"));
-  return library_factor(n, flag);
+  const auto libraryFactor = reinterpret_cast<GEN (*)(GEN, long)>(dlsym(RTLD_NEXT, "factorint"));
+  return libraryFactor(n, flag);
 }

@@ -12,6 +12,6 @@ extern "C" void* mmap(void* address, size_t length, int protection, int flags, i
     return MAP_FAILED;
   }
   using Map = void* (*)(void*, size_t, int, int, int, off_t);
-  static const auto library_mmap = reinterpret_cast<Map>(dlsym(RTLD_NEXT, "mmap"));
-  return library_mmap(address, length, protection, flags, descriptor, offset);
+  static const auto libraryMmap = reinterpret_cast<Map>(dlsym(RTLD_NEXT, "mmap"));
+  return libraryMmap(address, length, protection, flags, descriptor, offset);
 }

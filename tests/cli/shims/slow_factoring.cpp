@@ -6,10 +6,11 @@
 
 using GEN = long*;
 
-extern "C" GEN factorint(GEN n, long flag) {
+// The factoring library's own name, so that it takes the library's place.
+extern "C" GEN factorint(GEN n, long flag) {  // NOLINT(readability-identifier-naming)
   static const char kMessage[] = "factoring\n";
   if (write(STDERR_FILENO, kMessage, sizeof kMessage - 1) < 0) return nullptr;
   for (unsigned left = 30; left > 0;) left = sleep(left);  // signals do not cut it short
-  const auto library_factor = reinterpret_cast<GEN (*)(GEN, long)>(dlsym(RTLD_NEXT, "factorint"));
-  return library_factor(n, flag);
+  const auto libraryFactor = reinterpret_cast<GEN (*)(GEN, long)>(dlsym(RTLD_NEXT, "factorint"));
+  return libraryFactor(n, flag);
 }

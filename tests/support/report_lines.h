@@ -16,15 +16,12 @@ inline Lines SearchReport(const std::string& bounds, std::initializer_list<Lines
 }
 
 // The three lines of a divisor found in N.
-inline Lines DivisorLines(const std::string& N, const std::string& found) {
-  return {"Composite: " + N, "", found};
-}
+inline Lines DivisorLines(const std::string& N, const std::string& found) { return {"Composite: " + N, "", found}; }
 
 inline Lines CompleteLines(int count) {
   return {"", "Factoring complete: " + std::to_string(count) + " prime factors", ""};
 }
 
-inline const Lines kNonprimeLines{"", "Some factors are nonprimes", "Double-click a factor to test it",
-                                  ""};
+inline const Lines kNonprimeLines{"", "Some factors are nonprimes", "Double-click a factor to test it", ""};
 
 }  // namespace quorbel::testing

@@ -11,14 +11,14 @@ namespace quorbel {
 // cleared, so that a search evaluates every one of its candidates.
 class SwitchableFactors final : public PrimeFactorSource {
  public:
-  std::optional<std::vector<PrimePower>> Factor(WholeNumber n) override {
+  std::optional<std::vector<PrimePower>> Factor(UInt128 n) override {
     asked.push_back(n);
     if (!known) return std::nullopt;
     return LibraryPrimeFactors().Factor(n);
   }
 
   bool known = true;
-  std::vector<WholeNumber> asked;
+  std::vector<UInt128> asked;
 };
 
 }  // namespace quorbel

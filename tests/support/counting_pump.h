@@ -8,7 +8,7 @@ namespace quorbel::testing {
 class CountingPump final : public EventPump {
  public:
   void Turn() override { ++turns; }
-  int turns = 0;
+  long long turns = 0;
 };
 
 }  // namespace quorbel::testing

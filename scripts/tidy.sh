@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs clang-tidy with the checks of .clang-tidy over the project's own C++
+# files, in a build folder of its own that exports the compile commands; fails
+# on any finding.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if ! command -v run-clang-tidy >/dev/null; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get install -y -qq --no-install-recommends clang-tidy
+fi
+
+build=build-tidy
+scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+mapfile -t files < <(git ls-files -- 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+run-clang-tidy -quiet -p "$build" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" "${files[@]}"

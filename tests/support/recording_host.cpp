@@ -1,0 +1,26 @@
+#include "support/recording_host.h"
+
+#include "engine/progress_text.h"
+
+namespace quorbel::testing {
+
+void RecordingReport::SetLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) {
+  MemoryReport::SetLiveValues(diff, sqr, psq);
+  liveValues.push_back({diff.ToText(), sqr.ToText(), psq.ToText()});
+}
+
+std::string RecordingReport::ProgressToolTipText() const { return ProgressToolTip(candidates.value_or(Decimal())); }
+
+long long RecordingReport::Candidates() const { return candidates.value_or(Decimal(0)).ToInt32(); }
+
+void RecordingHost::NewTestNumber() {
+  ++testNumbersMade;
+  SetNumberText(nextTestNumber);
+}
+
+void RecordingHost::Turn() {
+  ++turns;
+  if (onTurn) onTurn();
+}
+
+}  // namespace quorbel::testing
