@@ -35,6 +35,8 @@ NumberReport ReportNumber(const std::string& number, std::uint64_t position, con
   if (settings.seed) seeded.emplace(SeededRandomSource::StreamSeed(*settings.seed, position));
   RandomSource& random = seeded ? static_cast<RandomSource&>(*seeded) : clock;
   FixedInputs inputs(random);
+  RememberingFactorSource factorSource(LibraryPrimeFactors());
+  inputs.factorSource = &factorSource;
   inputs.numberText = number;
   inputs.centerText = settings.center;
   inputs.squareRootMode = !settings.percent;
@@ -61,6 +63,7 @@ NumberReport ReportNumber(const std::string& number, std::uint64_t position, con
     report.refusal = IsWholeNumberText(number) ? kTooLongMessage : "not a whole number";
   }
   report.seconds = elapsed.count();
+  report.factorizations = factorSource.TakeKnown();
   return report;
 }
 

@@ -50,7 +50,7 @@ void PrintJsonReport(const NumberReport& report, std::ostream& out) {
       << ",\"candidates\":" << report.candidates.value_or("null")
       << ",\"message\":" << JsonOrNull(report.message ? report.message : report.refusal)
       << ",\"seconds\":" << report.seconds;
-  const ProvenFactors proven = ProveReport(report);
+  const ProvenFactors proven = ProveReport(report, LibraryPrimeFactors());
   out << ",\"prime_factors\":" << JsonPrimes(proven.primes)
       << ",\"verdicts_exact\":" << (proven.verdictsExact ? (*proven.verdictsExact ? "true" : "false") : "null")
       << "}\n";
