@@ -9,6 +9,7 @@
 #include "engine/factor_command.h"
 #include "engine/fixed_inputs.h"
 #include "engine/memory_report.h"
+#include "numbers/number_text.h"
 #include "primality/seeded_random_source.h"
 
 namespace quorbel {
@@ -17,10 +18,8 @@ namespace {
 
 // Digits with an optional sign and blanks around them.
 bool IsWholeNumberText(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return false;
-  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  if (text.front() == '-' || text.front() == '+') text.remove_prefix(1);
+  text = number_text::TrimBlanks(text);
+  if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 

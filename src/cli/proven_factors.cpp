@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/factor_list.h"
 #include "numbers/decimal.h"
 #include "numbers/run_error.h"
 
@@ -63,16 +64,6 @@ bool Holds(const std::vector<std::string>& lines, std::string_view line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-std::vector<std::string> FactorsOf(const std::string& factorLine) {
-  std::vector<std::string> factors;
-  std::size_t start = 0;
-  for (std::size_t star; (star = factorLine.find(" * ", start)) != std::string::npos; start = star + 3) {
-    factors.push_back(factorLine.substr(start, star - start));
-  }
-  factors.push_back(factorLine.substr(start));
-  return factors;
-}
-
 // Folds one verdict into the others: false wins, then the unknown.
 void Judge(std::optional<bool>& exact, std::optional<bool> verdictTrue) {
   if (exact == false) return;
@@ -109,11 +100,12 @@ ProvenFactors ProveReport(const NumberReport& report, PrimeFactorSource& library
   const bool allPrime = std::any_of(lines.begin(), lines.end(),
                                     [](const std::string& line) { return line.starts_with("Factoring complete: "); });
   if (allPrime && !report.factors.empty()) {
-    for (const std::string& factor : FactorsOf(report.factors)) Judge(proven.verdictsExact, prover.ProvenPrime(factor));
+    for (const std::string& factor : SplitFactorLine(report.factors))
+      Judge(proven.verdictsExact, prover.ProvenPrime(factor));
   }
   if (Holds(lines, "Some factors are nonprimes") && !report.factors.empty()) {
     std::optional<bool> someNot = false;
-    for (const std::string& factor : FactorsOf(report.factors)) {
+    for (const std::string& factor : SplitFactorLine(report.factors)) {
       const std::optional<bool> prime = prover.ProvenPrime(factor);
       if (prime == false) {
         someNot = true;

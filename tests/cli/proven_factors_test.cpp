@@ -29,7 +29,7 @@ TEST(ProveReport, UsesTheRunsFactorizationAndAgreesWithFactoringEveryValue) {
   const Case cases[] = {
       {"91", 1, 0},
       {"163593", 2, 0},  // 9 judged prime among the factors: told from N's primes
-      {"1225", 1, 1},  // a perfect square is reported without a search
+      {"1225", 1, 1},    // a perfect square is reported without a search
       {"250037000000009251369", 1, 0},
       {"97", 1, 1},    // the prime shortcut asks for nothing
       {"2e28", 1, 0},  // the search asked for N before it knew N is beyond its counting
