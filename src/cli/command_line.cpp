@@ -113,8 +113,13 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
     std::cerr << "quorbel: warning: the factoring library could not start; "
                  "every number is searched candidate by candidate\n";
   }
-  const ExitStatus status =
-      ReportNumbers(source, settings, arguments.IsSet("json"), *jobs == 0 ? OnlineCores() : static_cast<int>(*jobs));
+  int workers = *jobs == 0 ? OnlineCores() : static_cast<int>(*jobs);
+  // No more workers than numbers given: one number is factored on the
+  // reading thread, without a worker's start-up.
+  if (!numbers.empty() && numbers.size() < static_cast<std::size_t>(workers)) {
+    workers = static_cast<int>(numbers.size());
+  }
+  const ExitStatus status = ReportNumbers(source, settings, arguments.IsSet("json"), workers);
   if (status == kInterrupted || status == kTerminated || input.Failure().empty()) return status;
   std::cerr << "quorbel: cannot read standard input: " << input.Failure() << '\n';
   return kSomeFailed;
