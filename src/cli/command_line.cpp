@@ -1,15 +1,18 @@
 #include "cli/command_line.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <QStringList>
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/input_lines.h"
 #include "cli/interrupt_flag.h"
 #include "cli/online_cores.h"
+#include "cli/option_parser.h"
 #include "cli/output_check.h"
 #include "cli/report_run.h"
 #include "cli/standard_streams.h"
@@ -20,28 +23,43 @@
 namespace quorbel {
 namespace {
 
-struct Options {
-  QCommandLineOption report{"report", "Print the report of each NUMBER, or of each line of standard input."};
-  QCommandLineOption center{"center", "Start factor of the search window (default 1.76).", "TEXT", "1.76"};
-  QCommandLineOption percent{"percent", "Place the window as a percentage of N, not a multiple of its root."};
-  QCommandLineOption walk{"walk", "Evaluate every candidate literally, as with the live display on."};
-  QCommandLineOption seed{"seed",
-                          "Seed the primality test's random source: each number draws its own stream, fixed by N "
-                          "and the number's place in the input, so a run repeats exactly for any --jobs.",
-                          "N"};
-  QCommandLineOption jobs{{"j", "jobs"},
-                          "Factor N numbers side by side (0, the default: one per core this process may use). "
-                          "Reports still come in input order.",
-                          "N",
-                          "0"};
-  QCommandLineOption json{"json", "One JSON object per number and line."};
-};
+constexpr std::array<CommandOption, 9> kOptions = {{
+    {'h', "help", "Displays help on commandline options."},
+    {'v', "version", "Displays version information."},
+    {'\0', "report", "Print the report of each NUMBER, or of each line of standard input."},
+    {'\0', "center", "Start factor of the search window (default 1.76).", "TEXT", "1.76"},
+    {'\0', "percent", "Place the window as a percentage of N, not a multiple of its root."},
+    {'\0', "walk", "Evaluate every candidate literally, as with the live display on."},
+    {'\0', "seed",
+     "Seed the primality test's random source: each number draws its own stream, fixed by N and the number's "
+     "place in the input, so a run repeats exactly for any --jobs.",
+     "N"},
+    {'j', "jobs",
+     "Factor N numbers side by side (0, the default: one per core this process may use). Reports still come in "
+     "input order.",
+     "N", "0"},
+    {'\0', "json", "One JSON object per number and line."},
+}};
+
+constexpr std::string_view kDescription =
+    "Factors whole numbers of up to 27 digits by the square-window method.\n"
+    "Without options it opens its window; with --report it prints the report instead.";
+
+// A whole number in decimal digits only, up to the type's largest.
+template <typename Whole>
+std::optional<Whole> WholeNumber(const std::string& text) {
+  Whole value{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || text.front() == '-' || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
 
 // More workers than this would only share the same cores.
 constexpr int kMostJobs = 1024;
 
-int UsageError(const QString& text) {
-  std::cerr << "quorbel: " << text.toStdString() << "\nTry 'quorbel --help' for more information.\n";
+int UsageError(const std::string& text) {
+  std::cerr << "quorbel: " << text << "\nTry 'quorbel --help' for more information.\n";
   return kUsageError;
 }
 
@@ -61,43 +79,47 @@ bool CenterReads(const std::string& center, bool percent) {
   return true;
 }
 
-int Report(const QCommandLineParser& parser, const Options& options, bool inputClosed) {
+int Report(const ParsedArguments& arguments, bool inputClosed) {
   ReportSettings settings;
-  settings.center = parser.value(options.center).toStdString();
-  settings.percent = parser.isSet(options.percent);
+  settings.center = arguments.Value("center");
+  settings.percent = arguments.IsSet("percent");
   if (!CenterReads(settings.center, settings.percent)) {
-    return UsageError("--center needs a number: " + parser.value(options.center));
+    return UsageError("--center needs a number: " + settings.center);
   }
-  settings.walk = parser.isSet(options.walk);
-  if (parser.isSet(options.seed)) {
-    bool whole = false;
-    settings.seed = parser.value(options.seed).toULongLong(&whole);
-    if (!whole) return UsageError("--seed needs a whole number: " + parser.value(options.seed));
-  }
-
-  bool jobsWhole = false;
-  const uint jobs = parser.value(options.jobs).toUInt(&jobsWhole);
-  if (!jobsWhole || jobs > kMostJobs) {
-    return UsageError(QString("--jobs needs a whole number from 0 to %1: ").arg(kMostJobs) +
-                      parser.value(options.jobs));
+  settings.walk = arguments.IsSet("walk");
+  if (arguments.IsSet("seed")) {
+    const std::optional<std::uint64_t> seed = WholeNumber<std::uint64_t>(arguments.Value("seed"));
+    if (!seed) return UsageError("--seed needs a whole number: " + arguments.Value("seed"));
+    settings.seed = *seed;
   }
 
-  const QStringList numbers = parser.positionalArguments();
-  qsizetype given = 0;
+  const std::optional<unsigned> jobs = WholeNumber<unsigned>(arguments.Value("jobs"));
+  if (!jobs || *jobs > kMostJobs) {
+    return UsageError("--jobs needs a whole number from 0 to " + std::to_string(kMostJobs) + ": " +
+                      arguments.Value("jobs"));
+  }
+
+  const std::vector<std::string>& numbers = arguments.Positional();
+  std::size_t given = 0;
   InputLines input(inputClosed);
   const LineSource source{[&]() -> std::optional<std::string> {
-                            if (numbers.isEmpty()) return input.Next();
+                            if (numbers.empty()) return input.Next();
                             if (given == numbers.size()) return std::nullopt;
-                            return numbers[given++].toStdString();
+                            return numbers[given++];
                           },
-                          [&] { return !numbers.isEmpty() || input.Ready(); }};
+                          [&] { return !numbers.empty() || input.Ready(); }};
   InstallInterruptHandler();
   if (!FactoringLibraryStarts()) {
     std::cerr << "quorbel: warning: the factoring library could not start; "
                  "every number is searched candidate by candidate\n";
   }
-  const ExitStatus status =
-      ReportNumbers(source, settings, parser.isSet(options.json), jobs == 0 ? OnlineCores() : static_cast<int>(jobs));
+  int workers = *jobs == 0 ? OnlineCores() : static_cast<int>(*jobs);
+  // No more workers than numbers given: one number is factored on the
+  // reading thread, without a worker's start-up.
+  if (!numbers.empty() && numbers.size() < static_cast<std::size_t>(workers)) {
+    workers = static_cast<int>(numbers.size());
+  }
+  const ExitStatus status = ReportNumbers(source, settings, arguments.IsSet("json"), workers);
   if (status == kInterrupted || status == kTerminated || input.Failure().empty()) return status;
   std::cerr << "quorbel: cannot read standard input: " << input.Failure() << '\n';
   return kSomeFailed;
@@ -107,33 +129,19 @@ int Report(const QCommandLineParser& parser, const Options& options, bool inputC
 
 int RunCommandLine(int argc, char* argv[]) {
   const bool inputClosed = ReserveClosedStandardStreams();
-  QCoreApplication app(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral("quorbel"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(QUORBEL_VERSION));
-
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      "Factors whole numbers of up to 27 digits by the square-window method.\n"
-      "Without options it opens its window; with --report it prints the report instead.");
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version = parser.addVersionOption();
-  const Options options;
-  parser.addOptions(
-      {options.report, options.center, options.percent, options.walk, options.seed, options.jobs, options.json});
-  parser.addPositionalArgument("NUMBER", "Numbers to factor with --report; read from standard input when none.",
-                               "[NUMBER...]");
-
-  if (!parser.parse(QCoreApplication::arguments())) return UsageError(parser.errorText());
-  if (parser.isSet(help)) {
-    std::cout << parser.helpText().toStdString();
+  const ParsedArguments arguments(kOptions, argc, argv);
+  if (!arguments.Error().empty()) return UsageError(arguments.Error());
+  if (arguments.IsSet("help")) {
+    std::cout << HelpText(kOptions, kDescription, "[NUMBER...]", "NUMBER",
+                          "Numbers to factor with --report; read from standard input when none.");
     return StandardOutputWritten() ? kAllReported : kSomeFailed;
   }
-  if (parser.isSet(version)) {
+  if (arguments.IsSet("version")) {
     std::cout << "quorbel " << QUORBEL_VERSION << '\n';
     return StandardOutputWritten() ? kAllReported : kSomeFailed;
   }
-  if (!parser.isSet(options.report)) return UsageError("nothing to do without --report, --help or --version");
-  return Report(parser, options, inputClosed);
+  if (!arguments.IsSet("report")) return UsageError("nothing to do without --report, --help or --version");
+  return Report(arguments, inputClosed);
 }
 
 }  // namespace quorbel

@@ -9,6 +9,7 @@
 #include "engine/factor_command.h"
 #include "engine/fixed_inputs.h"
 #include "engine/memory_report.h"
+#include "numbers/number_text.h"
 #include "primality/seeded_random_source.h"
 
 namespace quorbel {
@@ -17,10 +18,8 @@ namespace {
 
 // Digits with an optional sign and blanks around them.
 bool IsWholeNumberText(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return false;
-  text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-  if (text.front() == '-' || text.front() == '+') text.remove_prefix(1);
+  text = number_text::TrimBlanks(text);
+  if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
@@ -35,6 +34,8 @@ NumberReport ReportNumber(const std::string& number, std::uint64_t position, con
   if (settings.seed) seeded.emplace(SeededRandomSource::StreamSeed(*settings.seed, position));
   RandomSource& random = seeded ? static_cast<RandomSource&>(*seeded) : clock;
   FixedInputs inputs(random);
+  RememberingFactorSource factorSource(LibraryPrimeFactors());
+  inputs.factorSource = &factorSource;
   inputs.numberText = number;
   inputs.centerText = settings.center;
   inputs.squareRootMode = !settings.percent;
@@ -61,6 +62,7 @@ NumberReport ReportNumber(const std::string& number, std::uint64_t position, con
     report.refusal = IsWholeNumberText(number) ? kTooLongMessage : "not a whole number";
   }
   report.seconds = elapsed.count();
+  report.factorizations = factorSource.TakeKnown();
   return report;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/remembering_factor_source.h"
+
 namespace quorbel {
 
 // How each number of a --report run is factored.
@@ -28,6 +30,8 @@ struct NumberReport {
   std::optional<std::string> message;     // a message box's text
   std::optional<std::string> refusal;     // why nothing ran, when the Factor command ran nothing
   double seconds = 0;
+  // The factorizations the run had from the factoring library.
+  std::vector<KnownFactorization> factorizations;
 
   bool Failed() const { return refusal.has_value() || message.has_value(); }
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/number_report.h"
+#include "engine/prime_factor_source.h"
 #include "factorization/prime_factors.h"
 
 namespace quorbel {
@@ -20,6 +21,8 @@ struct ProvenFactors {
   std::optional<bool> verdictsExact;
 };
 
-ProvenFactors ProveReport(const NumberReport& report);
+// The factorizations the run had are used again; library is asked only for
+// what they do not settle.
+ProvenFactors ProveReport(const NumberReport& report, PrimeFactorSource& library);
 
 }  // namespace quorbel

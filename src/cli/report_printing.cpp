@@ -6,29 +6,23 @@
 #include "cli/proven_factors.h"
 #include "cli/text_echo.h"
 #include "engine/factor_command.h"
+#include "numbers/decimal.h"
 
 namespace quorbel {
 namespace {
 
 std::string JsonOrNull(const std::optional<std::string>& text) { return text ? JsonString(*text) : "null"; }
 
-std::string WholeText(UInt128 value) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-    value /= 10;
-  } while (value != 0);
-  return digits;
-}
-
 // [{"prime":"7","exponent":1},...], primes as texts so that they stay exact
 // beyond a reader's doubles; null when there is no proven factorization.
+// N is below 2^96, so each prime is a Decimal's coefficient.
 std::string JsonPrimes(const std::optional<std::vector<PrimePower>>& primes) {
   if (!primes) return "null";
   std::string json = "[";
   for (const PrimePower& power : *primes) {
     if (json.size() > 1) json += ',';
-    json += "{\"prime\":\"" + WholeText(power.prime) + "\",\"exponent\":" + std::to_string(power.exponent) + "}";
+    json += "{\"prime\":\"" + Decimal::FromParts(power.prime, 0, false).ToText() +
+            "\",\"exponent\":" + std::to_string(power.exponent) + "}";
   }
   return json + "]";
 }
@@ -50,7 +44,7 @@ void PrintJsonReport(const NumberReport& report, std::ostream& out) {
       << ",\"candidates\":" << report.candidates.value_or("null")
       << ",\"message\":" << JsonOrNull(report.message ? report.message : report.refusal)
       << ",\"seconds\":" << report.seconds;
-  const ProvenFactors proven = ProveReport(report);
+  const ProvenFactors proven = ProveReport(report, LibraryPrimeFactors());
   out << ",\"prime_factors\":" << JsonPrimes(proven.primes)
       << ",\"verdicts_exact\":" << (proven.verdictsExact ? (*proven.verdictsExact ? "true" : "false") : "null")
       << "}\n";

@@ -48,4 +48,14 @@ void ReportFactorList(const std::vector<Decimal>& vFactors, const RunHost& host)
   }
 }
 
+std::vector<std::string> SplitFactorLine(const std::string& factorLine) {
+  std::vector<std::string> factors;
+  std::size_t start = 0;
+  for (std::size_t star; (star = factorLine.find(" * ", start)) != std::string::npos; start = star + 3) {
+    factors.push_back(factorLine.substr(start, star - start));
+  }
+  factors.push_back(factorLine.substr(start));
+  return factors;
+}
+
 }  // namespace quorbel

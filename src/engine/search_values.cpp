@@ -6,8 +6,6 @@
 
 namespace quorbel {
 
-namespace {}  // namespace
-
 Decimal FloorSquareRoot(const Decimal& N) { return Decimal::FromDouble(std::floor(std::sqrt(N.ToDouble()))); }
 
 void KeepSquareInRange(const Decimal& root, Decimal& square) {

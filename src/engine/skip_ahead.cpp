@@ -8,8 +8,6 @@
 
 namespace quorbel {
 
-namespace {}  // namespace
-
 UInt128 QuietRunLength(Int128 vPos, Int128 hi, Search& search, const RunHost& host) {
   const WindowState& state = host.inputs.State();
   if (!search.events || state.bLiveUpdate) return 0;

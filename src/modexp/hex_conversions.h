@@ -9,11 +9,12 @@
 
 namespace quorbel {
 
-// Upper-case hexadecimal digits of floor(x), no leading zeros; 0 gives "".
-// They are the digits that halving floor(x) bit by bit writes, which above
-// (2^96 - 1) / 5 differ where a half rounds up. RunError(InvalidArgument) for a negative x, which halving
-// never brings to 0; RunError(Overflow) for 2^96 - 1, whose rounded half
-// doubled is beyond the range.
+// The upper-case hexadecimal digits that halving floor(x) bit by bit writes,
+// no leading zeros; 0 gives "". They are those of floor(x) up to
+// (2^96 - 1) / 5 and differ above it where a half rounds up.
+// RunError(InvalidArgument) for a negative x, which halving never brings to
+// 0; RunError(Overflow) for 2^96 - 1, whose rounded half doubled is beyond
+// the range.
 std::string DecToHex(Decimal x);
 // The value of up to 23 hexadecimal digits after an optional "&h"/"&H"; a
 // character that is not a digit counts as 0; more than 23 characters give the

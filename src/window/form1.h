@@ -115,6 +115,8 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   void WriteNumberText(const QString& text);
 
   // What screen readers are told beyond what the toolkit tells them.
+  // The announcer, the quiet live boxes and the Esc hint's timer.
+  void BuildSpeech();
   bool FocusArrives(QObject* watched, QFocusEvent& event);
   void TellCurrentReportRow();
   void StartRunSpeech();

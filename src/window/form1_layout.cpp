@@ -7,9 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "window/announcer.h"
 #include "window/form1.h"
-#include "window/quiet_live_text.h"
 #include "window/readable_colour.h"
 #include "window/report_copy.h"
 #include "window/twips.h"
@@ -137,8 +135,7 @@ void Form1::BuildControls() {
   for (QRadioButton* option : {optSqr, optPer}) {
     option->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));  // caption fits
   }
-  announcer_ = new Announcer(this);
-  quietLive_ = new QuietLiveText(this);
+  BuildSpeech();
 
   auto* options = new QButtonGroup(this);
   options->addButton(optSqr);

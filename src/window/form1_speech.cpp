@@ -64,13 +64,16 @@ void Form1::TellCurrentReportRow() {
   QAccessible::updateAccessibility(&focus);
 }
 
-void Form1::StartRunSpeech() {
-  factorLineWritten_ = false;
+void Form1::BuildSpeech() {
+  announcer_ = new Announcer(this);
+  quietLive_ = new QuietLiveText(this);
   escHintLater_.setSingleShot(true);
   escHintLater_.setInterval(kEscHintAfter);
   escHintLater_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire early
-  connect(&escHintLater_, &QTimer::timeout, this, &Form1::AnnounceHint, Qt::UniqueConnection);
+  connect(&escHintLater_, &QTimer::timeout, this, &Form1::AnnounceHint);
 }
+
+void Form1::StartRunSpeech() { factorLineWritten_ = false; }
 
 // After a run the focus goes to New #, and a screen reader reads the
 // button; the result is announced beside it: the verdict on a prime or a

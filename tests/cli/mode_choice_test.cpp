@@ -56,10 +56,10 @@ TEST(QuorbelModes, QtWindowOptionsAloneOpenTheWindow) {
   process.waitForFinished();
 }
 
-TEST(QuorbelModes, OnlyTheWindowLoadsQtsGuiModules) {
+TEST(QuorbelModes, OnlyTheWindowLoadsQt) {
   const std::string report = LoadedLibraries({"--report", "91"});
-  ASSERT_NE(report.find("libQt6Core"), std::string::npos) << report;
-  for (const char* module : {"libQt6Gui", "libQt6Widgets", "libQt6DBus", "libquorbel-window"}) {
+  ASSERT_NE(report.find("libpari"), std::string::npos) << report;
+  for (const char* module : {"libQt6", "libicu", "libglib", "libpcre2", "libquorbel-window"}) {
     EXPECT_EQ(report.find(module), std::string::npos) << module;
   }
   const std::string window = LoadedLibraries({"-platform", "offscreen"});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/factor_command.h"
+#include "engine/factor_list.h"
 #include "numbers/divisibility.h"
 #include "support/gmp_integer.h"
 #include "support/recording_host.h"
@@ -60,16 +61,6 @@ bool PrimeOrLetPass(const std::string& digits, const std::vector<float>& drawn) 
   return false;
 }
 
-std::vector<std::string> SplitFactors(const std::string& line) {
-  std::vector<std::string> factors;
-  std::size_t start = 0;
-  for (std::size_t star; (star = line.find(" * ", start)) != std::string::npos; start = star + 3) {
-    factors.push_back(line.substr(start, star - start));
-  }
-  factors.push_back(line.substr(start));
-  return factors;
-}
-
 // Factors N with the Factor command and checks the report against GMP.
 void CheckFactorRun(const std::string& N, std::uint32_t seed) {
   SCOPED_TRACE("N = " + N);
@@ -85,7 +76,7 @@ void CheckFactorRun(const std::string& N, std::uint32_t seed) {
     EXPECT_TRUE(PrimeOrLetPass(N, draws.drawn));
     return;
   }
-  const std::vector<std::string> factors = SplitFactors(window.report.factors);
+  const std::vector<std::string> factors = SplitFactorLine(window.report.factors);
   GmpInteger product("1");
   for (const std::string& factor : factors) product *= GmpInteger(factor);
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/factor_command.h"
+#include "engine/factor_list.h"
 #include "support/gmp_integer.h"
 #include "support/recording_host.h"
 #include "support/report_lines.h"
@@ -195,11 +196,7 @@ void ExpectReportOf(const std::vector<GmpInteger>& primes, std::uint32_t seed) {
   EXPECT_EQ(window.report.ProgressToolTipText(), " " + model.candidates + " perfect square sums");
   EXPECT_TRUE(window.report.messages.empty());
   GmpInteger product = Of(1);
-  std::size_t start = 0;
-  for (std::size_t star; (star = window.report.factors.find(" * ", start)) != std::string::npos; start = star + 3) {
-    product *= GmpInteger(window.report.factors.substr(start, star - start));
-  }
-  product *= GmpInteger(window.report.factors.substr(start));
+  for (const std::string& factor : SplitFactorLine(window.report.factors)) product *= GmpInteger(factor);
   EXPECT_EQ(product, N) << window.report.factors;
 }
 
