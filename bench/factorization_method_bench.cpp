@@ -1,13 +1,18 @@
-// PARI's full Z_factor beside factorint without rho and SQUFOF (flag 4),
-// which the program's factorization uses, on balanced 27-digit semiprimes,
-// products of a 30-bit and a 57-60-bit prime, and random 27-digit numbers.
+// PARI's full Z_factor beside factorint without rho and SQUFOF (flag 4) and
+// the program's PrimeFactors, and a cheap stage before flag 4 (trial
+// division and Pollard-Brent rho with a budget of 2^b steps, rho_then_flag4
+// with b as its second argument), on balanced 27-digit semiprimes, products
+// of a 30-bit and a 57-60-bit prime, and random 27-digit numbers.
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 #include <pari/pari.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "factorization/cheap_split.h"
+#include "factorization/prime_factors.h"
 #include "test_numbers.h"
 
 namespace quorbel {
@@ -44,23 +49,69 @@ void BM_Factor(benchmark::State& state) {
   for (GEN value : values) gunclone(value);
 }
 
+std::vector<UInt128> NumbersAsUInt128(NumberKind kind) {
+  std::vector<UInt128> values;
+  for (const std::string& number : Numbers(kind)) {
+    UInt128 value = 0;
+    for (const char digit : number) value = value * 10 + static_cast<unsigned>(digit - '0');
+    values.push_back(value);
+  }
+  return values;
+}
+
+void BM_PrimeFactors(benchmark::State& state) {
+  const std::vector<UInt128> values = NumbersAsUInt128(static_cast<NumberKind>(state.range(0)));
+  std::size_t next = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(PrimeFactors(values[next++ % values.size()]));
+}
+
+GEN ToPari(UInt128 n) {
+  return mkintn(3, static_cast<long>(static_cast<std::uint32_t>(n >> 64)),
+                static_cast<long>(static_cast<std::uint32_t>(n >> 32)),
+                static_cast<long>(static_cast<std::uint32_t>(n)));
+}
+
+// The cheap stage, then flag 4 on what it leaves; the found primes and the
+// parts are checked once to multiply back to each number.
+void BM_RhoThenFlag4(benchmark::State& state) {
+  const std::vector<UInt128> values = NumbersAsUInt128(static_cast<NumberKind>(state.range(0)));
+  const long budget = 1L << state.range(1);
+  for (const UInt128 n : values) {
+    const CheapSplit split = SplitCheaply(n, budget);
+    UInt128 product = 1;
+    for (const UInt128 part : split.primes) product *= part;
+    for (const UInt128 part : split.rest) product *= part;
+    if (product != n) state.SkipWithError("a split does not multiply back");
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const pari_sp top = avma;
+    const CheapSplit split = SplitCheaply(values[next++ % values.size()], budget);
+    for (const UInt128 part : split.rest) benchmark::DoNotOptimize(factorint(ToPari(part), 4));
+    set_avma(top);
+  }
+}
+
+void Budgets(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"set", "b"})->ArgsProduct({{0, 1, 2}, {10, 11, 12, 13, 15}})->Unit(benchmark::kMicrosecond);
+}
+
 void Sets(benchmark::internal::Benchmark* b) {
   b->ArgName("set")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_Factor<false>)->Name("Z_factor")->Apply(Sets);
 BENCHMARK(BM_Factor<true>)->Name("factorint_flag4")->Apply(Sets);
+BENCHMARK(BM_PrimeFactors)->Name("PrimeFactors")->Apply(Sets);
+BENCHMARK(BM_RhoThenFlag4)->Name("rho_then_flag4")->Apply(Budgets);
 
 }  // namespace
 }  // namespace quorbel
 
 int main(int argc, char** argv) {
-  pari_init_opts(std::size_t{1} << 26, 0, INIT_JMPm | INIT_DFTm | INIT_noINTGMPm | INIT_noIMTm);
-  pari_mt_nbthreads = 1;
-  pari_mt_init();
+  if (!quorbel::FactoringLibraryStarts()) return 1;  // PARI as the program starts it
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  pari_close();
   return 0;
 }

@@ -2,9 +2,12 @@
 
 #include <pari/pari.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
+#include "factorization/cheap_split.h"
 #include "factorization/pari_library.h"
 #include "numbers/run_error.h"
 
@@ -18,7 +21,7 @@ constexpr UInt128 kFirstUnprovenPrime = UInt128{1} << 64;
 constexpr int kMostPrimes = 96;
 
 // factorint's flag that leaves out the rho and SQUFOF stages: below 2^96 it
-// finds the same primes sooner. (Flags 9, 11, 13 and 15 return wrong
+// finds the same primes sooner, and the cheap stage before it has run rho. (Flags 9, 11, 13 and 15 return wrong
 // factorizations in PARI 2.15.)
 constexpr long kWithoutRhoOrSquareForms = 4;
 
@@ -82,6 +85,20 @@ bool FactorInto(UInt128 n, RawFactors& out, std::string& failure) {
   throw RunError(static_cast<int>(ErrorNumber::kInvalidArgument), "Factorization failed: " + why);
 }
 
+// The powers sorted by prime, those of one prime added into one.
+std::vector<PrimePower> MergedPowers(std::vector<PrimePower> powers) {
+  std::sort(powers.begin(), powers.end(), [](const PrimePower& a, const PrimePower& b) { return a.prime < b.prime; });
+  std::vector<PrimePower> merged;
+  for (const PrimePower& power : powers) {
+    if (!merged.empty() && merged.back().prime == power.prime) {
+      merged.back().exponent += power.exponent;
+    } else {
+      merged.push_back(power);
+    }
+  }
+  return merged;
+}
+
 }  // namespace
 
 UInt128 ProductOfPowers(const std::vector<PrimePower>& powers, UInt128 limit) {
@@ -101,13 +118,17 @@ std::vector<PrimePower> PrimeFactors(UInt128 n) {
   if (n == 0 || n > kLargestCoefficient) Fail("out of range");
   if (n == 1) return {};
   if (!FactoringLibraryStarts()) Fail("the library could not start");
-  RawFactors raw;
-  std::string failure;
-  if (!FactorInto(n, raw, failure)) Fail(failure.empty() ? "too many primes" : failure);
-  if (!raw.proven) Fail("a factor is not proven prime");
+  const CheapSplit split = SplitCheaply(n);
   std::vector<PrimePower> powers;
-  powers.reserve(static_cast<std::size_t>(raw.count));
-  for (int k = 0; k < raw.count; ++k) powers.push_back({raw.primes[k], raw.exponents[k]});
+  for (const UInt128 prime : split.primes) powers.push_back({prime, 1});
+  for (const UInt128 part : split.rest) {
+    RawFactors raw;
+    std::string failure;
+    if (!FactorInto(part, raw, failure)) Fail(failure.empty() ? "too many primes" : failure);
+    if (!raw.proven) Fail("a factor is not proven prime");
+    for (int k = 0; k < raw.count; ++k) powers.push_back({raw.primes[k], raw.exponents[k]});
+  }
+  powers = MergedPowers(std::move(powers));
   if (ProductOfPowers(powers, n) != n) Fail("the factors do not multiply back");
   return powers;
 }

@@ -1,5 +1,6 @@
-// PrimeFactors leaves PARI's rho and SQUFOF stages out; its factorizations
-// must be PARI's full Z_factor's, number for number.
+// PrimeFactors runs its own trial division and short rho, then PARI without
+// its rho and SQUFOF stages; its factorizations must be PARI's full
+// Z_factor's, number for number.
 #include <gmp.h>
 #include <gtest/gtest.h>
 #include <pari/pari.h>
@@ -8,18 +9,10 @@
 #include <vector>
 
 #include "factorization/prime_factors.h"
+#include "gmp_numbers.h"
 
 namespace quorbel {
 namespace {
-
-UInt128 FromMpz(const mpz_t n) {
-  mpz_t high;
-  mpz_init(high);
-  mpz_tdiv_q_2exp(high, n, 64);
-  const UInt128 whole = UInt128{mpz_get_ui(high)} << 64 | UInt128{mpz_getlimbn(n, 0)};
-  mpz_clear(high);
-  return whole;
-}
 
 std::string Digits(const mpz_t n) {
   std::vector<char> text(mpz_sizeinbase(n, 10) + 2);
@@ -41,35 +34,17 @@ std::vector<PrimePower> FullFactorization(const std::string& digits) {
   return powers;
 }
 
-// A random prime of exactly the given number of bits.
-void RandomPrime(mpz_t out, gmp_randstate_t state, unsigned bits) {
-  do {
-    mpz_urandomb(out, state, bits - 1);
-    mpz_setbit(out, bits - 1);
-    mpz_nextprime(out, out);
-  } while (mpz_sizeinbase(out, 2) != bits);
-}
-
-class LibraryMethod : public ::testing::Test {
+class LibraryMethod : public GmpNumbers {
  protected:
   void SetUp() override {
     ASSERT_EQ(PrimeFactors(6).size(), 2U);  // starts PARI on this thread
-    gmp_randinit_mt(state);
-    gmp_randseed_ui(state, 20261224);
-    mpz_inits(n, p, q, nullptr);
-  }
-  void TearDown() override {
-    mpz_clears(n, p, q, nullptr);
-    gmp_randclear(state);
+    GmpNumbers::SetUp();
   }
 
   void ExpectSameAsFullFactorization() {
     const std::string digits = Digits(n);
     EXPECT_EQ(PrimeFactors(FromMpz(n)), FullFactorization(digits)) << digits;
   }
-
-  gmp_randstate_t state;
-  mpz_t n, p, q;
 };
 
 TEST_F(LibraryMethod, BalancedSemiprimesOfUpTo96Bits) {

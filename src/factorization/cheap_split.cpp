@@ -1,0 +1,175 @@
+#include "factorization/cheap_split.h"
+
+#include <array>
+#include <bit>
+#include <utility>
+
+#include "modexp/mod_arith128.h"
+#include "modexp/mod_arith64.h"
+
+namespace quorbel {
+
+namespace {
+
+constexpr int kTrialLimit = 1000;
+
+struct TrialPrime {
+  std::uint32_t prime;
+  UInt128 inverse;          // 1/p mod 2^128
+  UInt128 largestQuotient;  // (2^128 - 1) / p
+};
+
+constexpr auto kTrialPrimes = [] {
+  std::array<TrialPrime, 167> primes{};  // the odd primes below 1000
+  int count = 0;
+  for (std::uint32_t p = 3; p < kTrialLimit; p += 2) {
+    bool prime = true;
+    for (std::uint32_t d = 3; d * d <= p; d += 2) prime = prime && p % d != 0;
+    if (prime) primes[count++] = {p, InverseModPow2(p), ~UInt128{0} / p};
+  }
+  return primes;
+}();
+
+// p divides n exactly when n / p, which is n times the inverse of p
+// modulo 2^128, is a whole number no larger than (2^128 - 1) / p.
+// The same product is the quotient when p divides n.
+bool Divides(const TrialPrime& p, UInt128 n) { return n * p.inverse <= p.largestQuotient; }
+
+int TrailingZeros(UInt128 x) {
+  return LowWord(x) != 0 ? std::countr_zero(LowWord(x)) : 64 + std::countr_zero(HighWord(x));
+}
+
+UInt128 Gcd(UInt128 a, UInt128 b) {
+  if (a == 0) return b;
+  if (b == 0) return a;
+  const int shift = TrailingZeros(a | b);
+  a >>= TrailingZeros(a);
+  do {
+    b >>= TrailingZeros(b);
+    if (a > b) std::swap(a, b);
+    b -= a;
+  } while (b != 0);
+  return a << shift;
+}
+
+// The residue of forms a + b modulo n, for a and b below n.
+template <class Word>
+Word AddMod(Word a, Word b, Word n) {
+  const Word sum = a + b;
+  return sum < a || sum >= n ? sum - n : sum;
+}
+
+// Brent's rho on x -> x^2 + c in the ring's forms, the differences
+// multiplied together and their gcd with n taken once per batch.
+template <class Ring>
+UInt128 BrentRho(const Ring& ring, long budget) {
+  using Word = decltype(ring.One());
+  constexpr long kBatch = 128;
+  const Word n = ring.Modulus();
+  for (Word c = ring.One(); budget > 0; c = AddMod(c, ring.One(), n)) {
+    auto step = [&](Word v) { return AddMod(ring.Square(v), c, n); };
+    Word y = AddMod(ring.One(), ring.One(), n);
+    Word x = y, saved = y, product = ring.One();
+    UInt128 divisor = 1;
+    for (long length = 1; divisor == 1 && budget > 0; length *= 2) {
+      x = y;
+      for (long i = 0; i < length; ++i) y = step(y);
+      budget -= length;
+      for (long done = 0; done < length && divisor == 1 && budget > 0; done += kBatch) {
+        saved = y;
+        const long batch = length - done < kBatch ? length - done : kBatch;
+        for (long i = 0; i < batch; ++i) {
+          y = step(y);
+          product = ring.Multiply(product, x > y ? x - y : y - x);
+        }
+        budget -= batch;
+        divisor = Gcd(product, n);
+      }
+    }
+    if (divisor == n) {
+      // The batch overshot: step again one at a time from its start.
+      do {
+        saved = step(saved);
+        divisor = Gcd(x > saved ? x - saved : saved - x, n);
+      } while (divisor == 1);
+    }
+    if (divisor != 1 && divisor != n) return divisor;
+  }
+  return 0;
+}
+
+// The strong probable prime test to the base: every odd prime passes;
+// below 2^64 a composite fails for one of the first twelve primes.
+template <class Ring>
+bool StrongProbablePrime(const Ring& ring, std::uint32_t base) {
+  using Word = decltype(ring.One());
+  const Word n = ring.Modulus();
+  const Word minusOne = n - ring.One();
+  const int twos = TrailingZeros(n - 1);
+  Word power = ring.One();
+  for (Word b = ring.ToForm(base), e = (n - 1) >> twos; e != 0; e >>= 1, b = ring.Square(b)) {
+    if ((e & 1) != 0) power = ring.Multiply(power, b);
+  }
+  if (power == ring.One() || power == minusOne) return true;
+  for (int i = 1; i < twos; ++i) {
+    power = ring.Square(power);
+    if (power == minusOne) return true;
+  }
+  return false;
+}
+
+void SplitOdd(UInt128 n, long budget, CheapSplit& split) {
+  if (n < UInt128{kTrialLimit} * kTrialLimit) {
+    split.primes.push_back(n);  // no prime below 1000 divides it
+    return;
+  }
+  UInt128 divisor = 0;
+  if (HighWord(n) == 0) {
+    if (IsPrimeBelow64Bits(LowWord(n))) {
+      split.primes.push_back(n);
+      return;
+    }
+    divisor = BrentRho(Montgomery64(LowWord(n)), budget);
+  } else {
+    // A base-2 pass (nearly always a prime) goes on whole: rho would fail on it.
+    const Montgomery128 ring(n);
+    if (!StrongProbablePrime(ring, 2)) divisor = BrentRho(ring, budget);
+  }
+  if (divisor == 0) {
+    split.rest.push_back(n);
+    return;
+  }
+  SplitOdd(divisor, budget, split);
+  SplitOdd(n / divisor, budget, split);
+}
+
+}  // namespace
+
+bool IsPrimeBelow64Bits(std::uint64_t n) {
+  constexpr std::uint32_t kBases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};
+  if (n < 2) return false;
+  for (const std::uint32_t base : kBases) {
+    if (n % base == 0) return n == base;
+  }
+  const Montgomery64 ring(n);
+  for (const std::uint32_t base : kBases) {
+    if (!StrongProbablePrime(ring, base)) return false;
+  }
+  return true;
+}
+
+UInt128 RhoFactor(UInt128 n, long budget) {
+  return HighWord(n) == 0 ? BrentRho(Montgomery64(LowWord(n)), budget) : BrentRho(Montgomery128(n), budget);
+}
+
+CheapSplit SplitCheaply(UInt128 n, long rhoBudget) {
+  CheapSplit split;
+  for (; n % 2 == 0; n /= 2) split.primes.push_back(2);
+  for (const TrialPrime& p : kTrialPrimes) {
+    for (; Divides(p, n); n *= p.inverse) split.primes.push_back(p.prime);
+  }
+  if (n > 1) SplitOdd(n, rhoBudget, split);
+  return split;
+}
+
+}  // namespace quorbel

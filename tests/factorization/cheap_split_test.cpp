@@ -1,0 +1,112 @@
+// The cheap stage before the factoring library: its primality test against
+// GMP's, and its splits multiplying back to primes and parts.
+#include "factorization/cheap_split.h"
+
+#include <gmp.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "gmp_numbers.h"
+
+namespace quorbel {
+namespace {
+
+class CheapSplitTest : public GmpNumbers {
+ protected:
+  bool GmpPrime(UInt128 value) {
+    SetMpz(p, value);
+    return mpz_probab_prime_p(p, 40) != 0;
+  }
+  std::uint64_t RandomWord(unsigned bits) {
+    mpz_urandomb(p, state, bits);
+    return mpz_get_ui(p);
+  }
+  // Every prime proven is prime, parts above 2^64 are left for the library,
+  // and primes and parts multiply back to n.
+  void ExpectSound(UInt128 number, long budget) {
+    const CheapSplit split = SplitCheaply(number, budget);
+    UInt128 product = 1;
+    for (const UInt128 prime : split.primes) {
+      EXPECT_LT(prime, UInt128{1} << 64);
+      EXPECT_TRUE(GmpPrime(prime)) << static_cast<std::uint64_t>(prime);
+      product *= prime;
+    }
+    for (const UInt128 part : split.rest) {
+      EXPECT_GT(part, 1U);
+      product *= part;
+    }
+    EXPECT_TRUE(product == number);
+  }
+};
+
+TEST_F(CheapSplitTest, PrimalityBelow64BitsAsGmp) {
+  // Strong pseudoprimes to several small bases, Carmichael numbers, primes
+  // next to them and the ends of the range.
+  const std::uint64_t cases[] = {0,
+                                 1,
+                                 2,
+                                 3,
+                                 4,
+                                 37,
+                                 41,
+                                 561,
+                                 1105,
+                                 2047,
+                                 1373653,
+                                 25326001,
+                                 3215031751ULL,
+                                 2152302898747ULL,
+                                 3474749660383ULL,
+                                 341550071728321ULL,
+                                 3825123056546413051ULL,
+                                 3825123056546413053ULL,
+                                 18446744073709551557ULL,
+                                 18446744073709551615ULL,
+                                 4294967291ULL * 4294967279ULL,
+                                 4294967291ULL};
+  for (const std::uint64_t value : cases) EXPECT_EQ(IsPrimeBelow64Bits(value), GmpPrime(value)) << value;
+  for (int k = 0; k < 20000; ++k) {
+    const std::uint64_t value = RandomWord(2 + k % 63) | 1;
+    EXPECT_EQ(IsPrimeBelow64Bits(value), GmpPrime(value)) << value;
+  }
+  for (int k = 0; k < 2000; ++k) {  // products of two primes, which a weak test lets through
+    RandomPrime(q, state, 16 + k % 17);
+    RandomPrime(n, state, 16 + k % 17);
+    mpz_mul(n, n, q);
+    EXPECT_FALSE(IsPrimeBelow64Bits(mpz_get_ui(n))) << mpz_get_ui(n);
+  }
+}
+
+TEST_F(CheapSplitTest, SplitsMultiplyBackToProvenPrimes) {
+  for (int k = 0; k < 3000; ++k) {
+    mpz_urandomb(n, state, 2 + k % 95);
+    mpz_add_ui(n, n, 2);
+    ExpectSound(FromMpz(n), kRhoBudget);
+  }
+}
+
+TEST_F(CheapSplitTest, LongRhoSplitsSmallPrimeTimesLargePrime) {
+  // With a long budget rho finds the small prime, and the large one below
+  // 2^64 is proven here: nothing is left for the library.
+  for (int k = 0; k < 300; ++k) {
+    RandomPrime(q, state, 20 + k % 11);
+    RandomPrime(n, state, 40 + k % 24);
+    mpz_mul(n, n, q);
+    const UInt128 number = FromMpz(n);
+    ExpectSound(number, 1L << 20);
+    EXPECT_TRUE(SplitCheaply(number, 1L << 20).rest.empty());
+  }
+}
+
+TEST_F(CheapSplitTest, PrimePowersAndRepeatedFactors) {
+  for (int k = 0; k < 300; ++k) {
+    RandomPrime(q, state, 11 + k % 20);
+    mpz_pow_ui(n, q, 2 + k % 3);
+    if (mpz_sizeinbase(n, 2) > 96) continue;
+    ExpectSound(FromMpz(n), 1L << 16);
+  }
+}
+
+}  // namespace
+}  // namespace quorbel
