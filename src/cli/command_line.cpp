@@ -46,9 +46,9 @@ constexpr std::string_view kDescription =
     "Without options it opens its window; with --report it prints the report instead.";
 
 // A whole number in decimal digits only, up to the type's largest.
-template <typename Whole>
-std::optional<Whole> WholeNumber(const std::string& text) {
-  Whole value{};
+template <typename Unsigned>
+std::optional<Unsigned> OptionValue(const std::string& text) {
+  Unsigned value{};
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || text.front() == '-' || error != std::errc() || stop != end) return std::nullopt;
@@ -88,12 +88,12 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   }
   settings.walk = arguments.IsSet("walk");
   if (arguments.IsSet("seed")) {
-    const std::optional<std::uint64_t> seed = WholeNumber<std::uint64_t>(arguments.Value("seed"));
+    const std::optional<std::uint64_t> seed = OptionValue<std::uint64_t>(arguments.Value("seed"));
     if (!seed) return UsageError("--seed needs a whole number: " + arguments.Value("seed"));
     settings.seed = *seed;
   }
 
-  const std::optional<unsigned> jobs = WholeNumber<unsigned>(arguments.Value("jobs"));
+  const std::optional<unsigned> jobs = OptionValue<unsigned>(arguments.Value("jobs"));
   if (!jobs || *jobs > kMostJobs) {
     return UsageError("--jobs needs a whole number from 0 to " + std::to_string(kMostJobs) + ": " +
                       arguments.Value("jobs"));
