@@ -18,7 +18,7 @@ static_assert(std::atomic<int>::is_always_lock_free);
 // Only async-signal-safe calls here.
 extern "C" void EndInterrupted(int) {
   const int signal = interruptSignal.load();
-  const std::string_view message = signal == SIGTERM ? "quorbel: terminated\n" : "quorbel: interrupted\n";
+  const std::string_view message = InterruptMessage(signal);
   const ssize_t written = write(STDERR_FILENO, message.data(), message.size());
   (void)written;
   _exit(128 + (signal == SIGTERM ? SIGTERM : SIGINT));

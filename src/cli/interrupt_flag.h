@@ -1,5 +1,8 @@
 #pragma once
 
+#include <csignal>
+#include <string_view>
+
 #include "engine/window_state.h"
 #include "pump/event_pump.h"
 
@@ -16,6 +19,11 @@ bool InterruptRequested();
 int InterruptSignal();
 // The run has seen the interrupt and ends by itself.
 void InterruptHonoured();
+// What standard error is told when a signal ends the run: a literal, so that
+// the signal handler may write it too.
+constexpr std::string_view InterruptMessage(int signal) {
+  return signal == SIGTERM ? "quorbel: terminated\n" : "quorbel: interrupted\n";
+}
 
 // The command line's event pump: it turns an interrupt into Esc, and so does
 // the turn past a budget when one is given.

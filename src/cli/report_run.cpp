@@ -20,12 +20,8 @@ ExitStatus ReportNumbers(const LineSource& source, const ReportSettings& setting
   }
   if (!InterruptRequested()) return sink.Status();
   InterruptHonoured();
-  if (InterruptSignal() == SIGTERM) {
-    std::cerr << "quorbel: terminated\n";
-    return kTerminated;
-  }
-  std::cerr << "quorbel: interrupted\n";
-  return kInterrupted;
+  std::cerr << InterruptMessage(InterruptSignal());
+  return InterruptSignal() == SIGTERM ? kTerminated : kInterrupted;
 }
 
 }  // namespace quorbel
