@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const quorbel::NumberReport report = quorbel::ReportNumber(line, 0, settings);
   std::ostringstream plain, json, failure;
   quorbel::PrintPlainReport(report, plain);
-  quorbel::PrintJsonReport(report, json);
+  quorbel::PrintJsonReport(report, quorbel::ProveReport(report, quorbel::LibraryPrimeFactors()), json);
   quorbel::PrintFailure(report, failure);
 
   const std::string object = json.str();

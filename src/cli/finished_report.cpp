@@ -16,7 +16,7 @@ FinishedReport FinishReport(const std::string& line, std::uint64_t position, con
   if (finished.interrupted) return finished;
   std::ostringstream out;
   if (json) {
-    PrintJsonReport(report, out);
+    PrintJsonReport(report, ProveReport(report, LibraryPrimeFactors()), out);
   } else {
     PrintPlainReport(report, out);
   }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "cli/json_text.h"
-#include "cli/proven_factors.h"
 #include "cli/text_echo.h"
 #include "engine/factor_command.h"
 #include "numbers/decimal.h"
@@ -35,7 +34,7 @@ void PrintPlainReport(const NumberReport& report, std::ostream& out) {
   if (report.candidates) out << "Candidates: " << *report.candidates << '\n';
 }
 
-void PrintJsonReport(const NumberReport& report, std::ostream& out) {
+void PrintJsonReport(const NumberReport& report, const ProvenFactors& proven, std::ostream& out) {
   out << "{\"number\":" << JsonString(report.number) << ",\"lines\":[";
   for (std::size_t i = 0; i < report.lines.size(); ++i) {
     out << (i == 0 ? "" : ",") << JsonString(report.lines[i]);
@@ -44,7 +43,6 @@ void PrintJsonReport(const NumberReport& report, std::ostream& out) {
       << ",\"candidates\":" << report.candidates.value_or("null")
       << ",\"message\":" << JsonOrNull(report.message ? report.message : report.refusal)
       << ",\"seconds\":" << report.seconds;
-  const ProvenFactors proven = ProveReport(report, LibraryPrimeFactors());
   out << ",\"prime_factors\":" << JsonPrimes(proven.primes)
       << ",\"verdicts_exact\":" << (proven.verdictsExact ? (*proven.verdictsExact ? "true" : "false") : "null")
       << "}\n";

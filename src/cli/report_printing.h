@@ -3,14 +3,15 @@
 #include <ostream>
 
 #include "cli/number_report.h"
+#include "cli/proven_factors.h"
 
 namespace quorbel {
 
 // The report lines, then "Factors: " and "Candidates: " when there are any.
 void PrintPlainReport(const NumberReport& report, std::ostream& out);
 // One JSON object on one line: number, lines, factors, candidates, message,
-// seconds, prime_factors and verdicts_exact (ProveReport).
-void PrintJsonReport(const NumberReport& report, std::ostream& out);
+// seconds, and prime_factors and verdicts_exact from proven.
+void PrintJsonReport(const NumberReport& report, const ProvenFactors& proven, std::ostream& out);
 // What went wrong, for standard error; nothing when the number was reported.
 void PrintFailure(const NumberReport& report, std::ostream& err);
 
