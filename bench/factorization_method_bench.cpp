@@ -1,8 +1,9 @@
 // PARI's full Z_factor beside factorint without rho and SQUFOF (flag 4) and
-// the program's PrimeFactors, and a cheap stage before flag 4 (trial
-// division and Pollard-Brent rho with a budget of 2^b steps, rho_then_flag4
-// with b as its second argument), on balanced 27-digit semiprimes, products
-// of a 30-bit and a 57-60-bit prime, and random 27-digit numbers.
+// the program's PrimeFactors, and the cheap stage before flag 4 (trial
+// division, Pollard-Brent rho with a budget of 2^b steps and c elliptic
+// curves: cheap_then_flag4 with b and c as its second and third arguments),
+// on balanced 27-digit semiprimes, products of a 30-bit and a 57-60-bit
+// prime, and random 27-digit numbers.
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 #include <pari/pari.h>
@@ -73,11 +74,11 @@ GEN ToPari(UInt128 n) {
 
 // The cheap stage, then flag 4 on what it leaves; the found primes and the
 // parts are checked once to multiply back to each number.
-void BM_RhoThenFlag4(benchmark::State& state) {
+void BM_CheapThenFlag4(benchmark::State& state) {
   const std::vector<UInt128> values = NumbersAsUInt128(static_cast<NumberKind>(state.range(0)));
-  const long budget = 1L << state.range(1);
+  const CheapEffort effort{.rhoSteps = 1L << state.range(1), .curves = static_cast<int>(state.range(2))};
   for (const UInt128 n : values) {
-    const CheapSplit split = SplitCheaply(n, budget);
+    const CheapSplit split = SplitCheaply(n, effort);
     UInt128 product = 1;
     for (const UInt128 part : split.primes) product *= part;
     for (const UInt128 part : split.rest) product *= part;
@@ -86,14 +87,16 @@ void BM_RhoThenFlag4(benchmark::State& state) {
   std::size_t next = 0;
   for (auto _ : state) {
     const pari_sp top = avma;
-    const CheapSplit split = SplitCheaply(values[next++ % values.size()], budget);
+    const CheapSplit split = SplitCheaply(values[next++ % values.size()], effort);
     for (const UInt128 part : split.rest) benchmark::DoNotOptimize(factorint(ToPari(part), 4));
     set_avma(top);
   }
 }
 
-void Budgets(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"set", "b"})->ArgsProduct({{0, 1, 2}, {10, 11, 12, 13, 15}})->Unit(benchmark::kMicrosecond);
+void Efforts(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"set", "b", "c"})->Unit(benchmark::kMicrosecond);
+  b->ArgsProduct({{0, 1, 2}, {10}, {0, 2, 4, 6, 8, 12, 16}});
+  b->ArgsProduct({{0, 1, 2}, {15}, {0}});
 }
 
 void Sets(benchmark::internal::Benchmark* b) {
@@ -103,7 +106,7 @@ void Sets(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Factor<false>)->Name("Z_factor")->Apply(Sets);
 BENCHMARK(BM_Factor<true>)->Name("factorint_flag4")->Apply(Sets);
 BENCHMARK(BM_PrimeFactors)->Name("PrimeFactors")->Apply(Sets);
-BENCHMARK(BM_RhoThenFlag4)->Name("rho_then_flag4")->Apply(Budgets);
+BENCHMARK(BM_CheapThenFlag4)->Name("cheap_then_flag4")->Apply(Efforts);
 
 }  // namespace
 }  // namespace quorbel

@@ -1,9 +1,9 @@
 #include "factorization/cheap_split.h"
 
 #include <array>
-#include <bit>
-#include <utility>
 
+#include "factorization/elliptic_curve_factor.h"
+#include "factorization/residue_arithmetic.h"
 #include "modexp/mod_arith128.h"
 #include "modexp/mod_arith64.h"
 
@@ -34,30 +34,6 @@ constexpr auto kTrialPrimes = [] {
 // modulo 2^128, is a whole number no larger than (2^128 - 1) / p.
 // The same product is the quotient when p divides n.
 bool Divides(const TrialPrime& p, UInt128 n) { return n * p.inverse <= p.largestQuotient; }
-
-int TrailingZeros(UInt128 x) {
-  return LowWord(x) != 0 ? std::countr_zero(LowWord(x)) : 64 + std::countr_zero(HighWord(x));
-}
-
-UInt128 Gcd(UInt128 a, UInt128 b) {
-  if (a == 0) return b;
-  if (b == 0) return a;
-  const int shift = TrailingZeros(a | b);
-  a >>= TrailingZeros(a);
-  do {
-    b >>= TrailingZeros(b);
-    if (a > b) std::swap(a, b);
-    b -= a;
-  } while (b != 0);
-  return a << shift;
-}
-
-// The residue of forms a + b modulo n, for a and b below n.
-template <class Word>
-Word AddMod(Word a, Word b, Word n) {
-  const Word sum = a + b;
-  return sum < a || sum >= n ? sum - n : sum;
-}
 
 // Brent's rho on x -> x^2 + c in the ring's forms, the differences
 // multiplied together and their gcd with n taken once per batch.
@@ -118,7 +94,7 @@ bool StrongProbablePrime(const Ring& ring, std::uint32_t base) {
   return false;
 }
 
-void SplitOdd(UInt128 n, long budget, CheapSplit& split) {
+void SplitOdd(UInt128 n, const CheapEffort& effort, CheapSplit& split) {
   if (n < UInt128{kTrialLimit} * kTrialLimit) {
     split.primes.push_back(n);  // no prime below 1000 divides it
     return;
@@ -129,18 +105,24 @@ void SplitOdd(UInt128 n, long budget, CheapSplit& split) {
       split.primes.push_back(n);
       return;
     }
-    divisor = BrentRho(Montgomery64(LowWord(n)), budget);
+    divisor = BrentRho(Montgomery64(LowWord(n)), effort.rhoSteps);
   } else {
-    // A base-2 pass (nearly always a prime) goes on whole: rho would fail on it.
+    // A base-2 pass (nearly always a prime) goes on whole: rho and the
+    // curves would fail on it.
     const Montgomery128 ring(n);
-    if (!StrongProbablePrime(ring, 2)) divisor = BrentRho(ring, budget);
+    if (StrongProbablePrime(ring, 2)) {
+      split.rest.push_back(n);
+      return;
+    }
+    divisor = BrentRho(ring, effort.rhoSteps);
   }
+  if (divisor == 0) divisor = EllipticCurveFactor(n, CheapCurvePlan(), effort.curves);
   if (divisor == 0) {
     split.rest.push_back(n);
     return;
   }
-  SplitOdd(divisor, budget, split);
-  SplitOdd(n / divisor, budget, split);
+  SplitOdd(divisor, effort, split);
+  SplitOdd(n / divisor, effort, split);
 }
 
 }  // namespace
@@ -158,17 +140,13 @@ bool IsPrimeBelow64Bits(std::uint64_t n) {
   return true;
 }
 
-UInt128 RhoFactor(UInt128 n, long budget) {
-  return HighWord(n) == 0 ? BrentRho(Montgomery64(LowWord(n)), budget) : BrentRho(Montgomery128(n), budget);
-}
-
-CheapSplit SplitCheaply(UInt128 n, long rhoBudget) {
+CheapSplit SplitCheaply(UInt128 n, const CheapEffort& effort) {
   CheapSplit split;
   for (; n % 2 == 0; n /= 2) split.primes.push_back(2);
   for (const TrialPrime& p : kTrialPrimes) {
     for (; Divides(p, n); n *= p.inverse) split.primes.push_back(p.prime);
   }
-  if (n > 1) SplitOdd(n, rhoBudget, split);
+  if (n > 1) SplitOdd(n, effort, split);
   return split;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "factorization/elliptic_curve_factor.h"
 #include "factorization/prime_factors.h"
 
 namespace quorbel {
@@ -14,25 +15,25 @@ struct CheapSplit {
   std::vector<UInt128> rest;    // each above 1, with repeats
 };
 
-// Steps of Pollard-Brent rho tried on one composite before it is handed on.
-// It takes out factors of up to about 20 bits, which random numbers often
-// have, for no measurable cost to a balanced 27-digit semiprime; a budget
-// that finds 30-bit factors costs such a semiprime several times its time
-// (bench/factorization_method_bench, rho_then_flag4).
-inline constexpr long kRhoBudget = 1L << 10;
+// How much the cheap stage tries on one composite before it is handed on:
+// steps of Pollard-Brent rho, which take out factors of up to about 20 bits,
+// which random numbers often have, then elliptic curves, which find most
+// factors of about 30 bits. Rho alone would need about 2^15 steps for those,
+// several times a balanced 27-digit semiprime's time
+// (bench/factorization_method_bench).
+struct CheapEffort {
+  long rhoSteps = 1L << 10;
+  int curves = kCheapCurves;
+};
 
-// Splits n, 2 <= n < 2^127, by trial division up to 1000, then rho with the
-// given budget of steps on each composite, recursing on what it splits.
-// Parts below 2^64 are proven prime by Miller-Rabin with the first twelve
-// primes as bases, which no composite below 2^64 passes; larger parts that
-// rho leaves whole go to rest, primes among them to be proven there.
-CheapSplit SplitCheaply(UInt128 n, long rhoBudget = kRhoBudget);
+// Splits n, 2 <= n < 2^127, by trial division up to 1000, then rho and the
+// curves on each composite, recursing on what they split. Parts below 2^64
+// are proven prime by Miller-Rabin with the first twelve primes as bases,
+// which no composite below 2^64 passes; larger parts left whole go to rest,
+// primes among them to be proven there.
+CheapSplit SplitCheaply(UInt128 n, const CheapEffort& effort = {});
 
 // Miller-Rabin with the first twelve primes as bases: exact for every n below 2^64.
 bool IsPrimeBelow64Bits(std::uint64_t n);
-
-// A factor d of n with 1 < d < n found by Pollard-Brent rho within the
-// budget of steps, or 0. n odd, composite, below 2^127.
-UInt128 RhoFactor(UInt128 n, long budget);
 
 }  // namespace quorbel

@@ -24,8 +24,8 @@ class CheapSplitTest : public GmpNumbers {
   }
   // Every prime proven is prime, parts above 2^64 are left for the library,
   // and primes and parts multiply back to n.
-  void ExpectSound(UInt128 number, long budget) {
-    const CheapSplit split = SplitCheaply(number, budget);
+  void ExpectSound(UInt128 number, const CheapEffort& effort = {}) {
+    const CheapSplit split = SplitCheaply(number, effort);
     UInt128 product = 1;
     for (const UInt128 prime : split.primes) {
       EXPECT_LT(prime, UInt128{1} << 64);
@@ -82,20 +82,21 @@ TEST_F(CheapSplitTest, SplitsMultiplyBackToProvenPrimes) {
   for (int k = 0; k < 3000; ++k) {
     mpz_urandomb(n, state, 2 + k % 95);
     mpz_add_ui(n, n, 2);
-    ExpectSound(FromMpz(n), kRhoBudget);
+    ExpectSound(FromMpz(n));
   }
 }
 
 TEST_F(CheapSplitTest, LongRhoSplitsSmallPrimeTimesLargePrime) {
-  // With a long budget rho finds the small prime, and the large one below
-  // 2^64 is proven here: nothing is left for the library.
+  // With a long budget rho alone finds the small prime, and the large one
+  // below 2^64 is proven here: nothing is left for the library.
   for (int k = 0; k < 300; ++k) {
     RandomPrime(q, state, 20 + k % 11);
     RandomPrime(n, state, 40 + k % 24);
     mpz_mul(n, n, q);
     const UInt128 number = FromMpz(n);
-    ExpectSound(number, 1L << 20);
-    EXPECT_TRUE(SplitCheaply(number, 1L << 20).rest.empty());
+    const CheapEffort longRho{.rhoSteps = 1L << 20, .curves = 0};
+    ExpectSound(number, longRho);
+    EXPECT_TRUE(SplitCheaply(number, longRho).rest.empty());
   }
 }
 
@@ -104,7 +105,7 @@ TEST_F(CheapSplitTest, PrimePowersAndRepeatedFactors) {
     RandomPrime(q, state, 11 + k % 20);
     mpz_pow_ui(n, q, 2 + k % 3);
     if (mpz_sizeinbase(n, 2) > 96) continue;
-    ExpectSound(FromMpz(n), 1L << 16);
+    ExpectSound(FromMpz(n), {.rhoSteps = 1L << 16});
   }
 }
 

@@ -1,6 +1,6 @@
-// PrimeFactors runs its own trial division and short rho, then PARI without
-// its rho and SQUFOF stages; its factorizations must be PARI's full
-// Z_factor's, number for number.
+// PrimeFactors runs its own trial division, short rho and a few elliptic
+// curves, then PARI without its rho and SQUFOF stages; its factorizations
+// must be PARI's full Z_factor's, number for number.
 #include <gmp.h>
 #include <gtest/gtest.h>
 #include <pari/pari.h>

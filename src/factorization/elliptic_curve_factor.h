@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "numbers/whole_numbers.h"
+
+namespace quorbel {
+
+// What the elliptic curve method works through for given bounds, made once:
+// the first stage's multiplier, the product of every prime power up to the
+// first bound, and the second stage's pairs: giant steps m and baby steps j
+// such that m D - j or m D + j is a prime above the first bound and up to
+// the second, D = 210.
+class CurvePlan {
+ public:
+  static constexpr int kGiantStep = 210;
+  static constexpr int kBabySteps = 24;  // the j below 105 prime to 210
+
+  CurvePlan(int firstBound, int secondBound);
+
+  // The multiplier as 64-bit words, the lowest first.
+  const std::vector<std::uint64_t>& Multiplier() const { return multiplier_; }
+  // The first giant step m; Pairs()[i] tells which baby steps pair with the
+  // giant step FirstGiant() + i, bit b for BabySteps()[b].
+  int FirstGiant() const { return firstGiant_; }
+  const std::vector<std::uint32_t>& Pairs() const { return pairs_; }
+  static const int* BabySteps();
+
+ private:
+  std::vector<std::uint64_t> multiplier_;
+  int firstGiant_;
+  std::vector<std::uint32_t> pairs_;
+};
+
+// The bounds and number of curves of the cheap stage: about three in five
+// 30-bit factors of a 27-digit number are found, at a cost to a balanced
+// semiprime of about a tenth of its factoring time
+// (bench/factorization_method_bench).
+const CurvePlan& CheapCurvePlan();
+inline constexpr int kCheapCurves = 6;
+
+// A factor d of n with 1 < d < n found by the elliptic curve method on the
+// given number of curves, or 0. n odd, composite, below 2^127. The curves are
+// Suyama's for sigma = 6, 7, ..., so the same n always gives the same d.
+UInt128 EllipticCurveFactor(UInt128 n, const CurvePlan& plan, int curves);
+
+}  // namespace quorbel
