@@ -51,8 +51,10 @@ FactoringThread::FactoringThread(std::function<void()> work, std::size_t pariSta
   const int error = pthread_create(&parts_->thread, &attributes, &FactoringThread::Run, parts_.get());
   pthread_attr_destroy(&attributes);
   if (error != 0) {
+    // With these attributes the only failure left is a lack of resources
+    // for another thread (EAGAIN).
     if (parts_->withPari) pari_thread_free(&parts_->pari);
-    throw RunError(static_cast<int>(ErrorNumber::kInvalidArgument), "Cannot start a factoring thread");
+    throw RunError(ErrorNumber::kOutOfMemory);
   }
 }
 

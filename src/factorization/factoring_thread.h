@@ -16,6 +16,7 @@ namespace quorbel {
 // PARI fail.
 class FactoringThread {
  public:
+  // RunError(OutOfMemory) when the system has no room for another thread.
   explicit FactoringThread(std::function<void()> work, std::size_t pariStackBytes = kPariStackBytes);
   FactoringThread(const FactoringThread&) = delete;
   FactoringThread& operator=(const FactoringThread&) = delete;

@@ -11,6 +11,7 @@ std::string DescriptionOf(ErrorNumber number) {
   switch (number) {
     case ErrorNumber::kInvalidArgument: return "Invalid procedure call or argument";
     case ErrorNumber::kOverflow: return "Overflow";
+    case ErrorNumber::kOutOfMemory: return "Out of memory";
     case ErrorNumber::kSubscriptOutOfRange: return "Subscript out of range";
     case ErrorNumber::kDivisionByZero: return "Division by zero";
     case ErrorNumber::kTypeMismatch: return "Type mismatch";

@@ -9,6 +9,7 @@ namespace quorbel {
 enum class ErrorNumber : int {
   kInvalidArgument = 5,      // "Invalid procedure call or argument"
   kOverflow = 6,             // "Overflow"
+  kOutOfMemory = 7,          // "Out of memory"
   kSubscriptOutOfRange = 9,  // "Subscript out of range"
   kDivisionByZero = 11,      // "Division by zero"
   kTypeMismatch = 13,        // "Type mismatch"

@@ -9,6 +9,7 @@
 
 #include "factorization/prime_factors.h"
 #include "numbers/run_error.h"
+#include "refused_thread_starts.h"
 
 namespace quorbel {
 namespace {
@@ -61,6 +62,19 @@ TEST(FactoringThread, PariFailureStaysWithItsThread) {
 TEST(FactoringThread, JoinRethrowsWhatTheWorkThrew) {
   FactoringThread thread([] { throw std::logic_error("from the worker"); });
   EXPECT_THROW(thread.Join(), std::logic_error);
+}
+
+TEST(FactoringThread, AThreadTheSystemHasNoRoomForIsOutOfMemory) {
+  bool ran = false;
+  try {
+    const testing::RefusedThreadStarts refused;
+    FactoringThread thread([&] { ran = true; });
+    ADD_FAILURE() << "the thread started";
+  } catch (const RunError& error) {
+    EXPECT_EQ(error.Number(), 7);
+    EXPECT_EQ(error.Description(), "Out of memory");
+  }
+  EXPECT_FALSE(ran);
 }
 
 }  // namespace

@@ -9,34 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "numbers/decimal.h"
 #include "numbers/run_error.h"
+#include "support/gmp_integer.h"
 
 namespace quorbel {
 namespace {
 
-UInt128 Whole(const char* digits) {
-  UInt128 n = 0;
-  for (const char* c = digits; *c != '\0'; ++c) n = n * 10 + static_cast<unsigned>(*c - '0');
-  return n;
-}
+UInt128 Whole(const char* digits) { return Decimal::FromText(digits).RawCoefficient(); }
 
-std::string Digits(UInt128 n) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
-    n /= 10;
-  } while (n != 0);
-  return digits;
-}
+std::string Digits(UInt128 n) { return Decimal::FromParts(n, 0, false).ToText(); }
 
 // GMP's verdict, as an oracle independent of the library under test.
-bool GmpCallsPrime(UInt128 n) {
-  mpz_t value;
-  mpz_init_set_str(value, Digits(n).c_str(), 10);
-  const bool prime = mpz_probab_prime_p(value, 40) > 0;
-  mpz_clear(value);
-  return prime;
-}
+bool GmpCallsPrime(UInt128 n) { return testing::GmpInteger(n).IsProbablePrime(40); }
 
 // The factorization is increasing, of primes, and multiplies back to n.
 void ExpectFactorizationOf(UInt128 n, const std::vector<PrimePower>& powers) {
@@ -49,7 +34,7 @@ void ExpectFactorizationOf(UInt128 n, const std::vector<PrimePower>& powers) {
     for (int k = 0; k < power.exponent; ++k) product *= power.prime;
     previous = power.prime;
   }
-  EXPECT_EQ(Digits(product), Digits(n));
+  EXPECT_TRUE(product == n) << "the factors do not multiply back to " << Digits(n);
 }
 
 // The library is started inside the process of a program that handles its own

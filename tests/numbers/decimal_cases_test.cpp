@@ -24,17 +24,19 @@ using testing::RaisedErrorNumber;
 TEST(RunErrorTest, CarriesNumberAndStandardDescription) {
   const struct {
     ErrorNumber number;
+    int value;
     const char* description;
   } cases[] = {
-      {ErrorNumber::kInvalidArgument, "Invalid procedure call or argument"},
-      {ErrorNumber::kOverflow, "Overflow"},
-      {ErrorNumber::kSubscriptOutOfRange, "Subscript out of range"},
-      {ErrorNumber::kDivisionByZero, "Division by zero"},
-      {ErrorNumber::kTypeMismatch, "Type mismatch"},
+      {ErrorNumber::kInvalidArgument, 5, "Invalid procedure call or argument"},
+      {ErrorNumber::kOverflow, 6, "Overflow"},
+      {ErrorNumber::kOutOfMemory, 7, "Out of memory"},
+      {ErrorNumber::kSubscriptOutOfRange, 9, "Subscript out of range"},
+      {ErrorNumber::kDivisionByZero, 11, "Division by zero"},
+      {ErrorNumber::kTypeMismatch, 13, "Type mismatch"},
   };
   for (const auto& c : cases) {
     const RunError error(c.number);
-    EXPECT_EQ(error.Number(), static_cast<int>(c.number));
+    EXPECT_EQ(error.Number(), c.value);
     EXPECT_EQ(error.Description(), c.description);
     EXPECT_STREQ(error.what(), c.description);
   }
