@@ -12,7 +12,7 @@ namespace quorbel {
 
 namespace {
 
-constexpr int kBabyStepValues[CurvePlan::kBabySteps] = {1,  11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47,
+constexpr int kBabyStepValues[CurvePlan::kBabySteps] = {1,  11, 13, 17, 19, 23, 29, 31, 37, 41, 43,  47,
                                                         53, 59, 61, 67, 71, 73, 79, 83, 89, 97, 101, 103};
 
 std::vector<bool> PrimesUpTo(int limit) {
@@ -147,9 +147,8 @@ class CurveSearch {
     if (common != 1) return common;
     const Curve<Ring> curve(ring_, a24);
     const std::vector<std::uint64_t>& k = plan_.Multiplier();
-    const Point q = curve.template Ladder<true>(Point{x, ring_.One()}, BitCount(k), [&](int i) {
-                           return (k[i / 64] >> (i % 64)) & 1;
-                         }).first;
+    auto bit = [&](int i) { return ((k[i / 64] >> (i % 64)) & 1) != 0; };
+    const Point q = curve.template Ladder<true>(Point{x, ring_.One()}, BitCount(k), bit).first;
     const UInt128 found = Gcd(q.z, n_);
     return found != 1 ? found : SecondStage(curve, q);
   }

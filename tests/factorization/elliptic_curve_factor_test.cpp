@@ -103,8 +103,11 @@ TEST_F(EllipticCurveFactorTest, FindsExactlyWhatThePointOrdersForetell) {
     unsigned largeBits;
   };
   // (The larger primes stay below 50 bits, where PARI finds orders quickly.)
-  const Case cases[] = {{{150, 7500}, 1, 26, 44}, {{150, 7500}, 2, 24, 30}, {{60, 3000}, 1, 22, 46},
-                        {{400, 20000}, 2, 30, 40}, {{150, 7500}, 1, 30, 32}};
+  const Case cases[] = {{{150, 7500}, 1, 26, 44},
+                        {{150, 7500}, 2, 24, 30},
+                        {{60, 3000}, 1, 22, 46},
+                        {{400, 20000}, 2, 30, 40},
+                        {{150, 7500}, 1, 30, 32}};
   for (const Case& test : cases) {
     const CurvePlan plan(test.bounds.first, test.bounds.second);
     int first = 0, second = 0, never = 0;
@@ -116,8 +119,8 @@ TEST_F(EllipticCurveFactorTest, FindsExactlyWhatThePointOrdersForetell) {
           ExpectedDivisor(FromMpz(p), FromMpz(q), Text(p), Text(q), test.bounds, test.curves);
       if (!expected) continue;
       const UInt128 found = EllipticCurveFactor(FromMpz(n), plan, test.curves);
-      EXPECT_TRUE(found == *expected) << Text(n) << " with bounds " << test.bounds.first << ", "
-                                      << test.bounds.second << " and " << test.curves << " curves";
+      EXPECT_TRUE(found == *expected) << Text(n) << " with bounds " << test.bounds.first << ", " << test.bounds.second
+                                      << " and " << test.curves << " curves";
       // Which stage the first curve found it in, to see every stage exercised.
       const std::optional<Stage> stage = StageThatFinds(StartPointOrder(Text(p), 6), test.bounds);
       if (stage == Stage::kFirst) ++first;
@@ -132,8 +135,12 @@ TEST_F(EllipticCurveFactorTest, FindsExactlyWhatThePointOrdersForetell) {
 
 TEST_F(EllipticCurveFactorTest, AFoundFactorDividesAndTheSameNumberGivesTheSameFactor) {
   // Prime powers, three primes and Carmichael numbers as well as two primes.
-  const UInt128 cases[] = {UInt128{1000003} * 1000003 * 1000003, UInt128{4294967291ULL} * 4294967279ULL,
-                           UInt128{1000000007} * 1000000009 * 998244353, 41041, 825265, 321197185,
+  const UInt128 cases[] = {UInt128{1000003} * 1000003 * 1000003,
+                           UInt128{4294967291ULL} * 4294967279ULL,
+                           UInt128{1000000007} * 1000000009 * 998244353,
+                           41041,
+                           825265,
+                           321197185,
                            UInt128{4611686018427387847ULL} * 1000000007};
   for (const UInt128 number : cases) {
     const UInt128 found = EllipticCurveFactor(number, CheapCurvePlan(), 40);
