@@ -14,6 +14,7 @@
 
 #include "cli/interrupt_flag.h"
 #include "factorization/factoring_thread.h"
+#include "numbers/run_error.h"
 
 namespace quorbel {
 namespace {
@@ -34,7 +35,7 @@ class Batch {
  public:
   Batch(const LineReport& report, int workers, ReportSink& sink)
       : report_(report),
-        workers_(workers),
+        workers_(static_cast<std::size_t>(workers)),
         capacity_(static_cast<std::size_t>(workers) * kLinesInFlightPerWorker),
         sink_(sink) {}
 
@@ -45,12 +46,13 @@ class Batch {
 
  private:
   void Work();
+  void ReportWaitingHere(std::unique_lock<std::mutex>& lock);
   void Keep(std::uint64_t position, FinishedReport finished);
   void PrintDone(std::unique_lock<std::mutex>& lock);
-  void StartWorker();
+  bool StartWorker();
 
   const LineReport& report_;
-  const std::size_t workers_;
+  std::size_t workers_;  // fewer once the system refuses to start one
   const std::size_t capacity_;
   ReportSink& sink_;
 
@@ -85,13 +87,35 @@ bool Batch::Add(std::vector<std::string>& texts) {
     waiting_.push_back({nextPosition_++, std::move(text)});
     unprinted_.emplace_back();
   }
-  while (threads_.size() < workers_ && idleWorkers_ < waiting_.size()) StartWorker();
+  while (threads_.size() < workers_ && idleWorkers_ < waiting_.size()) {
+    if (!StartWorker()) break;
+  }
+  if (threads_.empty()) {
+    ReportWaitingHere(lock);
+    return !stopped_;
+  }
   // One worker is woken; each woken worker wakes the next while lines wait.
   if (idleWorkers_ > 0) lineWaiting_.notify_one();
   return true;
 }
 
-void Batch::StartWorker() {
+// With no worker at all, the reading thread factors the lines itself, in turn.
+void Batch::ReportWaitingHere(std::unique_lock<std::mutex>& lock) {
+  while (!stopped_ && !waiting_.empty()) {
+    const Line line = std::move(waiting_.front());
+    waiting_.pop_front();
+    lock.unlock();
+    FinishedReport finished = report_(line.text, line.position);
+    lock.lock();
+    Keep(line.position, std::move(finished));
+    PrintDone(lock);
+    if (InterruptRequested()) stopped_ = true;
+  }
+}
+
+// False when the system has no room for another thread: the batch goes on
+// with the workers it has.
+bool Batch::StartWorker() {
   // The workers leave SIGINT and SIGTERM to the reading thread, whose waits
   // they end.
   sigset_t signals;
@@ -101,8 +125,16 @@ void Batch::StartWorker() {
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, &before);
   ++idleWorkers_;  // from its start, until it takes lines
-  threads_.push_back(std::make_unique<FactoringThread>([this] { Work(); }));
+  bool started = true;
+  try {
+    threads_.push_back(std::make_unique<FactoringThread>([this] { Work(); }));
+  } catch (const RunError&) {
+    --idleWorkers_;
+    workers_ = threads_.size();
+    started = false;
+  }
   pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  return started;
 }
 
 void Batch::Close() {

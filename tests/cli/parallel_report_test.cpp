@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <csignal>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <thread>
@@ -115,6 +116,27 @@ TEST(ParallelReportFailure, APariErrorStaysWithItsNumberWhichIsWalked) {
   EXPECT_EQ(failing.err, "planted failure\n");
   EXPECT_TRUE(failing.out == plain.out);
   EXPECT_NE(failing.out.find("Factors: 100000037 * 100000039"), std::string::npos);
+}
+
+TEST(ParallelReportFailure, WorkersTheSystemRefusesLeaveTheWorkToTheRest) {
+  // With no worker thread the reading thread factors every line, with one
+  // that worker does: either way the report is the one job's, whole.
+  const std::string input = MixedInput(200);
+  const ProcessOutcome one = RunQuorbel({"--report", "--seed", "5", "-j", "1"}, input);
+  const ProcessOutcome arguments = RunQuorbel({"--report", "--seed", "5", "--", "91", "97", "144"});
+  ASSERT_FALSE(one.out.empty());
+  for (const char* started : {"0", "1"}) {
+    setenv("QUORBEL_THREADS_STARTED", started, 1);
+    const ProcessOutcome refused = RunQuorbel({"--report", "--seed", "5", "-j", "4"}, input, REFUSED_THREADS_SHIM);
+    const ProcessOutcome refusedArguments =
+        RunQuorbel({"--report", "--seed", "5", "--", "91", "97", "144"}, {}, REFUSED_THREADS_SHIM);
+    unsetenv("QUORBEL_THREADS_STARTED");
+    EXPECT_EQ(refused.exitCode, one.exitCode) << started;
+    EXPECT_EQ(refused.err, one.err) << started;
+    EXPECT_TRUE(refused.out == one.out) << started;
+    EXPECT_EQ(refusedArguments.exitCode, 0) << started;
+    EXPECT_EQ(refusedArguments.out, arguments.out) << started;
+  }
 }
 
 TEST(ParallelReportStreaming, EachAnswerComesAsItsLineArrives) {
