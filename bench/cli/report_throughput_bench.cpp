@@ -3,8 +3,8 @@
 // factor of 2^64 or more) and coreutils factor on the same numbers, in one
 // run: balanced 27-digit semiprimes, random 27-digit numbers and products of
 // a 30-bit and a 57-60-bit prime. Also each number's time with one job
-// (the JSON seconds) beside PARI's, and the CPU that PARI's proofs take with
-// and without PARI's own thread pool.
+// (the JSON seconds) beside PARI's, the least of a few rounds of each, and
+// the CPU that PARI's proofs take with and without PARI's own thread pool.
 #include <fcntl.h>
 #include <gmp.h>
 #include <pari/pari.h>
@@ -43,6 +43,7 @@ struct Settings {
   int unbalanced = 1000;
   int digits = 27;
   unsigned long seed = 20240611;
+  int rounds = 3;         // of the per-number times, each number's least kept
   std::vector<int> jobs;  // empty: 1, 2, 4, 8 and every core
 };
 
@@ -138,31 +139,44 @@ std::string LargePrimes(const std::vector<std::string>& numbers) {
   return primes;
 }
 
-void Report(const char* name, const std::vector<std::string>& numbers, const std::vector<int>& jobs, double goal) {
+// Each number's least time over the rounds, PARI's and the program's in
+// turn, so that a moment of load on the machine weighs on neither alone.
+void KeepLeast(std::vector<double>& least, const std::vector<double>& times) {
+  if (least.empty()) least = times;
+  for (std::size_t i = 0; i < least.size() && i < times.size(); ++i) least[i] = std::min(least[i], times[i]);
+}
+
+void Report(const char* name, const std::vector<std::string>& numbers, const Settings& settings, double goal) {
   const double count = static_cast<double>(numbers.size());
   std::string text;
   for (const std::string& number : numbers) text += number + '\n';
   const std::string input = TempFile(text);
 
   double pari = 0;
-  const std::vector<double> pariTimes = PariTimes(numbers, pari);
+  std::vector<double> pariTimes;
+  std::vector<double> seconds;
+  for (int round = 0; round < settings.rounds; ++round) {
+    double total = 0;
+    KeepLeast(pariTimes, PariTimes(numbers, total));
+    pari = round == 0 ? total : std::min(pari, total);
+    KeepLeast(seconds, JsonSeconds(Pipe(input, {QUORBEL_BINARY, "--report", "--json", "--jobs", "1"}, true).out));
+  }
   const Run factor = Pipe(input, {"factor"}, false);
-  const Run single = Pipe(input, {QUORBEL_BINARY, "--report", "--json", "--jobs", "1"}, true);
-  const std::vector<double> seconds = JsonSeconds(single.out);
 
   std::printf("%s: %zu numbers\n", name, numbers.size());
   std::printf("  %-28s %9.3f s %11.1f numbers/s\n", "PARI Z_factor + proof, 1 thread", pari, count / pari);
   std::printf("  %-28s %9.3f s %11.1f numbers/s\n", "coreutils factor", factor.seconds, count / factor.seconds);
   std::printf(
-      "  per number, one job (JSON seconds) beside PARI:  median %.1f us / %.1f us = %.2f,  p99 %.1f us / %.1f us = "
+      "  per number, one job (JSON seconds) beside PARI, least of %d rounds:  median %.1f us / %.1f us = %.2f,  p99 "
+      "%.1f us / %.1f us = "
       "%.2f\n",
-      Quantile(seconds, 0.5) * 1e6, Quantile(pariTimes, 0.5) * 1e6, Quantile(seconds, 0.5) / Quantile(pariTimes, 0.5),
-      Quantile(seconds, 0.99) * 1e6, Quantile(pariTimes, 0.99) * 1e6,
+      settings.rounds, Quantile(seconds, 0.5) * 1e6, Quantile(pariTimes, 0.5) * 1e6,
+      Quantile(seconds, 0.5) / Quantile(pariTimes, 0.5), Quantile(seconds, 0.99) * 1e6, Quantile(pariTimes, 0.99) * 1e6,
       Quantile(seconds, 0.99) / Quantile(pariTimes, 0.99));
   std::printf("  %6s %10s %10s %14s %12s %12s %12s\n", "jobs", "wall s", "CPU s", "numbers/s", "x PARI", "x factor",
               "efficiency");
   double oneJob = 0;
-  for (const int n : jobs) {
+  for (const int n : settings.jobs) {
     const std::string jobsText = std::to_string(n);
     const Run run = Pipe(input, {QUORBEL_BINARY, "--report", "--jobs", jobsText.c_str()}, false);
     if (run.seconds < 0) {
@@ -232,6 +246,7 @@ Settings ReadSettings(int argc, char* argv[]) {
     if (name == "--unbalanced") settings.unbalanced = static_cast<int>(value);
     if (name == "--digits") settings.digits = static_cast<int>(value);
     if (name == "--seed") settings.seed = static_cast<unsigned long>(value);
+    if (name == "--rounds") settings.rounds = std::max(1, static_cast<int>(value));
     if (name == "--jobs") {
       std::istringstream list(argv[i + 1]);
       for (std::string item; std::getline(list, item, ',');) settings.jobs.push_back(std::atoi(item.c_str()));
@@ -256,9 +271,9 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string> randoms = RandomNumbers(state, settings.randoms, settings.digits);
   const std::vector<std::string> unbalanced = UnbalancedProducts(state, settings.unbalanced);
   std::printf("%d-digit numbers, seed %lu, %d cores\n", settings.digits, settings.seed, Cores());
-  Report("balanced semiprimes", semiprimes, settings.jobs, 8);
-  Report("random numbers", randoms, settings.jobs, 6);
-  Report("30-bit x 57-60-bit primes", unbalanced, settings.jobs, 0);
+  Report("balanced semiprimes", semiprimes, settings, 8);
+  Report("random numbers", randoms, settings, 6);
+  Report("30-bit x 57-60-bit primes", unbalanced, settings, 0);
   ReportProofCpu(argv[0], randoms);
   gmp_randclear(state);
   pari_close();
