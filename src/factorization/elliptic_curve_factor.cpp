@@ -175,9 +175,10 @@ class CurveSearch {
     return 1;
   }
 
-  // j q for the baby steps and m D q for the giant steps, all made affine;
-  // a prime l = m D +- j of the group's order shows as x_m = x_j, and the
-  // differences x_m - x_j of every pair are multiplied together.
+  // j q for the baby steps and m D q for the giant steps, all made affine.
+  // Where q has the prime order l = m D +- j modulo a prime p of n, x_m = x_j
+  // modulo p, so p divides the product of the differences x_m - x_j of all
+  // the pairs.
   UInt128 SecondStage(const Curve<Ring>& curve, Point q) {
     const int* babySteps = CurvePlan::BabySteps();
     const Point twice = curve.Double(q);
