@@ -12,6 +12,6 @@ if ! command -v run-clang-tidy >/dev/null; then
 fi
 
 build=build-tidy
-scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_UNITY_BUILD=OFF
 mapfile -t files < <(git ls-files -- 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
 run-clang-tidy -quiet -p "$build" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" "${files[@]}"

@@ -10,9 +10,6 @@
 namespace quorbel::testing {
 namespace {
 
-// Two 14-digit primes: walked candidate by candidate this never finishes in a test.
-constexpr const char* kLongSemiprime = "100000000000880000000001887";
-
 struct Interrupted {
   int exitCode;
   std::string out;

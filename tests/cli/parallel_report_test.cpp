@@ -16,9 +16,6 @@
 namespace quorbel::testing {
 namespace {
 
-// Two 14-digit primes: walked candidate by candidate this never finishes in a test.
-constexpr const char* kLongSemiprime = "100000000000880000000001887";
-
 // Small and 14-digit numbers, random 27-digit numbers, balanced 27-digit
 // semiprimes, squares and lines that fail, in a fixed mixed order.
 std::string MixedInput(int count) {

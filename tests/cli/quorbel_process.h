@@ -7,6 +7,9 @@
 
 namespace quorbel::testing {
 
+// Two 14-digit primes: walked candidate by candidate this never finishes in a test.
+inline constexpr const char* kLongSemiprime = "100000000000880000000001887";
+
 struct ProcessOutcome {
   int exitCode = -1;
   std::string out;

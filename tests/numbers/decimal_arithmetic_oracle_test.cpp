@@ -15,8 +15,6 @@
 namespace quorbel {
 namespace {
 
-constexpr int kOperations = 100000;
-
 // The result of an operation: a Decimal, or the number of the error it raised.
 using Outcome = testing::Outcome<Decimal>;
 
@@ -48,7 +46,7 @@ Tally Compare(std::uint64_t seed, const std::function<Outcome(const Decimal&, co
               const std::function<Outcome(const Decimal&, const Decimal&)>& expected) {
   oracle::RandomDecimals random(seed);
   Tally tally;
-  for (int i = 0; i < kOperations; ++i) {
+  for (int i = 0; i < oracle::kOperations; ++i) {
     const Decimal a = random.Next();
     const Decimal b = random.Next();
     const Outcome got = actual(a, b);
@@ -70,14 +68,14 @@ TEST(DecimalOracleTest, AdditionAndSubtractionRoundOnlyWhenTheDigitsDoNotFit) {
         return RoundedOrOverflow(oracle::ToRational(a) + oracle::ToRational(b), naturalScale(a, b));
       });
   EXPECT_EQ(sums.mismatches, 0) << sums.firstMismatch;
-  EXPECT_GT(sums.fitting, kOperations / 2);
+  EXPECT_GT(sums.fitting, oracle::kOperations / 2);
   const Tally differences = Compare(
       2, [](const Decimal& a, const Decimal& b) { return Attempt([&] { return a - b; }); },
       [naturalScale](const Decimal& a, const Decimal& b) {
         return RoundedOrOverflow(oracle::ToRational(a) - oracle::ToRational(b), naturalScale(a, b));
       });
   EXPECT_EQ(differences.mismatches, 0) << differences.firstMismatch;
-  EXPECT_GT(differences.fitting, kOperations / 2);
+  EXPECT_GT(differences.fitting, oracle::kOperations / 2);
 }
 
 TEST(DecimalOracleTest, MultiplicationRoundsHalfToEven) {
@@ -87,7 +85,7 @@ TEST(DecimalOracleTest, MultiplicationRoundsHalfToEven) {
         return RoundedOrOverflow(oracle::ToRational(a) * oracle::ToRational(b), a.Scale() + b.Scale());
       });
   EXPECT_EQ(products.mismatches, 0) << products.firstMismatch;
-  EXPECT_GT(products.fitting, kOperations / 4);
+  EXPECT_GT(products.fitting, oracle::kOperations / 4);
 }
 
 // Products whose exact coefficient fits two words take their own rounding:
@@ -96,7 +94,7 @@ TEST(DecimalOracleTest, MultiplicationRoundsHalfToEven) {
 // the witnesses of the primality test are made.
 TEST(DecimalOracleTest, TwoWordProductsRoundAsTheFullProductDoes) {
   const oracle::Mismatches mismatches =
-      oracle::CountMismatches(8, kOperations / 4, [](oracle::RandomDecimals& random, int trial) -> std::string {
+      oracle::CountMismatches(8, oracle::kOperations / 4, [](oracle::RandomDecimals& random, int trial) -> std::string {
         std::mt19937_64& engine = random.Engine();
         const auto coefficient = [&](int bits) {
           const UInt128 wide = (UInt128{engine()} << 64) | engine();
@@ -135,7 +133,7 @@ TEST(DecimalOracleTest, DivisionRoundsToTheCoefficientsPrecision) {
         return {oracle::WithoutTrailingZeros(*rounded.value), 0};
       });
   EXPECT_EQ(quotients.mismatches, 0) << quotients.firstMismatch;
-  EXPECT_GT(quotients.fitting, kOperations / 2);
+  EXPECT_GT(quotients.fitting, oracle::kOperations / 2);
 }
 
 // For whole operands below 10^28 the quotient's floor is the exact integer
@@ -143,7 +141,7 @@ TEST(DecimalOracleTest, DivisionRoundsToTheCoefficientsPrecision) {
 TEST(DecimalOracleTest, WholeQuotientsKeepTheirFloorAndFraction) {
   const mpq_class bound = oracle::Pow10(28);
   const oracle::Mismatches mismatches =
-      oracle::CountMismatches(5, kOperations, [&](oracle::RandomDecimals& random, int trial) -> std::string {
+      oracle::CountMismatches(5, oracle::kOperations, [&](oracle::RandomDecimals& random, int trial) -> std::string {
         Decimal p = random.NextWhole();
         const Decimal divisor = (random.NextWhole() / (1 + static_cast<int>(random.Engine()() % 1000))).Floor() + 1;
         if (trial % 3 == 0) p = divisor * (p / divisor).Floor();  // often an exact multiple
@@ -163,7 +161,7 @@ TEST(DecimalOracleTest, WholeQuotientsKeepTheirFloorAndFraction) {
 
 TEST(DecimalOracleTest, FloorRoundsTowardMinusInfinity) {
   const oracle::Mismatches mismatches =
-      oracle::CountMismatches(6, kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
+      oracle::CountMismatches(6, oracle::kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
         const Decimal value = random.Next();
         const Decimal floor = value.Floor();
         const mpq_class exact = oracle::ToRational(value);
@@ -177,7 +175,7 @@ TEST(DecimalOracleTest, FloorRoundsTowardMinusInfinity) {
 
 TEST(DecimalOracleTest, ComparisonsAreExact) {
   const oracle::Mismatches mismatches =
-      oracle::CountMismatches(7, kOperations, [](oracle::RandomDecimals& random, int trial) -> std::string {
+      oracle::CountMismatches(7, oracle::kOperations, [](oracle::RandomDecimals& random, int trial) -> std::string {
         const Decimal a = random.Next();
         Decimal b = random.Next();
         // Half the pairs are the same value at another scale, or a neighbour of it.

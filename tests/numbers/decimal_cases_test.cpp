@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "decimal_from_text.h"
 #include "numbers/decimal.h"
 #include "numbers/run_error.h"
 #include "support/run_error_check.h"
@@ -13,8 +14,7 @@ namespace {
 
 const std::string kMaxText = "79228162514264337593543950335";  // 2^96 - 1
 
-Decimal D(const std::string& text) { return Decimal::FromText(text); }
-
+using testing::D;
 using testing::kDivisionByZero;
 using testing::kInvalidArgument;
 using testing::kOverflow;

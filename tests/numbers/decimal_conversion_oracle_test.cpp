@@ -13,8 +13,6 @@
 namespace quorbel {
 namespace {
 
-constexpr int kOperations = 100000;
-
 // Doubles across the range a Decimal meets: whole numbers below 2^53, any
 // mantissa at exponents from 2^-100 to 2^100, and the neighbours of a
 // Decimal's own value.
@@ -82,7 +80,7 @@ std::string ConversionMismatch(double value, int digits, Decimal (*convert)(doub
 
 TEST(DecimalConversionOracleTest, FromDoubleRoundsToFifteenDigits) {
   const oracle::Mismatches mismatches =
-      oracle::CountMismatches(11, kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
+      oracle::CountMismatches(11, oracle::kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
         return ConversionMismatch(RandomDouble(random), 15, &Decimal::FromDouble);
       });
   EXPECT_EQ(mismatches.count, 0) << mismatches.first;
@@ -91,8 +89,8 @@ TEST(DecimalConversionOracleTest, FromDoubleRoundsToFifteenDigits) {
 // Singles of every exponent, and the draws k 2^-24 of the random source,
 // the witness draws of the primality test.
 TEST(DecimalConversionOracleTest, FromSingleRoundsToSevenDigits) {
-  const oracle::Mismatches mismatches =
-      oracle::CountMismatches(15, kOperations / 4, [](oracle::RandomDecimals& random, int trial) -> std::string {
+  const oracle::Mismatches mismatches = oracle::CountMismatches(
+      15, oracle::kOperations / 4, [](oracle::RandomDecimals& random, int trial) -> std::string {
         std::mt19937_64& engine = random.Engine();
         const auto bits = static_cast<std::uint32_t>(engine());
         float value = static_cast<float>(bits >> 8) * 0x1p-24f;
@@ -106,7 +104,7 @@ TEST(DecimalConversionOracleTest, FromSingleRoundsToSevenDigits) {
 
 TEST(DecimalConversionOracleTest, ToDoubleIsTheNearestDouble) {
   const oracle::Mismatches mismatches =
-      oracle::CountMismatches(12, kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
+      oracle::CountMismatches(12, oracle::kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
         const Decimal value = random.Next();
         if (oracle::IsNearestDouble(value.ToDouble(), oracle::ToRational(value))) return "";
         return oracle::Describe(value) + " gives " + DoubleText(value.ToDouble());
@@ -116,7 +114,7 @@ TEST(DecimalConversionOracleTest, ToDoubleIsTheNearestDouble) {
 
 TEST(DecimalConversionOracleTest, ComparisonWithDoubleIsExact) {
   const oracle::Mismatches mismatches =
-      oracle::CountMismatches(13, kOperations, [](oracle::RandomDecimals& random, int trial) -> std::string {
+      oracle::CountMismatches(13, oracle::kOperations, [](oracle::RandomDecimals& random, int trial) -> std::string {
         const Decimal a = random.Next();
         const double b = trial % 2 == 0 ? RandomDouble(random) : a.ToDouble();
         const int expected = oracle::SignOf(cmp(oracle::ToRational(a), oracle::ToRational(b)));
@@ -130,7 +128,7 @@ TEST(DecimalConversionOracleTest, ComparisonWithDoubleIsExact) {
 
 TEST(DecimalConversionOracleTest, ToInt32RoundsHalfToEven) {
   const oracle::Mismatches mismatches =
-      oracle::CountMismatches(14, kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
+      oracle::CountMismatches(14, oracle::kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
         // Values around the 32-bit range with a few places, ties included.
         std::mt19937_64& engine = random.Engine();
         const Decimal whole = Decimal::FromParts(engine() % (std::uint64_t{1} << 33), 0, false);
@@ -153,7 +151,7 @@ TEST(DecimalConversionOracleTest, ToInt32RoundsHalfToEven) {
 
 TEST(DecimalConversionOracleTest, TextRoundTripsExactly) {
   const oracle::Mismatches mismatches =
-      oracle::CountMismatches(15, kOperations / 4, [](oracle::RandomDecimals& random, int) -> std::string {
+      oracle::CountMismatches(15, oracle::kOperations / 4, [](oracle::RandomDecimals& random, int) -> std::string {
         const Decimal value = random.Next();
         if (value.IsEmpty()) return "";
         // The digits of the coefficient with the point placed by the scale.
@@ -211,7 +209,7 @@ NumberText RandomNumberText(std::mt19937_64& engine) {
 
 TEST(DecimalConversionOracleTest, TextReadsAsTheRoundedExactValue) {
   const oracle::Mismatches mismatches =
-      oracle::CountMismatches(16, kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
+      oracle::CountMismatches(16, oracle::kOperations, [](oracle::RandomDecimals& random, int) -> std::string {
         const NumberText number = RandomNumberText(random.Engine());
         const std::optional<Decimal> expected = oracle::Rounded(number.exact, number.scale);
         std::optional<Decimal> actual;

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "decimal_from_text.h"
 #include "numbers/divisibility.h"
 #include "numbers/run_error.h"
 
 namespace quorbel {
 namespace {
 
-Decimal D(const std::string& text) { return Decimal::FromText(text); }
+using testing::D;
 
 TEST(QuotientFractionTest, FractionOfTheQuotient) {
   const struct {

@@ -50,6 +50,9 @@ class RandomDecimals {
   std::mt19937_64 engine_;
 };
 
+// The random draws an oracle test makes of each operation.
+inline constexpr int kOperations = 100000;
+
 // How many random draws broke a property, and a description of the first.
 struct Mismatches {
   int count = 0;
