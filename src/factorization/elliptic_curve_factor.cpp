@@ -160,7 +160,7 @@ class CurveSearch {
     auto times = [&](Word a, Word b) { return ring_.Multiply(a, b); };
     const Word s = ring_.ToForm(static_cast<Word>(sigma));
     const Word u = SubtractMod(times(s, s), ring_.ToForm(5), n_);
-    const Word v = ring_.ToForm(static_cast<Word>(4 * sigma));
+    const Word v = ring_.ToForm(static_cast<Word>(sigma) * 4);
     const Word u3 = times(times(u, u), u);
     const Word v3 = times(times(v, v), v);
     const Word sixteenU3V = times(ring_.ToForm(16), times(u3, v));

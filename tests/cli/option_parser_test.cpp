@@ -78,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{{"--x", "--report=1"}, "Unexpected value after '--report'.", false, "", "", ""}));
 
 TEST(OptionHelp, ListsEveryOptionWithItsValueAndWrapsDescriptionsBesideTheNames) {
-  constexpr std::array<CommandOption, 2> options = {{
+  constexpr std::array<CommandOption, 2> kSampleOptions = {{
       {'j', "jobs", "Factor N numbers side by side (0, the default: one per core this process may use).", "N"},
       {'\0', "json", "One JSON object per number and line."},
   }};
-  EXPECT_EQ(HelpText(options, "Factors numbers.", "[NUMBER...]", "NUMBER", "Numbers to factor."),
+  EXPECT_EQ(HelpText(kSampleOptions, "Factors numbers.", "[NUMBER...]", "NUMBER", "Numbers to factor."),
             "Usage: quorbel [options] [NUMBER...]\n"
             "Factors numbers.\n"
             "\n"

@@ -61,7 +61,7 @@ std::optional<Stage> StageThatFinds(std::uint64_t order, Bounds bounds) {
   if (r > static_cast<std::uint64_t>(bounds.first) && r <= static_cast<std::uint64_t>(bounds.second) && IsPrime(r)) {
     return Stage::kSecond;
   }
-  if (r > static_cast<std::uint64_t>(bounds.second) + 2 * CurvePlan::kGiantStep) return Stage::kNever;
+  if (r > static_cast<std::uint64_t>(bounds.second) + std::uint64_t{2} * CurvePlan::kGiantStep) return Stage::kNever;
   return std::nullopt;
 }
 
