@@ -47,7 +47,7 @@ class Batch {
  private:
   void Work();
   void ReportWaitingHere(std::unique_lock<std::mutex>& lock);
-  void Keep(std::uint64_t position, FinishedReport finished);
+  void ReportLine(const Line& line, std::unique_lock<std::mutex>& lock);
   void PrintDone(std::unique_lock<std::mutex>& lock);
   bool StartWorker();
 
@@ -104,11 +104,7 @@ void Batch::ReportWaitingHere(std::unique_lock<std::mutex>& lock) {
   while (!stopped_ && !waiting_.empty()) {
     const Line line = std::move(waiting_.front());
     waiting_.pop_front();
-    lock.unlock();
-    FinishedReport finished = report_(line.text, line.position);
-    lock.lock();
-    Keep(line.position, std::move(finished));
-    PrintDone(lock);
+    ReportLine(line, lock);
     if (InterruptRequested()) stopped_ = true;
   }
 }
@@ -161,11 +157,7 @@ void Batch::Work() {
     waiting_.erase(waiting_.begin(), waiting_.begin() + share);
     if (!waiting_.empty() && idleWorkers_ > 0) lineWaiting_.notify_one();
     for (const Line& line : taken) {
-      lock.unlock();
-      FinishedReport finished = report_(line.text, line.position);
-      lock.lock();
-      Keep(line.position, std::move(finished));
-      PrintDone(lock);
+      ReportLine(line, lock);
       if (stopped_) break;
     }
     ++idleWorkers_;
@@ -175,8 +167,14 @@ void Batch::Work() {
   roomMade_.notify_all();
 }
 
-void Batch::Keep(std::uint64_t position, FinishedReport finished) {
-  unprinted_[position - firstUnprinted_] = std::move(finished);
+// Factors one line with the mutex let go, keeps its report in its place and
+// prints what is done.
+void Batch::ReportLine(const Line& line, std::unique_lock<std::mutex>& lock) {
+  lock.unlock();
+  FinishedReport finished = report_(line.text, line.position);
+  lock.lock();
+  unprinted_[line.position - firstUnprinted_] = std::move(finished);
+  PrintDone(lock);
 }
 
 // Unless another worker is printing, prints every report from the oldest
