@@ -1,7 +1,8 @@
 // PARI's full Z_factor beside factorint without rho and SQUFOF (flag 4) and
 // the program's PrimeFactors, and the cheap stage before flag 4 (trial
-// division, Pollard-Brent rho with a budget of 2^b steps and c elliptic
-// curves: cheap_then_flag4 with b and c as its second and third arguments),
+// division, Pollard-Brent rho with a budget of 2^b steps, c elliptic curves
+// and with qs = 1 the quadratic sieve: cheap_then_flag4 with b, c and qs as
+// its second to fourth arguments),
 // on balanced 27-digit semiprimes, products of a 30-bit and a 57-60-bit
 // prime, and random 27-digit numbers.
 #include <benchmark/benchmark.h>
@@ -76,7 +77,8 @@ GEN ToPari(UInt128 n) {
 // parts are checked once to multiply back to each number.
 void BM_CheapThenFlag4(benchmark::State& state) {
   const std::vector<UInt128> values = NumbersAsUInt128(static_cast<NumberKind>(state.range(0)));
-  const CheapEffort effort{.rhoSteps = 1L << state.range(1), .curves = static_cast<int>(state.range(2))};
+  const CheapEffort effort{
+      .rhoSteps = 1L << state.range(1), .curves = static_cast<int>(state.range(2)), .sieve = state.range(3) != 0};
   for (const UInt128 n : values) {
     const CheapSplit split = SplitCheaply(n, effort);
     UInt128 product = 1;
@@ -94,9 +96,10 @@ void BM_CheapThenFlag4(benchmark::State& state) {
 }
 
 void Efforts(benchmark::internal::Benchmark* b) {
-  b->ArgNames({"set", "b", "c"})->Unit(benchmark::kMicrosecond);
-  b->ArgsProduct({{0, 1, 2}, {10}, {0, 2, 4, 6, 8, 12, 16}});
-  b->ArgsProduct({{0, 1, 2}, {15}, {0}});
+  b->ArgNames({"set", "b", "c", "qs"})->Unit(benchmark::kMicrosecond);
+  b->ArgsProduct({{0, 1, 2}, {10}, {0, 2, 4, 6, 8, 12, 16}, {0}});
+  b->ArgsProduct({{0, 1, 2}, {15}, {0}, {0}});
+  b->ArgsProduct({{0, 1, 2}, {10}, {0, 1, 2, 3, 4, 6}, {1}});
 }
 
 void Sets(benchmark::internal::Benchmark* b) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "factorization/elliptic_curve_factor.h"
+#include "factorization/quadratic_sieve.h"
 #include "factorization/residue_arithmetic.h"
 #include "modexp/mod_arith128.h"
 #include "modexp/mod_arith64.h"
@@ -117,6 +118,7 @@ void SplitOdd(UInt128 n, const CheapEffort& effort, CheapSplit& split) {
     divisor = BrentRho(ring, effort.rhoSteps);
   }
   if (divisor == 0) divisor = EllipticCurveFactor(n, CheapCurvePlan(), effort.curves);
+  if (divisor == 0 && effort.sieve && n < kCoefficientLimit) divisor = QuadraticSieveFactor(n);
   if (divisor == 0) {
     split.rest.push_back(n);
     return;

@@ -18,16 +18,17 @@ struct CheapSplit {
 // How much the cheap stage tries on one composite before it is handed on:
 // steps of Pollard-Brent rho, which take out factors of up to about 20 bits,
 // which random numbers often have, then elliptic curves, which find most
-// factors of about 30 bits. Rho alone would need about 2^15 steps for those,
-// several times a balanced 27-digit semiprime's time
-// (bench/factorization_method_bench).
+// factors of about 30 bits, then the quadratic sieve, which splits any
+// composite below 2^96 that is not a prime power, in about half of PARI's
+// time on 27-digit semiprimes (bench/factorization_method_bench).
 struct CheapEffort {
   long rhoSteps = 1L << 10;
   int curves = kCheapCurves;
+  bool sieve = true;
 };
 
-// Splits n, 2 <= n < 2^127, by trial division up to 1000, then rho and the
-// curves on each composite, recursing on what they split. Parts below 2^64
+// Splits n, 2 <= n < 2^127, by trial division up to 1000, then rho, the
+// curves and the sieve on each composite, recursing on what they split. Parts below 2^64
 // are proven prime by Miller-Rabin with the first twelve primes as bases,
 // which no composite below 2^64 passes; larger parts left whole go to rest,
 // primes among them to be proven there.

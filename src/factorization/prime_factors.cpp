@@ -21,8 +21,9 @@ constexpr UInt128 kFirstUnprovenPrime = UInt128{1} << 64;
 constexpr int kMostPrimes = 96;
 
 // factorint's flag that leaves out the rho and SQUFOF stages: below 2^96 it
-// finds the same primes sooner, and the cheap stage before it has run rho
-// and a few elliptic curves. (Flags 9, 11, 13 and 15 return wrong
+// finds the same primes sooner, and the cheap stage before it has run rho,
+// a few elliptic curves and the quadratic sieve, so that what reaches it is
+// nearly always a prime to prove. (Flags 9, 11, 13 and 15 return wrong
 // factorizations in PARI 2.15.)
 constexpr long kWithoutRhoOrSquareForms = 4;
 

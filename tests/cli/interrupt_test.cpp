@@ -40,7 +40,7 @@ TEST(QuorbelInterrupt, CtrlCStopsTheSearchAndPrintsNoPartialReport) {
 
 TEST(QuorbelInterrupt, CtrlCEndsTheRunAtOnceInAStepThatDoesNotLookAtIt) {
   QProcess process;
-  StartQuorbel(process, {"--report", "91", kLongSemiprime}, SLOW_FACTORING_SHIM);
+  StartQuorbel(process, {"--report", "91", kLibraryProvenProduct}, SLOW_FACTORING_SHIM);
   std::string err;
   for (int wait = 0; wait < 100 && err.find("factoring\n") == std::string::npos; ++wait) {
     process.waitForReadyRead(100);

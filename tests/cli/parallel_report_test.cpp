@@ -102,17 +102,18 @@ TEST(ParallelReportOrder, ASlowFirstNumberStillComesFirst) {
 }
 
 TEST(ParallelReportFailure, APariErrorStaysWithItsNumberWhichIsWalked) {
-  // The planted error hits 10000007600001443 only: that number is searched
-  // candidate by candidate, to the same report, and the others go on.
+  // The planted error hits 2^64 + 13 only, which only the product reaches the
+  // library with: that number is walked, to the same report, and the others go on.
   std::string input;
-  for (int k = 0; k < 40; ++k) input += k == 5 ? "10000007600001443\n" : std::to_string(1000003 * (k + 2)) + '\n';
+  for (int k = 0; k < 40; ++k)
+    input += k == 5 ? std::string(kLibraryProvenProduct) + '\n' : std::to_string(1000003 * (k + 2)) + '\n';
   const ProcessOutcome plain = RunQuorbel({"--report", "--seed", "4", "-j", "1"}, input);
   const ProcessOutcome failing = RunQuorbel({"--report", "--seed", "4", "-j", "4"}, input, FACTORING_ERROR_SHIM);
   ASSERT_EQ(plain.exitCode, 0);
   EXPECT_EQ(failing.exitCode, 0);
   EXPECT_EQ(failing.err, "planted failure\n");
   EXPECT_TRUE(failing.out == plain.out);
-  EXPECT_NE(failing.out.find("Factors: 100000037 * 100000039"), std::string::npos);
+  EXPECT_NE(failing.out.find("Factors: 3 * 18446744073709551629"), std::string::npos);
 }
 
 TEST(ParallelReportFailure, WorkersTheSystemRefusesLeaveTheWorkToTheRest) {

@@ -9,6 +9,9 @@ namespace quorbel::testing {
 
 // Two 14-digit primes: walked candidate by candidate this never finishes in a test.
 inline constexpr const char* kLongSemiprime = "100000000000880000000001887";
+// 3 times 2^64 + 13, the least prime above 2^64: the program's own stages
+// take out the 3 and leave the large prime's proof to the factoring library.
+inline constexpr const char* kLibraryProvenProduct = "55340232221128654887";
 
 struct ProcessOutcome {
   int exitCode = -1;

@@ -14,8 +14,8 @@
 namespace quorbel {
 namespace {
 
-// 25000000000013 * 30000000000011 and a prime above 2^64 times 3: both need
-// the library's full work, including a proof.
+// 25000000000013 * 30000000000011, which the program's own sieve splits, and
+// a prime above 2^64 times 3, whose proof is the library's work.
 const UInt128 kSemiprime = UInt128{25000000000013} * 30000000000011;
 const UInt128 kLargePrimeTimesThree = ((UInt128{1} << 64) + 13) * 3;
 
@@ -39,24 +39,24 @@ TEST(FactoringThread, ThreadsSideBySideFactorAsTheMainThreadDoes) {
 }
 
 TEST(FactoringThread, PariFailureStaysWithItsThread) {
-  // A PARI stack too small for the number: PARI fails inside that thread
+  // A PARI stack too small for the proof: PARI fails inside that thread
   // only, as a RunError, and the process and the other thread go on.
   bool failed = false;
   std::vector<PrimePower> healthy;
   FactoringThread starved(
       [&] {
         try {
-          PrimeFactors(kSemiprime);
+          PrimeFactors(kLargePrimeTimesThree);
         } catch (const RunError&) {
           failed = true;
         }
       },
       512);
-  FactoringThread normal([&] { healthy = PrimeFactors(kSemiprime); });
+  FactoringThread normal([&] { healthy = PrimeFactors(kLargePrimeTimesThree); });
   starved.Join();
   normal.Join();
   EXPECT_TRUE(failed);
-  EXPECT_EQ(healthy, PrimeFactors(kSemiprime));
+  EXPECT_EQ(healthy, PrimeFactors(kLargePrimeTimesThree));
 }
 
 TEST(FactoringThread, JoinRethrowsWhatTheWorkThrew) {

@@ -1,13 +1,13 @@
 // Preloaded into the program: the factoring library says so on standard
-// error and fails with one of its own errors on one number,
-// 10000007600001443 = 100000037 * 100000039, whose primes the program's own
-// short rho and first curves miss, and factors every other.
+// error and fails with one of its own errors on one number, 2^64 + 13, the
+// least prime above 2^64, whose proof the program leaves to the library,
+// and factors every other.
 #include <dlfcn.h>
 #include <pari/pari.h>
 #include <unistd.h>
 
 extern "C" GEN factorint(GEN n, long flag) {
-  if (equaliu(n, 10000007600001443UL)) {
+  if (signe(n) > 0 && expi(n) == 64 && equalii(n, addiu(int2n(64), 13))) {
     static const char kMessage[] = "planted failure\n";
     if (write(STDERR_FILENO, kMessage, sizeof kMessage - 1) >= 0) pari_err(e_MISC, "planted failure");
   }

@@ -1,0 +1,345 @@
+#include "factorization/quadratic_sieve.h"
+
+#include <cmath>
+#include <cstring>
+#include <unordered_set>
+#include <vector>
+
+#include "factorization/residue_arithmetic.h"
+#include "factorization/sieve_factor_base.h"
+#include "factorization/sieve_relations.h"
+#include "modexp/mod_arith128.h"
+
+namespace quorbel {
+
+namespace {
+
+// The sieve's sizes by the bits of n: primes in the factor base, half the
+// sieve interval, and the large prime bound as a multiple of the largest
+// prime of the base. Each row has the fewest instructions per factor found
+// on random semiprimes of its size among the sizes tried.
+struct SieveSize {
+  int bits;
+  int primes;
+  int halfInterval;
+  int largePrimeMultiple;
+};
+
+constexpr SieveSize kSieveSizes[] = {
+    {40, 30, 1024, 50}, {50, 35, 1024, 50},  {60, 45, 1024, 50},   {70, 65, 2048, 50},
+    {80, 90, 2048, 50}, {90, 130, 4096, 50}, {100, 150, 4096, 50},
+};
+
+// Sieved bits that a candidate may lack beyond its large prime: the primes
+// below kFirstSievedPrime are not sieved, and logarithms are rounded.
+constexpr double kSlackBits = 5.0;
+constexpr std::uint32_t kFirstSievedPrime = 30;
+// Relations beyond the factor base's size: each spare gives one more
+// square congruence, and each of those splits n with odds of one half or
+// better.
+constexpr int kSpareRelations = 24;
+constexpr int kMostFactors = 192;  // a value below 2^128 has fewer prime factors
+
+const SieveSize& SizeFor(UInt128 n) {
+  const int bits = BitLength(n);
+  for (const SieveSize& size : kSieveSizes) {
+    if (bits <= size.bits) return size;
+  }
+  return kSieveSizes[std::size(kSieveSizes) - 1];
+}
+
+UInt128 SquareRootFloor(UInt128 n) {
+  auto root = static_cast<UInt128>(std::sqrt(static_cast<long double>(n)));
+  while (root * root > n) --root;
+  while ((root + 1) * (root + 1) <= n) ++root;
+  return root;
+}
+
+// A small generator of reproducible choices.
+class Choices {
+ public:
+  std::uint32_t Below(std::uint32_t bound) {
+    state_ += 0x9E3779B97F4A7C15ULL;
+    std::uint64_t z = state_;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return static_cast<std::uint32_t>((z ^ (z >> 31)) % bound);
+  }
+
+ private:
+  std::uint64_t state_ = 0;
+};
+
+// The sieve over one factor base: polynomials g(x) = A x^2 + 2 B x + C with
+// A g(x) = (A x + B)^2 - kn, A a product of factor base primes near
+// sqrt(2 kn) / M, the 2^(s-1) values of B for each A taken in Gray code
+// order, and x in [-M, M).
+class Sieve {
+ public:
+  Sieve(const FactorBase& base, const SieveSize& size, UInt128 n)
+      : base_(base),
+        half_(size.halfInterval),
+        relations_(n),
+        sieve_(2 * static_cast<std::size_t>(size.halfInterval)),
+        first_(base.primes.size()),
+        second_(base.primes.size()),
+        inAFactors_(base.primes.size(), false) {
+    for (const FactorBasePrime& p : base.primes) divisibility_.push_back({p.prime, p.inverse32, p.largestQuotient32});
+    const double largestPrime = base.primes.back().prime;
+    largePrimeBound_ =
+        static_cast<std::uint64_t>(largestPrime * std::min<double>(size.largePrimeMultiple, largestPrime));
+    const double kn = static_cast<double>(base.kn);
+    aTarget_ = std::sqrt(2 * kn) / half_;
+    const double valueBits = std::log2(half_ * std::sqrt(kn / 2));
+    const double threshold = valueBits - std::log2(static_cast<double>(largePrimeBound_)) - kSlackBits;
+    start_ = static_cast<std::uint8_t>(128 - std::max(1L, std::lround(threshold)));
+    firstSieved_ = 2;
+    while (firstSieved_ < base.primes.size() && base.primes[firstSieved_].prime < kFirstSievedPrime) ++firstSieved_;
+  }
+
+  UInt128 Run() {
+    const int wanted = static_cast<int>(base_.primes.size()) + kSpareRelations;
+    const long mostPolynomials = 200L * static_cast<long>(base_.primes.size());
+    for (long polynomials = 0; relations_.Count() < wanted;) {
+      if (polynomials > mostPolynomials || !ChooseA()) return 0;
+      const int count = 1 << (aFactors_.size() - 1);
+      for (int g = 0; g < count && relations_.Count() < wanted; ++g, ++polynomials) {
+        if (g != 0) NextB(g);
+        SieveAndCollect();
+      }
+    }
+    return relations_.Factor(base_);
+  }
+
+ private:
+  // Chooses A near its target from primes in the middle of the base, and the
+  // first B with its roots. False when no new A can be found.
+  bool ChooseA() {
+    const auto& primes = base_.primes;
+    const int last = static_cast<int>(primes.size()) - 1;
+    const int lowest = static_cast<int>(firstSieved_);
+    if (last - lowest < 4) return false;
+    const double middle = primes[lowest + (last - lowest) / 3].prime;
+    // Two primes at least, so that the random choice gives new A's.
+    const int count = std::max(2, static_cast<int>(std::lround(std::log(aTarget_) / std::log(middle))));
+    const double ideal = std::pow(aTarget_, 1.0 / count);
+    int centre = lowest;
+    while (centre < last && primes[centre].prime < ideal) ++centre;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      // The window widens while its choices give A's already used.
+      const int spread = std::max(4, (last - lowest) / 6) + attempt / 2;
+      const int from = std::max(lowest, centre - spread);
+      const int to = std::min(last, centre + spread);
+      for (const int i : aFactors_) inAFactors_[i] = false;
+      aFactors_.clear();
+      double product = 1;
+      while (static_cast<int>(aFactors_.size()) < count - 1) {
+        const int i = from + static_cast<int>(choices_.Below(static_cast<std::uint32_t>(to - from + 1)));
+        if (inAFactors_[i] || primes[i].root == 0) continue;
+        inAFactors_[i] = true;
+        aFactors_.push_back(i);
+        product *= primes[i].prime;
+      }
+      const double wantedLast = aTarget_ / product;
+      int best = -1;
+      double bestRatio = 0;
+      for (int i = lowest; i <= last; ++i) {
+        if (inAFactors_[i] || primes[i].root == 0) continue;
+        const double ratio = std::max(primes[i].prime / wantedLast, wantedLast / primes[i].prime);
+        if (best < 0 || ratio < bestRatio) {
+          best = i;
+          bestRatio = ratio;
+        }
+      }
+      if (best < 0) return false;
+      inAFactors_[best] = true;
+      aFactors_.push_back(best);
+      a_ = 1;
+      for (const int i : aFactors_) a_ *= primes[i].prime;
+      bool used = false;
+      for (const UInt128 earlier : usedA_) used = used || earlier == a_;
+      if (!used) {
+        usedA_.push_back(a_);
+        StartA();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void StartA() {
+    const auto& primes = base_.primes;
+    const int s = static_cast<int>(aFactors_.size());
+    bParts_.assign(s, 0);
+    bSigns_.assign(s, 1);
+    b_ = 0;
+    for (int j = 0; j < s; ++j) {
+      const FactorBasePrime& q = primes[aFactors_[j]];
+      const UInt128 rest = a_ / q.prime;
+      std::uint64_t gamma =
+          std::uint64_t{q.root} * InverseModPrime(static_cast<std::uint32_t>(rest % q.prime), q.prime) % q.prime;
+      if (gamma > q.prime / 2) gamma = q.prime - gamma;
+      bParts_[j] = rest * gamma;
+      b_ += static_cast<Int128>(bParts_[j]);
+    }
+    steps_.assign(static_cast<std::size_t>(s) * primes.size(), 0);
+    for (std::size_t i = firstSieved_; i < primes.size(); ++i) {
+      if (inAFactors_[i]) continue;
+      const std::uint32_t p = primes[i].prime;
+      const std::uint64_t aInverse = InverseModPrime(static_cast<std::uint32_t>(a_ % p), p);
+      const std::uint64_t b = static_cast<std::uint64_t>(static_cast<UInt128>(b_) % p);
+      const std::uint64_t half = static_cast<std::uint32_t>(half_ % p);
+      first_[i] = static_cast<std::uint32_t>((aInverse * (primes[i].root + p - b) + half) % p);
+      second_[i] = static_cast<std::uint32_t>((aInverse * (2 * p - primes[i].root - b) + half) % p);
+      for (int j = 0; j < s; ++j) {
+        steps_[j * primes.size() + i] = static_cast<std::uint32_t>(2 * (bParts_[j] % p) * aInverse % p);
+      }
+    }
+    SetC();
+  }
+
+  // The g-th B of the Gray code: one part's sign changes, and every root
+  // moves by that part's step.
+  void NextB(int g) {
+    const int j = __builtin_ctz(static_cast<unsigned>(g));
+    const auto& primes = base_.primes;
+    const bool up = bSigns_[j] > 0;
+    b_ -= 2 * bSigns_[j] * static_cast<Int128>(bParts_[j]);
+    bSigns_[j] = -bSigns_[j];
+    const std::uint32_t* steps = &steps_[j * primes.size()];
+    for (std::size_t i = firstSieved_; i < primes.size(); ++i) {
+      const std::uint32_t p = primes[i].prime;
+      const std::uint32_t step = up ? steps[i] : p - steps[i];
+      first_[i] = first_[i] + step >= p ? first_[i] + step - p : first_[i] + step;
+      second_[i] = second_[i] + step >= p ? second_[i] + step - p : second_[i] + step;
+    }
+    SetC();
+  }
+
+  void SetC() { c_ = (b_ * b_ - static_cast<Int128>(base_.kn)) / static_cast<Int128>(a_); }
+
+  void SieveAndCollect() {
+    const auto& primes = base_.primes;
+    std::uint8_t* sieve = sieve_.data();
+    const std::uint32_t length = static_cast<std::uint32_t>(sieve_.size());
+    std::memset(sieve, start_, length);
+    for (std::size_t i = firstSieved_; i < primes.size(); ++i) {
+      if (inAFactors_[i]) continue;
+      const std::uint32_t p = primes[i].prime;
+      const std::uint8_t bits = primes[i].logBits;
+      std::uint32_t low = std::min(first_[i], second_[i]);
+      std::uint32_t high = std::max(first_[i], second_[i]);
+      if (low == high) {
+        for (; low < length; low += p) sieve[low] += bits;
+        continue;
+      }
+      // Both roots in one pass: low < high < low + p.
+      for (; high < length; low += p, high += p) {
+        sieve[low] += bits;
+        sieve[high] += bits;
+      }
+      if (low < length) sieve[low] += bits;
+    }
+    // Candidates have the top bit of their byte set; 32 bytes are tested at once.
+    constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+    for (std::uint32_t k = 0; k < length; k += 32) {
+      std::uint64_t words[4];
+      std::memcpy(words, sieve + k, sizeof words);
+      if (((words[0] | words[1] | words[2] | words[3]) & kTopBits) == 0) continue;
+      for (std::uint32_t w = 0; w < 4; ++w) {
+        for (std::uint64_t word = words[w] & kTopBits; word != 0; word &= word - 1) {
+          Collect(k + 8 * w + static_cast<std::uint32_t>(__builtin_ctzll(word)) / 8);
+        }
+      }
+    }
+  }
+
+  // Trial divides the value at sieve position k by the primes whose roots
+  // it meets, and keeps the relation if what is left is 1 or a large prime.
+  void Collect(std::uint32_t k) {
+    const auto& primes = base_.primes;
+    const Int128 x = static_cast<Int128>(k) - half_;
+    const Int128 value = (static_cast<Int128>(a_) * x + 2 * b_) * x + c_;
+    std::uint16_t factors[kMostFactors];
+    int count = 0;
+    if (value < 0) factors[count++] = 0;
+    UInt128 rest = static_cast<UInt128>(value < 0 ? -value : value);
+    if (rest == 0) return;
+    for (int twos = TrailingZeros(rest); twos > 0; --twos) factors[count++] = 1;
+    rest >>= TrailingZeros(rest);
+    for (const int i : aFactors_) factors[count++] = static_cast<std::uint16_t>(i);
+    auto divideOut = [&](std::size_t i) {
+      while (DividesExactly(primes[i], rest) && count < kMostFactors) {
+        rest *= primes[i].inverse;
+        factors[count++] = static_cast<std::uint16_t>(i);
+      }
+    };
+    for (std::size_t i = 2; i < firstSieved_; ++i) divideOut(i);
+    for (const int i : aFactors_) divideOut(static_cast<std::size_t>(i));
+    // The value is divisible by a sieved prime p when k meets one of its
+    // roots mod p, that is when p divides k + p - root. The stale roots of
+    // A's primes may meet too, and then divide nothing more.
+    const std::uint32_t* first = first_.data();
+    const std::uint32_t* second = second_.data();
+    for (std::size_t i = firstSieved_; i < primes.size(); ++i) {
+      const Divisibility32& d = divisibility_[i];
+      const bool meets = ((k + d.prime - first[i]) * d.inverse <= d.largestQuotient) |
+                         ((k + d.prime - second[i]) * d.inverse <= d.largestQuotient);
+      if (meets) divideOut(i);
+    }
+    const Int128 root = static_cast<Int128>(a_) * x + b_;
+    const UInt128 rootMagnitude = static_cast<UInt128>(root < 0 ? -root : root);
+    // Different polynomials can meet the same root, and a relation found
+    // twice would make a square of itself.
+    if (rest >= largePrimeBound_ || !roots_.insert(static_cast<std::uint64_t>(rootMagnitude)).second) return;
+    if (rest == 1) {
+      relations_.AddFull(rootMagnitude, factors, count);
+    } else {
+      relations_.AddPartial(rootMagnitude, factors, count, static_cast<std::uint32_t>(rest));
+    }
+  }
+
+  // What the trial division of candidates reads of each prime, packed.
+  struct Divisibility32 {
+    std::uint32_t prime;
+    std::uint32_t inverse;          // 1 / prime mod 2^32
+    std::uint32_t largestQuotient;  // (2^32 - 1) / prime
+  };
+
+  const FactorBase& base_;
+  const int half_;
+  std::vector<Divisibility32> divisibility_;
+  SieveRelations relations_;
+  std::unordered_set<std::uint64_t> roots_;  // below sqrt(2 kn) + A M, so below 2^53
+  std::vector<std::uint8_t> sieve_;
+  std::vector<std::uint32_t> first_;  // each prime's two sieve positions of roots
+  std::vector<std::uint32_t> second_;
+  std::vector<bool> inAFactors_;
+  std::vector<int> aFactors_;
+  std::vector<UInt128> usedA_;
+  std::vector<UInt128> bParts_;
+  std::vector<int> bSigns_;
+  std::vector<std::uint32_t> steps_;  // 2 B_j / A mod p, for each part j and prime
+  UInt128 a_ = 0;
+  Int128 b_ = 0;
+  Int128 c_ = 0;
+  double aTarget_;
+  std::uint64_t largePrimeBound_;
+  std::uint8_t start_;
+  std::size_t firstSieved_;
+  Choices choices_;
+};
+
+}  // namespace
+
+UInt128 QuadraticSieveFactor(UInt128 n) {
+  if (n % 2 == 0) return 2;
+  const UInt128 root = SquareRootFloor(n);
+  if (root * root == n) return root;
+  const SieveSize& size = SizeFor(n);
+  const FactorBase base = MakeFactorBase(n, size.primes);
+  if (base.factorOfN != 0) return base.factorOfN;
+  return Sieve(base, size, n).Run();
+}
+
+}  // namespace quorbel

@@ -1,0 +1,203 @@
+#include "factorization/sieve_factor_base.h"
+
+#include <bit>
+#include <cmath>
+#include <optional>
+
+#include "factorization/residue_arithmetic.h"
+#include "modexp/mod_arith128.h"
+
+namespace quorbel {
+
+namespace {
+
+// The odd primes below 2^15, enough for any factor base the sieve uses.
+const std::vector<std::uint32_t>& OddPrimes() {
+  static const std::vector<std::uint32_t> primes = [] {
+    constexpr std::uint32_t kLimit = 1U << 15;
+    std::vector<bool> composite(kLimit, false);
+    std::vector<std::uint32_t> found;
+    for (std::uint32_t p = 3; p < kLimit; p += 2) {
+      if (composite[p]) continue;
+      found.push_back(p);
+      for (std::uint32_t m = p * p; m < kLimit; m += 2 * p) composite[m] = true;
+    }
+    return found;
+  }();
+  return primes;
+}
+
+// Residues mod p < 2^16 multiply within 32 bits.
+std::uint32_t PowMod(std::uint32_t base, std::uint32_t exponent, std::uint32_t p) {
+  std::uint32_t result = 1;
+  std::uint32_t power = base % p;
+  for (; exponent != 0; exponent >>= 1, power = power * power % p) {
+    if ((exponent & 1) != 0) result = result * power % p;
+  }
+  return result;
+}
+
+// The Jacobi symbol (a / m) for odd m, by quadratic reciprocity.
+int Jacobi(std::uint32_t a, std::uint32_t m) {
+  int sign = 1;
+  a %= m;
+  while (a != 0) {
+    for (; (a & 1) == 0; a >>= 1) {
+      if (m % 8 == 3 || m % 8 == 5) sign = -sign;
+    }
+    std::swap(a, m);
+    if (a % 4 == 3 && m % 4 == 3) sign = -sign;
+    a %= m;
+  }
+  return m == 1 ? sign : 0;
+}
+
+// A square root of a mod an odd prime p (Tonelli and Shanks), or nothing
+// when a is not a square mod p.
+std::optional<std::uint32_t> SqrtModPrime(std::uint32_t a, std::uint32_t p) {
+  if (a == 0) return 0;
+  if (p % 4 == 3) {
+    const std::uint32_t root = PowMod(a, (p + 1) / 4, p);
+    if (root * root % p != a) return std::nullopt;
+    return root;
+  }
+  if (Jacobi(a, p) != 1) return std::nullopt;
+  std::uint32_t odd = p - 1;
+  int twos = 0;
+  for (; (odd & 1) == 0; odd >>= 1) ++twos;
+  std::uint32_t nonResidue = 2;
+  while (Jacobi(nonResidue, p) != -1) ++nonResidue;
+  std::uint32_t c = PowMod(nonResidue, odd, p);
+  std::uint32_t root = PowMod(a, (odd + 1) / 2, p);
+  std::uint32_t t = PowMod(a, odd, p);
+  for (int m = twos; t != 1;) {
+    int i = 0;
+    for (std::uint32_t s = t; s != 1; s = s * s % p) ++i;
+    std::uint32_t b = c;
+    for (int k = 0; k < m - i - 1; ++k) b = b * b % p;
+    root = root * b % p;
+    c = b * b % p;
+    t = t * c % p;
+    m = i;
+  }
+  return root;
+}
+
+// x mod p from x's two words, in 64-bit divisions.
+std::uint32_t Remainder(UInt128 x, std::uint32_t p) {
+  const std::uint64_t high = HighWord(x) % p;
+  const std::uint64_t wordMod = (~std::uint64_t{0} % p + 1) % p;  // 2^64 mod p
+  return static_cast<std::uint32_t>((high * wordMod + LowWord(x) % p) % p);
+}
+
+constexpr std::uint32_t kMultipliers[] = {1, 3, 5, 7, 11, 13, 15, 17, 19, 21, 23, 29, 31, 33, 35, 37, 39, 41, 43};
+constexpr int kScoredPrimes = 50;
+
+// What Knuth and Schroeppel's measure of a multiplier k needs that does not
+// depend on n, made once: the odd primes it scores, each prime's weight,
+// and each (k / p).
+struct MultiplierTable {
+  std::uint32_t primes[kScoredPrimes];
+  double weights[kScoredPrimes];          // 2 log(p) / (p - 1)
+  double costs[std::size(kMultipliers)];  // log(k) / 2
+  int symbols[std::size(kMultipliers)][kScoredPrimes];
+};
+
+const MultiplierTable& Multipliers() {
+  static const MultiplierTable table = [] {
+    MultiplierTable made{};
+    const std::vector<std::uint32_t>& odd = OddPrimes();
+    for (int i = 0; i < kScoredPrimes; ++i) {
+      made.primes[i] = odd[i];
+      made.weights[i] = 2 * std::log(static_cast<double>(odd[i])) / (odd[i] - 1);
+    }
+    for (std::size_t m = 0; m < std::size(kMultipliers); ++m) {
+      made.costs[m] = 0.5 * std::log(static_cast<double>(kMultipliers[m]));
+      for (int i = 0; i < kScoredPrimes; ++i) made.symbols[m][i] = Jacobi(kMultipliers[m], odd[i]);
+    }
+    return made;
+  }();
+  return table;
+}
+
+// The multiplier with the best measure of how much the small primes
+// contribute to the sieve's values for kn, less the cost of the larger
+// values: p dividing k adds log(p) / p, kn a square mod p adds
+// 2 log(p) / (p - 1), and 2 adds by kn mod 8. nSymbols holds each (n / p).
+std::uint32_t BestMultiplier(UInt128 n, const int* nSymbols) {
+  const MultiplierTable& table = Multipliers();
+  const double ln2 = std::log(2.0);
+  double best = -1e9;
+  std::uint32_t chosen = 1;
+  for (std::size_t m = 0; m < std::size(kMultipliers); ++m) {
+    const std::uint32_t k = kMultipliers[m];
+    double score = -table.costs[m];
+    switch (static_cast<int>(static_cast<std::uint32_t>(LowWord(n) * k) % 8)) {
+      case 1: score += 2 * ln2; break;
+      case 5: score += ln2; break;
+      default: score += 0.5 * ln2; break;
+    }
+    for (int i = 0; i < kScoredPrimes; ++i) {
+      const int symbol = table.symbols[m][i];
+      if (symbol == 0) {
+        score += table.weights[i] * (table.primes[i] - 1) / (2.0 * table.primes[i]);
+      } else if (symbol == nSymbols[i]) {
+        score += table.weights[i];
+      }
+    }
+    if (score > best) {
+      best = score;
+      chosen = k;
+    }
+  }
+  return chosen;
+}
+
+FactorBasePrime MakePrime(std::uint32_t p, std::uint32_t root) {
+  const UInt128 inverse = InverseModPow2(UInt128{p});
+  return {p, root,
+          // log2(p) rounded is the floor of log2(p sqrt 2) = log2(2 p^2) / 2.
+          static_cast<std::uint8_t>((std::bit_width(2 * std::uint64_t{p} * p) - 1) / 2),
+          static_cast<std::uint32_t>(inverse), 0xFFFFFFFFU / p, inverse, ~UInt128{0} / p};
+}
+
+}  // namespace
+
+std::uint32_t InverseModPrime(std::uint32_t a, std::uint32_t p) {
+  return static_cast<std::uint32_t>(InverseMod<std::uint64_t>(a % p, p));
+}
+
+FactorBase MakeFactorBase(UInt128 n, int size) {
+  const std::vector<std::uint32_t>& odd = OddPrimes();
+  FactorBase base;
+  int nSymbols[kScoredPrimes];
+  for (int i = 0; i < kScoredPrimes; ++i) {
+    const std::uint32_t residue = Remainder(n, odd[i]);
+    if (residue == 0) {
+      base.factorOfN = odd[i];
+      return base;
+    }
+    nSymbols[i] = Jacobi(residue, odd[i]);
+  }
+  base.multiplier = BestMultiplier(n, nSymbols);
+  base.kn = n * base.multiplier;
+  base.primes.reserve(size);
+  base.primes.push_back(MakePrime(1, 0));  // the sign
+  base.primes.push_back(MakePrime(2, 1));
+  for (std::size_t i = 0; i < odd.size() && static_cast<int>(base.primes.size()) < size; ++i) {
+    const std::uint32_t p = odd[i];
+    const std::uint32_t residue = Remainder(base.kn, p);
+    if (residue == 0) {
+      if (base.multiplier % p != 0) {
+        base.factorOfN = p;
+        return base;
+      }
+      base.primes.push_back(MakePrime(p, 0));
+    } else if (const auto root = SqrtModPrime(residue, p)) {
+      base.primes.push_back(MakePrime(p, *root));
+    }
+  }
+  return base;
+}
+
+}  // namespace quorbel

@@ -1,0 +1,64 @@
+#include "factorization/sieve_relations.h"
+
+#include <algorithm>
+
+#include "factorization/gf2_dependencies.h"
+#include "factorization/residue_arithmetic.h"
+
+namespace quorbel {
+
+void SieveRelations::AddFull(UInt128 root, const std::uint16_t* factors, int count) {
+  roots_.push_back(ring_.ToForm(root % ring_.Modulus()));
+  largePrimes_.push_back(1);
+  starts_.push_back(static_cast<std::uint32_t>(factors_.size()));
+  factors_.insert(factors_.end(), factors, factors + count);
+}
+
+void SieveRelations::AddPartial(UInt128 root, const std::uint16_t* factors, int count, std::uint32_t largePrime) {
+  const auto [it, first] = partials_.try_emplace(largePrime, static_cast<std::uint32_t>(partialRoots_.size()));
+  if (first) {
+    partialRoots_.push_back(ring_.ToForm(root % ring_.Modulus()));
+    partialStarts_.push_back(static_cast<std::uint32_t>(partialFactors_.size()));
+    partialCounts_.push_back(static_cast<std::uint16_t>(count));
+    partialFactors_.insert(partialFactors_.end(), factors, factors + count);
+    return;
+  }
+  const std::uint32_t match = it->second;
+  roots_.push_back(ring_.Multiply(partialRoots_[match], ring_.ToForm(root % ring_.Modulus())));
+  largePrimes_.push_back(largePrime);
+  starts_.push_back(static_cast<std::uint32_t>(factors_.size()));
+  const std::uint16_t* earlier = &partialFactors_[partialStarts_[match]];
+  factors_.insert(factors_.end(), earlier, earlier + partialCounts_[match]);
+  factors_.insert(factors_.end(), factors, factors + count);
+}
+
+UInt128 SieveRelations::Factor(const FactorBase& base) const {
+  const int columns = static_cast<int>(base.primes.size());
+  BitRows rows(Count(), columns);
+  for (int r = 0; r < Count(); ++r) {
+    for (std::uint32_t k = starts_[r]; k < End(r); ++k) rows.Flip(r, factors_[k]);
+  }
+  const UInt128 n = ring_.Modulus();
+  std::vector<int> exponents(columns);
+  for (const std::vector<int>& members : rows.ZeroSums()) {
+    std::fill(exponents.begin(), exponents.end(), 0);
+    UInt128 left = ring_.One();
+    UInt128 right = ring_.One();
+    for (const int r : members) {
+      left = ring_.Multiply(left, roots_[r]);
+      if (largePrimes_[r] != 1) right = ring_.Multiply(right, ring_.ToForm(largePrimes_[r]));
+      for (std::uint32_t k = starts_[r]; k < End(r); ++k) ++exponents[factors_[k]];
+    }
+    for (int column = 1; column < columns; ++column) {
+      const UInt128 prime = ring_.ToForm(base.primes[column].prime);
+      for (int e = 0; e < exponents[column] / 2; ++e) right = ring_.Multiply(right, prime);
+    }
+    const UInt128 x = ring_.FromForm(left);
+    const UInt128 y = ring_.FromForm(right);
+    const UInt128 divisor = Gcd(x > y ? x - y : y - x, n);
+    if (divisor != 1 && divisor != n) return divisor;
+  }
+  return 0;
+}
+
+}  // namespace quorbel
