@@ -132,6 +132,9 @@ class Sieve {
       const int to = std::min(last, centre + spread);
       for (const int i : aFactors_) inAFactors_[i] = false;
       aFactors_.clear();
+      int eligible = 0;
+      for (int i = from; i <= to; ++i) eligible += primes[i].root != 0 ? 1 : 0;
+      if (eligible < count - 1) continue;  // too few to choose from: widen
       double product = 1;
       while (static_cast<int>(aFactors_.size()) < count - 1) {
         const int i = from + static_cast<int>(choices_.Below(static_cast<std::uint32_t>(to - from + 1)));
