@@ -95,6 +95,17 @@ bool StrongProbablePrime(const Ring& ring, std::uint32_t base) {
   return false;
 }
 
+constexpr std::uint32_t kThirteenBases[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41};
+
+// The strong probable prime test to each of the first thirteen primes, for
+// a modulus above them.
+bool PassesThirteenBases(const Montgomery128& ring) {
+  for (const std::uint32_t base : kThirteenBases) {
+    if (!StrongProbablePrime(ring, base)) return false;
+  }
+  return true;
+}
+
 void SplitOdd(UInt128 n, const CheapEffort& effort, CheapSplit& split) {
   if (n < UInt128{kTrialLimit} * kTrialLimit) {
     split.primes.push_back(n);  // no prime below 1000 divides it
@@ -108,12 +119,17 @@ void SplitOdd(UInt128 n, const CheapEffort& effort, CheapSplit& split) {
     }
     divisor = BrentRho(Montgomery64(LowWord(n)), effort.rhoSteps);
   } else {
-    // A base-2 pass (nearly always a prime) goes on whole: rho and the
-    // curves would fail on it.
     const Montgomery128 ring(n);
     if (StrongProbablePrime(ring, 2)) {
-      split.rest.push_back(n);
-      return;
+      if (n >= kThirteenBasesBound) {
+        // Nearly always a prime: rho, the curves and the sieve would fail on it.
+        split.rest.push_back(n);
+        return;
+      }
+      if (PassesThirteenBases(ring)) {
+        split.primes.push_back(n);
+        return;
+      }
     }
     divisor = BrentRho(ring, effort.rhoSteps);
   }
@@ -140,6 +156,12 @@ bool IsPrimeBelow64Bits(std::uint64_t n) {
     if (!StrongProbablePrime(ring, base)) return false;
   }
   return true;
+}
+
+bool IsPrimeBelowThirteenBasesBound(UInt128 n) {
+  if (HighWord(n) == 0) return IsPrimeBelow64Bits(LowWord(n));
+  if (n % 2 == 0) return false;
+  return PassesThirteenBases(Montgomery128(n));
 }
 
 CheapSplit SplitCheaply(UInt128 n, const CheapEffort& effort) {

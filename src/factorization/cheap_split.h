@@ -27,14 +27,23 @@ struct CheapEffort {
   bool sieve = true;
 };
 
+// The least composite that passes the strong probable prime test to each of
+// the first thirteen primes, 3317044064679887385961981, about 2^81.5
+// (Sorenson and Webster, 2017): below it those thirteen bases prove primes.
+inline constexpr UInt128 kThirteenBasesBound = UInt128{331704406467988ULL} * 10'000'000'000ULL + 7385961981ULL;
+
 // Splits n, 2 <= n < 2^127, by trial division up to 1000, then rho, the
-// curves and the sieve on each composite, recursing on what they split. Parts below 2^64
-// are proven prime by Miller-Rabin with the first twelve primes as bases,
-// which no composite below 2^64 passes; larger parts left whole go to rest,
+// curves and the sieve on each composite, recursing on what they split.
+// Parts below kThirteenBasesBound are proven prime by Miller-Rabin with the
+// first thirteen primes as bases; larger parts left whole go to rest,
 // primes among them to be proven there.
 CheapSplit SplitCheaply(UInt128 n, const CheapEffort& effort = {});
 
 // Miller-Rabin with the first twelve primes as bases: exact for every n below 2^64.
 bool IsPrimeBelow64Bits(std::uint64_t n);
+
+// Miller-Rabin with the first thirteen primes as bases: exact for every n
+// below kThirteenBasesBound.
+bool IsPrimeBelowThirteenBasesBound(UInt128 n);
 
 }  // namespace quorbel

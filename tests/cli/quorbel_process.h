@@ -9,9 +9,10 @@ namespace quorbel::testing {
 
 // Two 14-digit primes: walked candidate by candidate this never finishes in a test.
 inline constexpr const char* kLongSemiprime = "100000000000880000000001887";
-// 3 times 2^64 + 13, the least prime above 2^64: the program's own stages
-// take out the 3 and leave the large prime's proof to the factoring library.
-inline constexpr const char* kLibraryProvenProduct = "55340232221128654887";
+// 3 times 2^82 + 9, the least prime above 2^82: the program's own stages
+// take out the 3 and leave the proof of a prime that large to the factoring
+// library.
+inline constexpr const char* kLibraryProvenProduct = "14507109835375550096474139";
 
 struct ProcessOutcome {
   int exitCode = -1;

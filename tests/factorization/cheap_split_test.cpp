@@ -22,13 +22,13 @@ class CheapSplitTest : public GmpNumbers {
     mpz_urandomb(p, state, bits);
     return mpz_get_ui(p);
   }
-  // Every prime proven is prime, parts above 2^64 are left for the library,
+  // Every prime proven is prime and below the bound of the thirteen bases,
   // and primes and parts multiply back to n.
   void ExpectSound(UInt128 number, const CheapEffort& effort = {}) {
     const CheapSplit split = SplitCheaply(number, effort);
     UInt128 product = 1;
     for (const UInt128 prime : split.primes) {
-      EXPECT_LT(prime, UInt128{1} << 64);
+      EXPECT_TRUE(prime < kThirteenBasesBound);
       EXPECT_TRUE(GmpPrime(prime)) << static_cast<std::uint64_t>(prime);
       product *= prime;
     }
@@ -75,6 +75,33 @@ TEST_F(CheapSplitTest, PrimalityBelow64BitsAsGmp) {
     RandomPrime(n, state, 16 + k % 17);
     mpz_mul(n, n, q);
     EXPECT_FALSE(IsPrimeBelow64Bits(mpz_get_ui(n))) << mpz_get_ui(n);
+  }
+}
+
+TEST_F(CheapSplitTest, PrimalityBelowTheThirteenBasesBoundAsGmp) {
+  // 318665857834031151167461 passes the first twelve prime bases and fails
+  // 41; the bound itself passes all thirteen, and the tests there are the
+  // library's.
+  const UInt128 passesTwelve = UInt128{318665857834ULL} * 1'000'000'000'000ULL + 31151167461ULL;
+  EXPECT_FALSE(IsPrimeBelowThirteenBasesBound(passesTwelve));
+  EXPECT_FALSE(SplitCheaply(kThirteenBasesBound).rest.empty());
+  for (int k = 0; k < 3000; ++k) {
+    mpz_urandomb(n, state, 64 + k % 18);
+    mpz_setbit(n, 64);
+    if (k % 2 == 0) mpz_nextprime(n, n);
+    const UInt128 value = FromMpz(n);
+    if (value >= kThirteenBasesBound) continue;
+    const bool prime = GmpPrime(value);
+    EXPECT_EQ(IsPrimeBelowThirteenBasesBound(value), prime);
+    if (prime) {
+      EXPECT_TRUE(SplitCheaply(value).rest.empty()) << "left for the library";
+    }
+  }
+  for (int k = 0; k < 1000; ++k) {  // products of two primes, which a weak test lets through
+    RandomPrime(q, state, 33 + k % 8);
+    RandomPrime(n, state, 33 + k % 8);
+    mpz_mul(n, n, q);
+    EXPECT_FALSE(IsPrimeBelowThirteenBasesBound(FromMpz(n)));
   }
 }
 

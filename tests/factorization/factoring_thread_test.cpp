@@ -15,9 +15,9 @@ namespace quorbel {
 namespace {
 
 // 25000000000013 * 30000000000011, which the program's own sieve splits, and
-// a prime above 2^64 times 3, whose proof is the library's work.
+// a prime above 2^82 times 3, whose proof is the library's work.
 const UInt128 kSemiprime = UInt128{25000000000013} * 30000000000011;
-const UInt128 kLargePrimeTimesThree = ((UInt128{1} << 64) + 13) * 3;
+const UInt128 kLargePrimeTimesThree = ((UInt128{1} << 82) + 9) * 3;
 
 TEST(FactoringThread, ThreadsSideBySideFactorAsTheMainThreadDoes) {
   const std::vector<PrimePower> semiprime = PrimeFactors(kSemiprime);
