@@ -119,7 +119,8 @@ class Sieve {
     const int last = static_cast<int>(primes.size()) - 1;
     const int lowest = static_cast<int>(firstSieved_);
     if (last - lowest < 4) return false;
-    const double middle = primes[lowest + (last - lowest) / 3].prime;
+    const int firstThird = lowest + (last - lowest) / 3;
+    const double middle = primes[firstThird].prime;
     // Two primes at least, so that the random choice gives new A's.
     const int count = std::max(2, static_cast<int>(std::lround(std::log(aTarget_) / std::log(middle))));
     const double ideal = std::pow(aTarget_, 1.0 / count);
@@ -207,7 +208,7 @@ class Sieve {
     const int j = __builtin_ctz(static_cast<unsigned>(g));
     const auto& primes = base_.primes;
     const bool up = bSigns_[j] > 0;
-    b_ -= 2 * bSigns_[j] * static_cast<Int128>(bParts_[j]);
+    b_ -= static_cast<Int128>(bSigns_[j]) * 2 * static_cast<Int128>(bParts_[j]);
     bSigns_[j] = -bSigns_[j];
     const std::uint32_t* steps = &steps_[j * primes.size()];
     for (std::size_t i = firstSieved_; i < primes.size(); ++i) {
