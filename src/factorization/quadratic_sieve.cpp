@@ -37,7 +37,7 @@ constexpr std::uint32_t kFirstSievedPrime = 30;
 // Relations beyond the factor base's size: each spare gives one more
 // square congruence, and each of those splits n with odds of one half or
 // better.
-constexpr int kSpareRelations = 24;
+constexpr int kSpareRelations = 16;
 constexpr int kMostFactors = 192;  // a value below 2^128 has fewer prime factors
 
 const SieveSize& SizeFor(UInt128 n) {
