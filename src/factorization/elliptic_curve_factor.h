@@ -35,8 +35,9 @@ class CurvePlan {
 
 // The bounds and number of curves of the cheap stage: about three in five
 // 30-bit factors of a 27-digit number are found, at a cost to a balanced
-// semiprime of about a tenth of its factoring time
-// (bench/factorization_method_bench).
+// semiprime of about a quarter of the sieve's time after them; four curves
+// and six are even on the three kinds of numbers of
+// bench/factorization_method_bench.
 const CurvePlan& CheapCurvePlan();
 inline constexpr int kCheapCurves = 6;
 
