@@ -3,8 +3,10 @@
 // factor of 2^64 or more) and coreutils factor on the same numbers, in one
 // run: balanced 27-digit semiprimes, random 27-digit numbers and products of
 // a 30-bit and a 57-60-bit prime. Also each number's time with one job
-// (the JSON seconds) beside PARI's, the least of a few rounds of each, and
-// the CPU that PARI's proofs take with and without PARI's own thread pool.
+// (the JSON seconds) beside PARI's, the least of a few rounds of each, the
+// same job counts as bare PARI threads on fixed slices of the numbers (what
+// the machine itself loses at many cores), and the CPU that PARI's proofs
+// take with and without PARI's own thread pool.
 #include <fcntl.h>
 #include <gmp.h>
 #include <pari/pari.h>
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "pari_factoring.h"
+#include "pari_slices.h"
 #include "test_numbers.h"
 
 extern char** environ;
@@ -173,9 +176,9 @@ void Report(const char* name, const std::vector<std::string>& numbers, const Set
       settings.rounds, Quantile(seconds, 0.5) * 1e6, Quantile(pariTimes, 0.5) * 1e6,
       Quantile(seconds, 0.5) / Quantile(pariTimes, 0.5), Quantile(seconds, 0.99) * 1e6, Quantile(pariTimes, 0.99) * 1e6,
       Quantile(seconds, 0.99) / Quantile(pariTimes, 0.99));
-  std::printf("  %6s %10s %10s %14s %12s %12s %12s\n", "jobs", "wall s", "CPU s", "numbers/s", "x PARI", "x factor",
-              "efficiency");
-  double oneJob = 0;
+  std::printf("  %6s %10s %10s %14s %12s %12s %12s %12s\n", "jobs", "wall s", "CPU s", "numbers/s", "x PARI",
+              "x factor", "efficiency", "CPU x 1 job");
+  Run oneJob;
   for (const int n : settings.jobs) {
     const std::string jobsText = std::to_string(n);
     const Run run = Pipe(input, {QUORBEL_BINARY, "--report", "--jobs", jobsText.c_str()}, false);
@@ -183,10 +186,23 @@ void Report(const char* name, const std::vector<std::string>& numbers, const Set
       std::printf("  %6d   failed\n", n);
       continue;
     }
-    if (n == 1) oneJob = run.seconds;
-    std::printf("  %6d %10.3f %10.3f %14.1f %12.2f %12.2f %12.2f\n", n, run.seconds, run.cpuSeconds,
+    if (n == 1) oneJob = run;
+    std::printf("  %6d %10.3f %10.3f %14.1f %12.2f %12.2f %12.2f %12.2f\n", n, run.seconds, run.cpuSeconds,
                 count / run.seconds, pari / run.seconds, factor.seconds / run.seconds,
-                oneJob > 0 ? oneJob / run.seconds / n : 0.0);
+                oneJob.seconds > 0 ? oneJob.seconds / run.seconds / n : 0.0,
+                oneJob.seconds > 0 ? run.cpuSeconds / oneJob.cpuSeconds : 0.0);
+  }
+  // The same numbers on as many bare PARI threads, each on a fixed slice:
+  // the share of efficiency that the machine loses by itself at n cores.
+  std::printf("  PARI Z_factor + proof on n threads, each on every n-th number, nothing handed over:\n");
+  std::printf("  %6s %10s %10s %12s %12s\n", "threads", "wall s", "CPU s", "efficiency", "CPU x 1");
+  quorbel::SliceTimes oneThread;
+  for (const int n : settings.jobs) {
+    const quorbel::SliceTimes run = quorbel::FactorInSlices(numbers, n);
+    if (n == 1) oneThread = run;
+    std::printf("  %6d %10.3f %10.3f %12.2f %12.2f\n", n, run.seconds, run.cpuSeconds,
+                oneThread.seconds > 0 ? oneThread.seconds / run.seconds / n : 0.0,
+                oneThread.seconds > 0 ? run.cpuSeconds / oneThread.cpuSeconds : 0.0);
   }
   if (goal > 0) std::printf("  goal with every core: at least %.0f x PARI\n", goal);
   unlink(input.c_str());
@@ -205,20 +221,13 @@ int ProofChild(const std::string& mode) {
   }
   std::vector<std::string> primes;
   for (std::string line; std::getline(std::cin, line);) primes.push_back(line);
-  rusage before{};
-  getrusage(RUSAGE_SELF, &before);
+  const double before = quorbel::ProcessCpuSeconds();
   for (const std::string& prime : primes) {
     const pari_sp top = avma;
     if (!isprime(strtoi(prime.c_str()))) std::fprintf(stderr, "not proven: %s\n", prime.c_str());
     set_avma(top);
   }
-  rusage after{};
-  getrusage(RUSAGE_SELF, &after);
-  const auto seconds = [](const rusage& u) {
-    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-  };
-  std::printf("%.6f\n", seconds(after) - seconds(before));
+  std::printf("%.6f\n", quorbel::ProcessCpuSeconds() - before);
   pari_close();
   return 0;
 }

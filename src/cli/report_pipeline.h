@@ -20,8 +20,10 @@ struct LineSource {
 // Turns the position-th line (from 0) into its report; called on any worker.
 using LineReport = std::function<FinishedReport(const std::string& line, std::uint64_t position)>;
 
-// At most this many lines per worker are read and not yet printed.
-inline constexpr int kLinesInFlightPerWorker = 32;
+// At most this many lines per worker are read and not yet printed: enough
+// that while one worker is on a slow number near the oldest unprinted line,
+// the others still find lines to take and the reading thread seldom waits.
+inline constexpr int kLinesInFlightPerWorker = 128;
 
 // Reports every line of source on one thread, in turn.
 void ReportInTurn(const LineSource& source, const LineReport& report, ReportSink& sink);

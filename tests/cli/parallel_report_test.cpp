@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "cli/online_cores.h"
+#include "cli/report_pipeline.h"
 #include "engine_oracle.h"
 #include "quorbel_process.h"
 
@@ -89,10 +90,11 @@ TEST_F(ParallelReport, EachNumbersReportIsTheEnginesForItsPlace) {
 }
 
 TEST(ParallelReportOrder, ASlowFirstNumberStillComesFirst) {
-  // Walked, the 17-digit number takes far longer than the 300 small
-  // numbers after it, which other workers finish meanwhile.
+  // Walked, the 17-digit number takes far longer than the small numbers
+  // after it, which other workers finish meanwhile: more of them than four
+  // workers may hold in flight, so the reading thread waits behind it too.
   std::string input = "10000019000000049\n";
-  for (int k = 2; k < 302; ++k) input += std::to_string(k) + '\n';
+  for (int k = 2; k < 4 * kLinesInFlightPerWorker + 100; ++k) input += std::to_string(k) + '\n';
   const ProcessOutcome one = RunQuorbel({"--report", "--walk", "--seed", "3", "-j", "1"}, input);
   const ProcessOutcome four = RunQuorbel({"--report", "--walk", "--seed", "3", "-j", "4"}, input);
   ASSERT_EQ(one.exitCode, 0);
