@@ -120,16 +120,15 @@ void SplitOdd(UInt128 n, const CheapEffort& effort, CheapSplit& split) {
     divisor = BrentRho(Montgomery64(LowWord(n)), effort.rhoSteps);
   } else {
     const Montgomery128 ring(n);
-    if (StrongProbablePrime(ring, 2)) {
-      if (n >= kThirteenBasesBound) {
-        // Nearly always a prime: rho, the curves and the sieve would fail on it.
-        split.rest.push_back(n);
-        return;
-      }
+    if (n < kThirteenBasesBound) {
       if (PassesThirteenBases(ring)) {
         split.primes.push_back(n);
         return;
       }
+    } else if (StrongProbablePrime(ring, 2)) {
+      // Nearly always a prime: rho, the curves and the sieve would fail on it.
+      split.rest.push_back(n);
+      return;
     }
     divisor = BrentRho(ring, effort.rhoSteps);
   }
