@@ -55,13 +55,13 @@ class InstallTree : public ::testing::Test {
 
 const char* const InstallTree::kAppId = "org.quorbel.Quorbel";
 
-TEST_F(InstallTree, HoldsTheBinaryDesktopEntryIconsMetadataManPageAndCopyright) {
+TEST_F(InstallTree, HoldsTheBinaryDesktopEntryIconsMetadataManPageCopyrightAndChangelog) {
   const std::string id = kAppId;
   for (const std::string& relative : std::vector<std::string>{
            "bin/quorbel", "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml",
-           "share/man/man1/quorbel.1.gz", "share/doc/quorbel/copyright", "share/icons/hicolor/16x16/apps/quorbel.png",
-           "share/icons/hicolor/32x32/apps/quorbel.png", "share/icons/hicolor/48x48/apps/quorbel.png",
-           "share/icons/hicolor/scalable/apps/quorbel.svg"}) {
+           "share/man/man1/quorbel.1.gz", "share/doc/quorbel/copyright", "share/doc/quorbel/changelog.gz",
+           "share/icons/hicolor/16x16/apps/quorbel.png", "share/icons/hicolor/32x32/apps/quorbel.png",
+           "share/icons/hicolor/48x48/apps/quorbel.png", "share/icons/hicolor/scalable/apps/quorbel.svg"}) {
     EXPECT_TRUE(fs::is_regular_file(Prefix() / relative)) << relative;
   }
   const ToolRun version = RunTool(QString::fromStdString((Prefix() / "bin/quorbel").string()), {"--version"});
