@@ -1,9 +1,11 @@
 # Run by CPack after it has written the Debian package (CPACK_POST_BUILD_SCRIPTS).
 # CPack gives a package postinst and postrm scripts that call ldconfig as soon
 # as it holds a library anywhere under /usr/lib, even in a private folder that
-# the loader never searches, as the window library's /usr/lib/quorbel; and
-# dpkg's ldconfig trigger serves the public folders anyway. The package is
-# rebuilt without the two scripts, after checking that they hold nothing else.
+# the loader never searches: the window library in /usr/lib/quorbel is opened
+# by its path beside the binary. (Debian has a package with a public library
+# activate dpkg's ldconfig trigger instead of calling ldconfig.) The package
+# is rebuilt without the two scripts, after checking that they hold nothing
+# else.
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
   if(NOT package MATCHES "\\.deb$")
     continue()
