@@ -10,16 +10,29 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/${QUORBEL_APP_ID}.desktop
 install(FILES ${PROJECT_BINARY_DIR}/packaging/${QUORBEL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# Debian ships man pages compressed; -n keeps the archive free of the build time.
+# Debian ships man pages and changelogs compressed; -n keeps the archive free
+# of the build time. quorbel_gzipped(<target> <file in packaging/> <folder>)
+# installs packaging/<file> gzipped into <folder>.
 find_program(GZIP_PROGRAM gzip REQUIRED)
-set(QUORBEL_MANPAGE ${PROJECT_BINARY_DIR}/packaging/quorbel.1)
-add_custom_command(OUTPUT ${QUORBEL_MANPAGE}.gz
-  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/quorbel.1 ${QUORBEL_MANPAGE}
-  COMMAND ${GZIP_PROGRAM} -9nf ${QUORBEL_MANPAGE}
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/quorbel.1 VERBATIM)
-add_custom_target(quorbel_manpage ALL DEPENDS ${QUORBEL_MANPAGE}.gz)
-install(FILES ${QUORBEL_MANPAGE}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+function(quorbel_gzipped target name destination)
+  set(copy ${PROJECT_BINARY_DIR}/packaging/${name})
+  add_custom_command(OUTPUT ${copy}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/${name} ${copy}
+    COMMAND ${GZIP_PROGRAM} -9nf ${copy}
+    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${name} VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${copy}.gz)
+  install(FILES ${copy}.gz DESTINATION ${destination})
+endfunction()
+quorbel_gzipped(quorbel_manpage quorbel.1 ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorbel)
+
+# The package's changelog, in Debian's format; a native package's is
+# changelog.gz. Its newest entry must be this version.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog newest_entry LIMIT_COUNT 1)
+if(NOT newest_entry MATCHES "^quorbel \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "packaging/changelog begins with \"${newest_entry}\", not version ${PROJECT_VERSION}")
+endif()
+quorbel_gzipped(quorbel_changelog changelog ${CMAKE_INSTALL_DATADIR}/doc/quorbel)
 
 set(CPACK_PACKAGE_NAME quorbel)
 set(CPACK_PACKAGE_VENDOR "Quorbel developers")
@@ -40,4 +53,5 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6svg6")
 # this platform plugin; without it the window falls back to X11 (Xwayland).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebWithoutLdconfig.cmake)
 include(CPack)

@@ -53,7 +53,7 @@ version=$(dpkg-query -W -f='${Version}' quorbel)
 report=$(quorbel --report 91)
 grep -qx 'Factors: 13 \* 7' <<<"$report" || fail "quorbel --report 91: $report"
 for f in /usr/share/man/man1/quorbel.1.gz /usr/share/applications/org.quorbel.Quorbel.desktop \
-         /usr/share/metainfo/org.quorbel.Quorbel.metainfo.xml /usr/share/doc/quorbel/copyright \
+         /usr/share/metainfo/org.quorbel.Quorbel.metainfo.xml /usr/share/doc/quorbel/{copyright,changelog.gz} \
          /usr/share/icons/hicolor/{16x16,32x32,48x48}/apps/quorbel.png \
          /usr/share/icons/hicolor/scalable/apps/quorbel.svg; do
   [ -f "$f" ] || fail "missing $f"

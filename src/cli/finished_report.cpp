@@ -1,22 +1,30 @@
 #include "cli/finished_report.h"
 
+#include <chrono>
 #include <sstream>
 
 #include "cli/interrupt_flag.h"
+#include "cli/proven_factors.h"
 #include "cli/report_printing.h"
 
 namespace quorbel {
 
-FinishedReport FinishReport(const std::string& line, std::uint64_t position, const ReportSettings& settings,
-                            bool json) {
-  const NumberReport report = ReportNumber(line, position, settings);
+std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_clock::now(); }
+
+FinishedReport FinishReport(const std::string& line, std::uint64_t position, const ReportSettings& settings, bool json,
+                            PrimeFactorSource& library, const WorkClock& clock) {
+  const auto start = clock();
+  NumberReport report = ReportNumber(line, position, settings, library);
   FinishedReport finished;
   // A search stopped by a signal looks finished to the engine.
   finished.interrupted = InterruptRequested();
   if (finished.interrupted) return finished;
   std::ostringstream out;
   if (json) {
-    PrintJsonReport(report, ProveReport(report, LibraryPrimeFactors()), out);
+    // For a large prime the proof is most of the work.
+    const ProvenFactors proven = ProveReport(report, library);
+    report.seconds = std::chrono::duration<double>(clock() - start).count();
+    PrintJsonReport(report, proven, out);
   } else {
     PrintPlainReport(report, out);
   }

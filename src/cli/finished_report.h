@@ -1,9 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "cli/number_report.h"
+#include "engine/prime_factor_source.h"
 
 namespace quorbel {
 
@@ -15,8 +18,16 @@ struct FinishedReport {
   bool interrupted = false;  // the run was stopped by a signal: never printed
 };
 
+// What a report's seconds are read from.
+using WorkClock = std::function<std::chrono::steady_clock::time_point()>;
+std::chrono::steady_clock::time_point SteadyNow();
+
 // Factors the position-th line of the input (from 0) and writes its report,
-// plain or as one JSON object. The same for any thread that calls it.
-FinishedReport FinishReport(const std::string& line, std::uint64_t position, const ReportSettings& settings, bool json);
+// plain or as one JSON object, asking library for prime factors in the run
+// and in the proof of prime_factors. The JSON seconds count the whole work
+// for the number on clock, run and proof. The same for any thread that
+// calls it.
+FinishedReport FinishReport(const std::string& line, std::uint64_t position, const ReportSettings& settings, bool json,
+                            PrimeFactorSource& library = LibraryPrimeFactors(), const WorkClock& clock = SteadyNow);
 
 }  // namespace quorbel

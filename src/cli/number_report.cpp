@@ -1,6 +1,5 @@
 #include "cli/number_report.h"
 
-#include <chrono>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -25,7 +24,8 @@ bool IsWholeNumberText(std::string_view text) {
 
 }  // namespace
 
-NumberReport ReportNumber(const std::string& number, std::uint64_t position, const ReportSettings& settings) {
+NumberReport ReportNumber(const std::string& number, std::uint64_t position, const ReportSettings& settings,
+                          PrimeFactorSource& library) {
   // A source of its own for each number, fixed by the seed and the number's
   // place, so that a number's report does not depend on the numbers before
   // it nor on which worker factors it.
@@ -34,7 +34,7 @@ NumberReport ReportNumber(const std::string& number, std::uint64_t position, con
   if (settings.seed) seeded.emplace(SeededRandomSource::StreamSeed(*settings.seed, position));
   RandomSource& random = seeded ? static_cast<RandomSource&>(*seeded) : clock;
   FixedInputs inputs(random);
-  RememberingFactorSource factorSource(LibraryPrimeFactors());
+  RememberingFactorSource factorSource(library);
   inputs.factorSource = &factorSource;
   inputs.numberText = number;
   inputs.centerText = settings.center;
@@ -44,9 +44,7 @@ NumberReport ReportNumber(const std::string& number, std::uint64_t position, con
   RunChrome noChrome;
   InterruptPump pump(inputs.state, settings.turnBudget);
 
-  const auto start = std::chrono::steady_clock::now();
   FactorCommand({inputs, written, noChrome, pump});
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
   NumberReport report;
   report.number = number;
@@ -61,7 +59,6 @@ NumberReport ReportNumber(const std::string& number, std::uint64_t position, con
   if (report.lines.empty() && !report.message) {
     report.refusal = IsWholeNumberText(number) ? kTooLongMessage : "not a whole number";
   }
-  report.seconds = elapsed.count();
   report.factorizations = factorSource.TakeKnown();
   return report;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prime_factor_source.h"
 #include "engine/remembering_factor_source.h"
 
 namespace quorbel {
@@ -29,7 +30,7 @@ struct NumberReport {
   std::optional<std::string> candidates;  // when the search ran
   std::optional<std::string> message;     // a message box's text
   std::optional<std::string> refusal;     // why nothing ran, when the Factor command ran nothing
-  double seconds = 0;
+  double seconds = 0;                     // the work for the number, run and proof; set by FinishReport
   // The factorizations the run had from the factoring library.
   std::vector<KnownFactorization> factorizations;
 
@@ -37,7 +38,8 @@ struct NumberReport {
 };
 
 // The Factor command on a fresh window state holding number, the position-th
-// number of the input (from 0).
-NumberReport ReportNumber(const std::string& number, std::uint64_t position, const ReportSettings& settings);
+// number of the input (from 0), with N's primes asked of library.
+NumberReport ReportNumber(const std::string& number, std::uint64_t position, const ReportSettings& settings,
+                          PrimeFactorSource& library = LibraryPrimeFactors());
 
 }  // namespace quorbel

@@ -47,6 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "CenterNotANumber", {"--report", "--center", "abc", "91"}, 2, "--center needs a number: abc"},
                       ExitCase{"PercentNotANumber", {"--report", "--percent", "--center", "1,5", "91"}, 2, "--center"},
                       ExitCase{"CenterBeyondTheRange", {"--report", "--center", "1e30", "91"}, 1, "91: Overflow"},
+                      ExitCase{"TwoPowerBeyondALong", {"--report", "2147483649"}, 1, "2147483649: Overflow\n"},
                       ExitCase{"NumberWithoutReport", {"91"}, 2, "Try 'quorbel --help'"},
                       ExitCase{"NotWhole", {"--report", "12.5"}, 1, "quorbel: not a whole number: 12.5\n"},
                       ExitCase{"Negative", {"--report", "--", "-15"}, 1, "-15: "}),

@@ -120,6 +120,8 @@ TEST(QuorbelReport, JsonCarriesTheProvenFactorizationAndWhetherTheVerdictsHold) 
       {{"--seed", "1", "79228162514264337593543950319"},
        R"([{"exponent":1,"prime":"79228162514264337593543950319"}])",
        "true"},
+      // n - 1 divisible by 2^31: the run ends with "Overflow" before any verdict.
+      {{"--seed", "1", "4294967297"}, R"([{"exponent":1,"prime":"641"},{"exponent":1,"prime":"6700417"}])", "true"},
       {{"12a"}, "null", "null"},
       {{"--", "-15"}, "null", "null"},
   };

@@ -9,22 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "packaging/tool_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Command {
-  int exitCode;
-  std::string output;
-};
-
-Command RunCommand(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(program, arguments);
-  process.waitForFinished(60000);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAll().toStdString()};
-}
+using quorbel::testing::RunTool;
+using quorbel::testing::ToolRun;
 
 std::string FileText(const fs::path& path) {
   std::ifstream file(path);
@@ -36,8 +28,8 @@ class InstallTree : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     prefixDir = std::make_unique<QTemporaryDir>();
-    install = RunCommand(QStringLiteral(CMAKE_COMMAND),
-                         {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefixDir->path()});
+    install =
+        RunTool(QStringLiteral(CMAKE_COMMAND), {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefixDir->path()});
   }
   static void TearDownTestSuite() { prefixDir.reset(); }
 
@@ -50,7 +42,7 @@ class InstallTree : public ::testing::Test {
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty()) GTEST_SKIP() << tool << " is not installed";
     arguments << QString::fromStdString(file.string());
-    const Command check = RunCommand(program, arguments);
+    const ToolRun check = RunTool(program, arguments);
     EXPECT_EQ(check.exitCode, 0) << check.output;
   }
 
@@ -58,21 +50,21 @@ class InstallTree : public ::testing::Test {
 
  private:
   static inline std::unique_ptr<QTemporaryDir> prefixDir;
-  static inline Command install;
+  static inline ToolRun install;
 };
 
 const char* const InstallTree::kAppId = "org.quorbel.Quorbel";
 
-TEST_F(InstallTree, HoldsTheBinaryDesktopEntryIconsMetadataManPageAndCopyright) {
+TEST_F(InstallTree, HoldsTheBinaryDesktopEntryIconsMetadataManPageCopyrightAndChangelog) {
   const std::string id = kAppId;
   for (const std::string& relative : std::vector<std::string>{
            "bin/quorbel", "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml",
-           "share/man/man1/quorbel.1.gz", "share/doc/quorbel/copyright", "share/icons/hicolor/16x16/apps/quorbel.png",
-           "share/icons/hicolor/32x32/apps/quorbel.png", "share/icons/hicolor/48x48/apps/quorbel.png",
-           "share/icons/hicolor/scalable/apps/quorbel.svg"}) {
+           "share/man/man1/quorbel.1.gz", "share/doc/quorbel/copyright", "share/doc/quorbel/changelog.gz",
+           "share/icons/hicolor/16x16/apps/quorbel.png", "share/icons/hicolor/32x32/apps/quorbel.png",
+           "share/icons/hicolor/48x48/apps/quorbel.png", "share/icons/hicolor/scalable/apps/quorbel.svg"}) {
     EXPECT_TRUE(fs::is_regular_file(Prefix() / relative)) << relative;
   }
-  const Command version = RunCommand(QString::fromStdString((Prefix() / "bin/quorbel").string()), {"--version"});
+  const ToolRun version = RunTool(QString::fromStdString((Prefix() / "bin/quorbel").string()), {"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.output, "quorbel " QUORBEL_VERSION "\n");
 }
