@@ -174,7 +174,9 @@ void Form1::FocusNewNumberButton() { Command2->setFocus(); }
 
 void Form1::ShowMessage(const std::string& text) {
   FlushDisplay();
+  HoldSpeechForMessage(true);
   messageBox_(Text(text));
+  HoldSpeechForMessage(false);
 }
 
 void Form1::Turn() {
@@ -210,18 +212,20 @@ void Form1::FlushDisplay() {
 }
 
 void Form1::FactorClicked() {
+  const bool newNumberAsked = state_.bCtrl;
   HoldEventTurnsAtRunStart();
   StartRunSpeech();
   escHintLater_.start();
   FactorCommand(Host());
   escHintLater_.stop();
   FlushDisplay();
-  AnnounceRunResult(0);
+  AnnounceRunResult(0, newNumberAsked);
 }
 
 void Form1::NewNumberClicked() {
   NewTestNumber();
   Command1->setFocus();
+  AnnounceNewNumber();
 }
 
 void Form1::LiveUpdateClicked() {
@@ -230,7 +234,7 @@ void Form1::LiveUpdateClicked() {
   Command3->setAccessibleName(state_.bLiveUpdate ? QStringLiteral("Stop live display")
                                                  : QStringLiteral("Update live display"));
   // A changed name is not spoken by every screen reader; a notification is.
-  announcer_->Announce(Command3->text().remove(u'&'));
+  Tell(Command3->text().remove(u'&'));
 }
 
 void Form1::OptionClicked() {
@@ -259,7 +263,7 @@ void Form1::FactorTest() {
   StartRunSpeech();
   if (!quorbel::FactorTest(txFactors->selectedText().toStdString(), Host())) return;
   FlushDisplay();
-  AnnounceRunResult(firstNewRow);
+  AnnounceRunResult(firstNewRow, false);
 }
 
 }  // namespace quorbel

@@ -23,6 +23,7 @@ namespace quorbel {
 
 class Announcer;
 class QuietLiveText;
+struct SpokenOutcome;
 
 // The program's one window: its controls laid out in twips, its event
 // handlers, the window state, and every role a run's host plays for the
@@ -120,9 +121,21 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   bool FocusArrives(QObject* watched, QFocusEvent& event);
   void TellCurrentReportRow();
   void StartRunSpeech();
-  void AnnounceRunResult(int firstNewRow);
+  void AnnounceRunResult(int firstNewRow, bool newNumberAsked);
+  // What the run that just ended came to, read from the report lines from
+  // firstNewRow on and the window; newNumberAsked when Ctrl was held as
+  // Factor was pressed.
+  SpokenOutcome HeardOutcome(int firstNewRow, bool newNumberAsked) const;
   void DescribeProgressStrip();
   void AnnounceHint();
+  void AnnounceNewNumber();
+  void AnnounceSettingsPanel(bool opened);
+  // Keeps announcements back while a message box is up, and notes that one
+  // told the run's outcome.
+  void HoldSpeechForMessage(bool held);
+  // Every announcement goes through here; the start-up hint still waiting
+  // is dropped.
+  void Tell(const QString& message);
 
   // Writes the values kept for the progress strip and live boxes into them.
   void FlushDisplay();
@@ -139,7 +152,9 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   Announcer* announcer_ = nullptr;
   QuietLiveText* quietLive_ = nullptr;
   QTimer escHintLater_;
+  QTimer startUpHintLater_;
   bool factorLineWritten_ = false;  // by the run going on
+  bool messageShown_ = false;       // by the run going on
 
   // The progress strip and live boxes as the engine last set them; written
   // into the controls by FlushDisplay.

@@ -38,10 +38,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       // up; the outer width is kept by sizing the client anew.
       if (watched == this) {
         SetOuterWidth(outerWidthTwips_);
-        // Screen readers present what an active window announces.
+        // Screen readers present what an active window announces; the
+        // start-up hint waits until its title and focus have been read.
         if (!activatedOnce_) {
           activatedOnce_ = true;
-          AnnounceHint();
+          startUpHintLater_.start();
         }
       }
       return false;
@@ -59,6 +60,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Form1::PreviewKeyPress(QKeyEvent& key) {
+  startUpHintLater_.stop();  // the user is under way
   KeyDown(key.key());
   // An Alt combination is an access key or nothing, never text.
   if (key.modifiers().testFlag(Qt::AltModifier) && !key.text().isEmpty() &&
@@ -101,13 +103,24 @@ void Form1::KeyDown(int key) {
 
 void Form1::KeyUp() { state_.bCtrl = false; }
 
+// Ctrl with an arrow is also a word move in a text box: the panel is
+// announced only when it opens or closes, not at every word.
 void Form1::OpenSettings() {
+  const bool opening = outerWidthTwips_ != kWideWidthTwips;
   SetOuterWidth(kWideWidthTwips);
   SetHint("To close advanced settings:\r\nPress Ctrl + <-- ");
-  AnnounceHint();
+  if (opening) {
+    AnnounceSettingsPanel(true);
+  }
 }
 
-void Form1::CloseSettings() { SetOuterWidth(kNarrowWidthTwips); }
+void Form1::CloseSettings() {
+  const bool closing = outerWidthTwips_ != kNarrowWidthTwips;
+  SetOuterWidth(kNarrowWidthTwips);
+  if (closing) {
+    AnnounceSettingsPanel(false);
+  }
+}
 
 void Form1::SetOuterWidth(int twips) {
   outerWidthTwips_ = twips;

@@ -95,7 +95,7 @@ void Form1::BuildControls() {
   List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   List1->setDragDropMode(QAbstractItemView::DragOnly);
   List1->setAccessibleName(QStringLiteral("Report"));
-  AddReportCopy(*List1);
+  AddReportCopy(*List1, [this](const QString& told) { Tell(told); });
 
   txFactors = Place<QLineEdit>(this, "txFactors", 240, 3840, 4815, 495);
   txFactors->setFont(StandInFont(12, true));

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "window/announcement_text.h"
 #include "window/announcer.h"
 #include "window/form1.h"
 #include "window/line_edit_accessible.h"
@@ -15,6 +16,9 @@ namespace quorbel {
 namespace {
 
 constexpr auto kEscHintAfter = std::chrono::seconds(1);
+// Long enough for a screen reader to read the window's title and the
+// focused number box at its usual rate before the hint is told.
+constexpr auto kStartUpHintAfter = std::chrono::seconds(4);
 
 bool IsVerdictLine(const QString& line) {
   return line.startsWith(QLatin1String("Perfect Square: ")) || line.startsWith(QLatin1String("Prime: "));
@@ -71,25 +75,50 @@ void Form1::BuildSpeech() {
   escHintLater_.setInterval(kEscHintAfter);
   escHintLater_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire early
   connect(&escHintLater_, &QTimer::timeout, this, &Form1::AnnounceHint);
+  startUpHintLater_.setSingleShot(true);
+  startUpHintLater_.setInterval(kStartUpHintAfter);
+  connect(&startUpHintLater_, &QTimer::timeout, this, &Form1::AnnounceHint);
 }
 
-void Form1::StartRunSpeech() { factorLineWritten_ = false; }
+void Form1::StartRunSpeech() {
+  factorLineWritten_ = false;
+  messageShown_ = false;
+}
 
 // After a run the focus goes to New #, and a screen reader reads the
-// button; the result is announced beside it: the verdict on a prime or a
-// perfect square, else the factor line the run wrote.
-void Form1::AnnounceRunResult(int firstNewRow) {
+// button; the outcome is announced beside it.
+void Form1::AnnounceRunResult(int firstNewRow, bool newNumberAsked) {
   quietLive_->TellNow();
   DescribeProgressStrip();
-  for (int row = std::max(firstNewRow, 0); row < List1->count(); ++row) {
-    if (IsVerdictLine(List1->item(row)->text())) {
-      announcer_->Announce(List1->item(row)->text());
-      return;
+  const QString told = RunAnnouncement(HeardOutcome(firstNewRow, newNumberAsked));
+  if (!told.isEmpty()) {
+    Tell(told);
+  }
+}
+
+SpokenOutcome Form1::HeardOutcome(int firstNewRow, bool newNumberAsked) const {
+  SpokenOutcome outcome;
+  outcome.messageShown = messageShown_;
+  const int first = std::max(firstNewRow, 0);
+  // Every run that is not refused adds lines or shows a message.
+  outcome.refused = List1->count() <= first && !messageShown_;
+  outcome.numberText = txN->text();
+  outcome.numberMade = newNumberAsked && !outcome.refused && !messageShown_;
+  for (int row = first; row < List1->count(); ++row) {
+    const QString line = List1->item(row)->text();
+    if (outcome.verdict.isEmpty() && IsVerdictLine(line)) {
+      outcome.verdict = line;
+    }
+    if (line == QLatin1String("Some factors are nonprimes")) {
+      outcome.nonprime = true;
     }
   }
-  if (factorLineWritten_ && !txFactors->text().isEmpty()) {
-    announcer_->Announce(QStringLiteral("Factors ") + txFactors->text());
+  if (factorLineWritten_) {
+    outcome.factors = txFactors->text();
   }
+  outcome.stopped = state_.bCancel;
+  outcome.candidates = lbProgress->toolTip();
+  return outcome;
 }
 
 // The strip's marks are green on a light grey; its description tells them
@@ -104,8 +133,34 @@ void Form1::DescribeProgressStrip() {
 // A changed label is not read by every screen reader; its hint is announced.
 void Form1::AnnounceHint() {
   if (!Label1->text().isEmpty()) {
-    announcer_->Announce(Label1->text().replace(u'\n', u' '));
+    Tell(SpokenHint(Label1->text()));
   }
+}
+
+// The focus goes on to Factor, which a screen reader reads; the number is
+// told beside it.
+void Form1::AnnounceNewNumber() { Tell(QStringLiteral("New number ") + txN->text()); }
+
+// Told once the key's own work is done, so that the word a Ctrl+arrow moves
+// over in a text box is read first and does not cut the notice off.
+void Form1::AnnounceSettingsPanel(bool opened) {
+  const QString told = opened ? SpokenHint(Label1->text()) : QStringLiteral("Advanced settings closed");
+  QMetaObject::invokeMethod(
+      this, [this, told] { Tell(told); }, Qt::QueuedConnection);
+}
+
+void Form1::HoldSpeechForMessage(bool held) {
+  if (held) {
+    messageShown_ = true;
+    escHintLater_.stop();
+    startUpHintLater_.stop();
+  }
+  announcer_->Hold(held);
+}
+
+void Form1::Tell(const QString& message) {
+  startUpHintLater_.stop();
+  announcer_->Announce(message);
 }
 
 }  // namespace quorbel
