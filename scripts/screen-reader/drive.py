@@ -130,10 +130,12 @@ def main():
     focus = expect_speech("window activated", mark, r"Number to factor", 10)
     if focus is None:
         return
-    hint = expect_speech("hint at start-up", mark, r"For advanced Settings: Press Control plus Right arrow", 8)
+    hint = expect_speech("hint at start-up", mark, r"For advanced Settings: Press Control plus Right arrow", 3)
     title = wait_for_speech(mark, r"Quorbel: A New Factoring Algorithm", 1)
-    if title is None or hint is None or not title[0] <= focus[0] < hint[0] - 2:
-        failures.append("start-up: not the title, the focus, then the hint: %r" % speech_since(mark))
+    start_up = [said for said in speech_since(mark) if hint is not None and said[0] <= hint[0]]
+    cutting = [text for _, flag, text in start_up if flag == "I" and text != "Screen reader on."]
+    if title is None or hint is None or not title[0] <= focus[0] <= hint[0] or cutting:
+        failures.append("start-up: not the title, the focus, then the hint, none cut off: %r" % start_up)
 
     number = enter_number(window, "91")
     press("Tab")

@@ -84,6 +84,7 @@ void Form1::StartUp() {
   txN->end(false);
   NumberChanged();
   SetHint("For advanced Settings:\r\nPress Ctrl + -->");
+  DescribeStartUpHint();
   txN->setFocus();
 }
 
@@ -234,7 +235,7 @@ void Form1::LiveUpdateClicked() {
   Command3->setAccessibleName(state_.bLiveUpdate ? QStringLiteral("Stop live display")
                                                  : QStringLiteral("Update live display"));
   // A changed name is not spoken by every screen reader; a notification is.
-  Tell(Command3->text().remove(u'&'));
+  announcer_->Announce(Command3->text().remove(u'&'));
 }
 
 void Form1::OptionClicked() {

@@ -133,9 +133,11 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   // Keeps announcements back while a message box is up, and notes that one
   // told the run's outcome.
   void HoldSpeechForMessage(bool held);
-  // Every announcement goes through here; the start-up hint still waiting
-  // is dropped.
-  void Tell(const QString& message);
+  // The start-up hint is read with the number box as the window first
+  // shows, after its title and the box, until a key is pressed or the focus
+  // moves on.
+  void DescribeStartUpHint();
+  void EndStartUpHint();
 
   // Writes the values kept for the progress strip and live boxes into them.
   void FlushDisplay();
@@ -148,11 +150,10 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   MessageBox messageBox_;
   int outerWidthTwips_ = 0;
   bool shownOnce_ = false;
-  bool activatedOnce_ = false;
   Announcer* announcer_ = nullptr;
   QuietLiveText* quietLive_ = nullptr;
   QTimer escHintLater_;
-  QTimer startUpHintLater_;
+  bool startUpHintDescribed_ = false;
   bool factorLineWritten_ = false;  // by the run going on
   bool messageShown_ = false;       // by the run going on
 

@@ -38,12 +38,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       // up; the outer width is kept by sizing the client anew.
       if (watched == this) {
         SetOuterWidth(outerWidthTwips_);
-        // Screen readers present what an active window announces; the
-        // start-up hint waits until its title and focus have been read.
-        if (!activatedOnce_) {
-          activatedOnce_ = true;
-          startUpHintLater_.start();
-        }
       }
       return false;
     case QEvent::MouseButtonDblClick:
@@ -60,7 +54,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Form1::PreviewKeyPress(QKeyEvent& key) {
-  startUpHintLater_.stop();  // the user is under way
+  EndStartUpHint();  // the user is under way
   KeyDown(key.key());
   // An Alt combination is an access key or nothing, never text.
   if (key.modifiers().testFlag(Qt::AltModifier) && !key.text().isEmpty() &&

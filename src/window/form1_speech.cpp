@@ -16,9 +16,6 @@ namespace quorbel {
 namespace {
 
 constexpr auto kEscHintAfter = std::chrono::seconds(1);
-// Long enough for a screen reader to read the window's title and the
-// focused number box at its usual rate before the hint is told.
-constexpr auto kStartUpHintAfter = std::chrono::seconds(4);
 
 bool IsVerdictLine(const QString& line) {
   return line.startsWith(QLatin1String("Perfect Square: ")) || line.startsWith(QLatin1String("Prime: "));
@@ -31,6 +28,10 @@ bool IsVerdictLine(const QString& line) {
 // of the box: an empty box went unnamed. The box takes the focus quietly.
 // A list that gets the focus tells of the list but not of its current row.
 bool Form1::FocusArrives(QObject* watched, QFocusEvent& event) {
+  // Windows hear of the focus too; a control other than txN ends the hint.
+  if (watched != txN && watched->isWidgetType()) {
+    EndStartUpHint();
+  }
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box == nullptr || box->window() != this) {
     if (watched == List1 && QAccessible::isActive()) {
@@ -75,9 +76,6 @@ void Form1::BuildSpeech() {
   escHintLater_.setInterval(kEscHintAfter);
   escHintLater_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire early
   connect(&escHintLater_, &QTimer::timeout, this, &Form1::AnnounceHint);
-  startUpHintLater_.setSingleShot(true);
-  startUpHintLater_.setInterval(kStartUpHintAfter);
-  connect(&startUpHintLater_, &QTimer::timeout, this, &Form1::AnnounceHint);
 }
 
 void Form1::StartRunSpeech() {
@@ -92,7 +90,7 @@ void Form1::AnnounceRunResult(int firstNewRow, bool newNumberAsked) {
   DescribeProgressStrip();
   const QString told = RunAnnouncement(HeardOutcome(firstNewRow, newNumberAsked));
   if (!told.isEmpty()) {
-    Tell(told);
+    announcer_->Announce(told);
   }
 }
 
@@ -133,34 +131,43 @@ void Form1::DescribeProgressStrip() {
 // A changed label is not read by every screen reader; its hint is announced.
 void Form1::AnnounceHint() {
   if (!Label1->text().isEmpty()) {
-    Tell(SpokenHint(Label1->text()));
+    announcer_->Announce(SpokenHint(Label1->text()));
   }
 }
 
 // The focus goes on to Factor, which a screen reader reads; the number is
 // told beside it.
-void Form1::AnnounceNewNumber() { Tell(QStringLiteral("New number ") + txN->text()); }
+void Form1::AnnounceNewNumber() { announcer_->Announce(QStringLiteral("New number ") + txN->text()); }
 
 // Told once the key's own work is done, so that the word a Ctrl+arrow moves
 // over in a text box is read first and does not cut the notice off.
 void Form1::AnnounceSettingsPanel(bool opened) {
   const QString told = opened ? SpokenHint(Label1->text()) : QStringLiteral("Advanced settings closed");
   QMetaObject::invokeMethod(
-      this, [this, told] { Tell(told); }, Qt::QueuedConnection);
+      this, [this, told] { announcer_->Announce(told); }, Qt::QueuedConnection);
 }
 
 void Form1::HoldSpeechForMessage(bool held) {
   if (held) {
     messageShown_ = true;
     escHintLater_.stop();
-    startUpHintLater_.stop();
   }
   announcer_->Hold(held);
 }
 
-void Form1::Tell(const QString& message) {
-  startUpHintLater_.stop();
-  announcer_->Announce(message);
+// A notification would cut off the window's title or the focused box as a
+// screen reader reads them; a description is read after them. It stands in
+// for the tool tip, which is the box's description otherwise.
+void Form1::DescribeStartUpHint() {
+  txN->setAccessibleDescription(txN->toolTip().trimmed() + QStringLiteral(". ") + SpokenHint(Label1->text()));
+  startUpHintDescribed_ = true;
+}
+
+void Form1::EndStartUpHint() {
+  if (startUpHintDescribed_) {
+    startUpHintDescribed_ = false;
+    txN->setAccessibleDescription(QString());
+  }
 }
 
 }  // namespace quorbel

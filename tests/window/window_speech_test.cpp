@@ -67,6 +67,9 @@ constexpr const char* kEndlessWalk = "750000000000665000000000143";
 
 class WindowSpeechTest : protected SpeechHeard, public WindowTest {
  protected:
+  static QString Described(QWidget& control) {
+    return QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Description);
+  }
   void PressCtrlWith(Qt::Key key) {
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control);
     QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
@@ -166,15 +169,22 @@ TEST_F(WindowSpeechTest, TheUpdateStopToggleAndThePanelAreAnnouncedAsTheyChange)
   }
 }
 
-TEST_F(WindowSpeechTest, TheStartUpHintWaitsForTheTitleAndTheFocusToBeRead) {
-  EXPECT_TRUE(announced.isEmpty()) << "not as the window becomes active";
-  QTRY_COMPARE_WITH_TIMEOUT(announced, QStringList{"For advanced Settings: Press Control plus Right arrow"}, 8000);
+// Read after the window's title and the focused box, not announced over them.
+TEST_F(WindowSpeechTest, TheStartUpHintIsReadWithTheNumberBoxUntilAKeyIsPressed) {
+  EXPECT_TRUE(announced.isEmpty()) << announced.join(" | ").toStdString();
+  ASSERT_EQ(QApplication::focusWidget(), &Box("txN"));
+  const QString digits = Box("txN").toolTip().trimmed();
+  ASSERT_TRUE(digits.endsWith(" digits")) << digits.toStdString();
+  EXPECT_EQ(Described(Box("txN")), digits + ". For advanced Settings: Press Control plus Right arrow");
+
+  QTest::keyClick(&Box("txN"), Qt::Key_End);
+  EXPECT_EQ(Described(Box("txN")), Box("txN").toolTip()) << "the tool tip again";
 }
 
-TEST_F(WindowSpeechTest, AKeyPressedBeforeTheStartUpHintDropsIt) {
-  QTest::keyClick(&Box("txN"), Qt::Key_End);
-  QTest::qWait(6000);
-  EXPECT_TRUE(announced.isEmpty()) << announced.join(" | ").toStdString();
+TEST_F(WindowSpeechTest, TheStartUpHintEndsAsTheFocusMovesOn) {
+  Button("Command2").setFocus(Qt::MouseFocusReason);
+  Box("txN").setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(Described(Box("txN")), Box("txN").toolTip());
 }
 
 TEST_F(WindowSpeechTest, TheEscHintIsAnnouncedOnceARunLastsASecond) {
