@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Drives the window with the Orca screen reader, as a blind user would, and
-# checks what Orca says. Runs Xvfb, a private D-Bus session with its AT-SPI
+# Drives the window with the Orca screen reader, as a blind user would, with
+# real key presses, and checks what Orca says and that nothing cuts a message
+# box off. Runs Xvfb with the openbox window manager (without one the focus
+# is lost as a message box closes), a private D-Bus session with its AT-SPI
 # bus, and an Orca whose speech is written to a file in place of a sound
 # card, all in a folder of their own; every process started here is ended by
 # its PID. Usage: scripts/check-screen-reader.sh path/to/quorbel
@@ -17,6 +19,8 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$wor
 pids+=($!)
 wait_for_file "$work/display" 10
 export DISPLAY=:$(cat "$work/display")
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
 
 start_atspi_bus
 

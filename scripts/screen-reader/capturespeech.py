@@ -1,5 +1,7 @@
-# A speech server for Orca that writes each utterance, with the time, to the
-# file named by QUORBEL_SPEECH_LOG instead of speaking it.
+# A speech server for Orca that writes each utterance, with the time and a
+# mark, to the file named by QUORBEL_SPEECH_LOG instead of speaking it. The
+# mark tells how the utterance was to be spoken: "I" cutting off what was
+# being said, "Q" after it, "C" a character.
 import os
 import time
 
@@ -8,10 +10,10 @@ from orca import speechserver
 _LOG = os.environ["QUORBEL_SPEECH_LOG"]
 
 
-def _write(text):
+def _write(text, mark):
     if text:
         with open(_LOG, "a", encoding="utf-8") as log:
-            log.write("%.3f %s\n" % (time.time(), " ".join(str(text).split())))
+            log.write("%.3f %s %s\n" % (time.time(), mark, " ".join(str(text).split())))
 
 
 class SpeechServer(speechserver.SpeechServer):
@@ -42,17 +44,17 @@ class SpeechServer(speechserver.SpeechServer):
         return []
 
     def speak(self, text=None, acss=None, interrupt=True):
-        _write(text)
+        _write(text, "I" if interrupt else "Q")
 
     def speakCharacter(self, character, acss=None):
-        _write(character)
+        _write(character, "C")
 
     def speakKeyEvent(self, event, acss=None):
         pass
 
     def sayAll(self, utteranceIterator, progressCallback):
         for context, _ in utteranceIterator:
-            _write(context.utterance)
+            _write(context.utterance, "Q")
 
     def increaseSpeechRate(self, step=5):
         pass

@@ -1,6 +1,8 @@
-# Drives the window through AT-SPI and the keyboard while Orca runs, and
-# checks what Orca says. Arguments: the window's process id, the speech log.
+# Drives the window through AT-SPI and real key presses while Orca runs, and
+# checks what Orca says and that nothing cuts a message box off. Arguments:
+# the window's process id, the speech log.
 import re
+import subprocess
 import sys
 import time
 
@@ -13,26 +15,30 @@ from atspi_tree import find, named, window_of_app  # noqa: E402
 
 APP_PID = int(sys.argv[1])
 SPEECH_LOG = sys.argv[2]
-# Key codes of the X server's default keymap.
-KEYS = {"Tab": 23, "Return": 36, "Escape": 9, "Left": 113, "Right": 114, "Down": 116,
-        "Control": 37, "Shift": 50, "Alt": 64, "u": 30}
 failures = []
 
 
 def speech_since(mark):
+    """Each utterance from the time on: (time, mark, text), the mark "I" for
+    one that cuts off what was being said."""
     lines = []
     with open(SPEECH_LOG, encoding="utf-8") as log:
         for line in log:
-            stamp, _, text = line.rstrip("\n").partition(" ")
+            stamp, _, rest = line.rstrip("\n").partition(" ")
+            flag, _, text = rest.partition(" ")
             if float(stamp) >= mark:
-                lines.append((float(stamp), text))
+                lines.append((float(stamp), flag, text))
     return lines
+
+
+def texts_since(mark):
+    return [text for _, _, text in speech_since(mark)]
 
 
 def wait_for_speech(mark, pattern, seconds):
     end = time.time() + seconds
     while time.time() < end:
-        for stamp, text in speech_since(mark):
+        for stamp, _, text in speech_since(mark):
             if re.search(pattern, text):
                 return stamp, text
         time.sleep(0.05)
@@ -42,26 +48,48 @@ def wait_for_speech(mark, pattern, seconds):
 def expect_speech(what, mark, pattern, seconds=3):
     heard = wait_for_speech(mark, pattern, seconds)
     if heard is None:
-        failures.append("%s: no speech matching %r; heard %r"
-                        % (what, pattern, [text for _, text in speech_since(mark)]))
+        failures.append("%s: no speech matching %r; heard %r" % (what, pattern, texts_since(mark)))
     return heard
 
 
-CONTROL_MASK = 1 << 2
+def expect_no_speech(what, mark, pattern, seconds):
+    time.sleep(seconds)
+    heard = [text for text in texts_since(mark) if re.search(pattern, text)]
+    if heard:
+        failures.append("%s: heard %r" % (what, heard))
 
 
-def press_with_ctrl_locked(name):
-    Atspi.generate_keyboard_event(CONTROL_MASK, None, Atspi.KeySynthType.LOCKMODIFIERS)
-    press(name)
-    Atspi.generate_keyboard_event(CONTROL_MASK, None, Atspi.KeySynthType.UNLOCKMODIFIERS)
+def press(keys):
+    """Real key presses, as a keyboard sends them: "ctrl+Right" holds Ctrl
+    down while Right goes down and up."""
+    subprocess.run(["xdotool", "key", "--delay", "60", keys], check=True)
 
 
-def press(*names):
-    for name in names[:-1]:
-        Atspi.generate_keyboard_event(KEYS[name], None, Atspi.KeySynthType.PRESS)
-    Atspi.generate_keyboard_event(KEYS[names[-1]], None, Atspi.KeySynthType.PRESSRELEASE)
-    for name in reversed(names[:-1]):
-        Atspi.generate_keyboard_event(KEYS[name], None, Atspi.KeySynthType.RELEASE)
+def enter_number(window, text):
+    number = named(window, "Number to factor")
+    Atspi.EditableText.set_text_contents(number, text)
+    Atspi.Component.grab_focus(number)
+    time.sleep(0.3)
+    return number
+
+
+def message_box_not_cut_off(window, text):
+    """Enter on a number that gives a message box: the box is read, and no
+    utterance cuts it off while it is up, past the time at which a running
+    search would tell its Esc hint."""
+    enter_number(window, text)
+    mark = time.time()
+    press("Return")
+    alert = expect_speech("message box for %r" % text, mark, r"alert", 3)
+    if alert is None:
+        return
+    time.sleep(2.5)
+    cutting = [(stamp, said) for stamp, flag, said in speech_since(alert[0] + 0.001) if flag == "I"]
+    if cutting:
+        failures.append("message box for %r cut off %.2f s after it by %r"
+                        % (text, cutting[0][0] - alert[0], cutting[0][1]))
+    press("Return")  # OK
+    time.sleep(0.5)
 
 
 def answers_within(what, box, seconds=2):
@@ -86,7 +114,7 @@ def move_by_word(window, names):
         for arrow in ("Left", "Right"):
             what = "Ctrl+%s in %s" % (arrow, name)
             mark = time.time()
-            press_with_ctrl_locked(arrow)
+            press("ctrl+" + arrow)
             if has_text:
                 expect_speech(what, mark, r"\d", 2)
             else:
@@ -96,29 +124,54 @@ def move_by_word(window, names):
 
 def main():
     Atspi.set_timeout(2000, 5000)
-    window = window_of_app(APP_PID)
-    # No window manager runs: a click on the window gives it the keyboard.
-    frame = window.get_extents(Atspi.CoordType.SCREEN)
     mark = time.time()
-    Atspi.generate_mouse_event(frame.x + 5, frame.y + frame.height - 5, "b1c")
-    if expect_speech("window activated", mark, r"Number to factor", 10) is None:
+    window = window_of_app(APP_PID)
+    # The window manager gives the new window the focus.
+    focus = expect_speech("window activated", mark, r"Number to factor", 10)
+    if focus is None:
         return
-    expect_speech("hint at start-up", mark, r"For advanced Settings")
+    hint = expect_speech("hint at start-up", mark, r"For advanced Settings: Press Control plus Right arrow", 3)
+    title = wait_for_speech(mark, r"Quorbel: A New Factoring Algorithm", 1)
+    start_up = [said for said in speech_since(mark) if hint is not None and said[0] <= hint[0]]
+    cutting = [text for _, flag, text in start_up if flag == "I" and text != "Screen reader on."]
+    if title is None or hint is None or not title[0] <= focus[0] <= hint[0] or cutting:
+        failures.append("start-up: not the title, the focus, then the hint, none cut off: %r" % start_up)
 
-    number = named(window, "Number to factor")
-    Atspi.EditableText.set_text_contents(number, "91")
+    number = enter_number(window, "91")
     press("Tab")
     time.sleep(0.3)
     mark = time.time()
-    press("Shift", "Tab")
+    press("shift+Tab")
     expect_speech("91 read whole on focus", mark, r"(^|\D)91(\D|$)")
 
-    Atspi.Component.grab_focus(number)
+    for text, said in (("91", r"Factors 13 \S+ 7"), ("1209", r"Factors 93 \* 13\. Some factors are nonprimes"),
+                       ("abc", r"Not a whole number: abc"), ("", r"The number box is empty")):
+        enter_number(window, text)
+        mark = time.time()
+        press("Return")
+        expect_speech("Enter on %r" % text, mark, said)
+
+    for text in ("1234567890123456789012345678", "-15", "1.6e28"):
+        message_box_not_cut_off(window, text)
+
+    Atspi.Component.grab_focus(named(window, "New number"))
     time.sleep(0.3)
     mark = time.time()
-    press("Return")
-    expect_speech("factor line after Enter", mark, r"13 \S+ 7")
+    press("space")
+    expect_speech("New #", mark, r"New number \d+\.?$")
+    Atspi.Component.grab_focus(named(window, "New number"))
+    time.sleep(0.3)
+    mark = time.time()
+    press("shift+space")
+    expect_speech("Shift+New #", mark, r"New number \d*[02468]\.?$")
+    enter_number(window, "91")
+    mark = time.time()
+    press("ctrl+Return")
+    expect_speech("Ctrl+Enter", mark, r"New number \d+\. \S")
 
+    enter_number(window, "91")
+    press("Return")
+    time.sleep(0.5)
     first_row = " ".join(find(named(window, "Report"),
                               lambda node: node.get_role() == Atspi.Role.LIST_ITEM).get_name().split())
     Atspi.Component.grab_focus(named(window, "Factor"))
@@ -126,20 +179,37 @@ def main():
     mark = time.time()
     press("Tab")
     expect_speech("report row on focus", mark, re.escape(first_row))
+    mark = time.time()
+    press("ctrl+c")
+    expect_speech("Ctrl+C with nothing selected", mark, r"Nothing selected to copy")
+    press("ctrl+a")
+    mark = time.time()
+    press("ctrl+c")
+    expect_speech("Ctrl+A, Ctrl+C", mark, r"Copied \d+ lines")
 
-    press("Alt", "u")
-    Atspi.EditableText.set_text_contents(number, "750000000000665000000000143")
-    Atspi.Component.grab_focus(number)
-    time.sleep(0.3)
+    # The panel is told as it opens and closes, not at every word move.
+    number = enter_number(window, "12 34 56")
+    for keys, said in (("ctrl+Right", r"To close advanced settings: Press Control plus Left arrow"),
+                       ("ctrl+Right", None), ("ctrl+Left", r"Advanced settings closed"), ("ctrl+Left", None)):
+        mark = time.time()
+        press(keys)
+        if said is None:
+            expect_no_speech("%s with the panel as it was" % keys, mark, r"advanced settings", 1)
+        else:
+            expect_speech(keys, mark, said)
+
+    press("alt+u")
+    enter_number(window, "750000000000665000000000143")
     press("Return")
     time.sleep(2)
     mark = time.time()
     press("Escape")
     heard = wait_for_speech(mark, r".", 2)
     if heard is None:
-        failures.append("no speech within 2 s of Esc; heard %r" % speech_since(mark - 2))
+        failures.append("no speech within 2 s of Esc; heard %r" % texts_since(mark - 2))
     else:
         print("check-screen-reader: Orca spoke %.2f s after Esc: %s" % (heard[0] - mark, heard[1]))
+    expect_speech("Esc", mark, r"Search stopped after \d+ perfect square sums")
     answers_within("after the walked search", number)
 
     # Orca asks for the word at the caret, the end of the text included.

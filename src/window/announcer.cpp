@@ -29,6 +29,9 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 }
 
 void Announcer::Announce(const QString& message) {
+  if (held_) {
+    return;
+  }
   // A notification already showing would not be presented again.
   hide();
   setAccessibleName(message);

@@ -16,9 +16,13 @@ class Announcer final : public QWidget {
   explicit Announcer(QWidget* window);
 
   void Announce(const QString& message);
+  // While held, messages are dropped: a message box is being read, and a
+  // notification would cut it off.
+  void Hold(bool held) { held_ = held; }
 
  private:
   QTimer hideLater_;
+  bool held_ = false;
 };
 
 // Makes announcers made from now on notifications to screen readers. Call

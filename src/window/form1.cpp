@@ -84,6 +84,7 @@ void Form1::StartUp() {
   txN->end(false);
   NumberChanged();
   SetHint("For advanced Settings:\r\nPress Ctrl + -->");
+  DescribeStartUpHint();
   txN->setFocus();
 }
 
@@ -174,7 +175,9 @@ void Form1::FocusNewNumberButton() { Command2->setFocus(); }
 
 void Form1::ShowMessage(const std::string& text) {
   FlushDisplay();
+  HoldSpeechForMessage(true);
   messageBox_(Text(text));
+  HoldSpeechForMessage(false);
 }
 
 void Form1::Turn() {
@@ -210,18 +213,20 @@ void Form1::FlushDisplay() {
 }
 
 void Form1::FactorClicked() {
+  const bool newNumberAsked = state_.bCtrl;
   HoldEventTurnsAtRunStart();
   StartRunSpeech();
   escHintLater_.start();
   FactorCommand(Host());
   escHintLater_.stop();
   FlushDisplay();
-  AnnounceRunResult(0);
+  AnnounceRunResult(0, newNumberAsked);
 }
 
 void Form1::NewNumberClicked() {
   NewTestNumber();
   Command1->setFocus();
+  AnnounceNewNumber();
 }
 
 void Form1::LiveUpdateClicked() {
@@ -259,7 +264,7 @@ void Form1::FactorTest() {
   StartRunSpeech();
   if (!quorbel::FactorTest(txFactors->selectedText().toStdString(), Host())) return;
   FlushDisplay();
-  AnnounceRunResult(firstNewRow);
+  AnnounceRunResult(firstNewRow, false);
 }
 
 }  // namespace quorbel

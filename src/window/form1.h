@@ -23,6 +23,7 @@ namespace quorbel {
 
 class Announcer;
 class QuietLiveText;
+struct SpokenOutcome;
 
 // The program's one window: its controls laid out in twips, its event
 // handlers, the window state, and every role a run's host plays for the
@@ -120,9 +121,23 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   bool FocusArrives(QObject* watched, QFocusEvent& event);
   void TellCurrentReportRow();
   void StartRunSpeech();
-  void AnnounceRunResult(int firstNewRow);
+  void AnnounceRunResult(int firstNewRow, bool newNumberAsked);
+  // What the run that just ended came to, read from the report lines from
+  // firstNewRow on and the window; newNumberAsked when Ctrl was held as
+  // Factor was pressed.
+  SpokenOutcome HeardOutcome(int firstNewRow, bool newNumberAsked) const;
   void DescribeProgressStrip();
   void AnnounceHint();
+  void AnnounceNewNumber();
+  void AnnounceSettingsPanel(bool opened);
+  // Keeps announcements back while a message box is up, and notes that one
+  // told the run's outcome.
+  void HoldSpeechForMessage(bool held);
+  // The start-up hint is read with the number box as the window first
+  // shows, after its title and the box, until a key is pressed or the focus
+  // moves on.
+  void DescribeStartUpHint();
+  void EndStartUpHint();
 
   // Writes the values kept for the progress strip and live boxes into them.
   void FlushDisplay();
@@ -135,11 +150,12 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   MessageBox messageBox_;
   int outerWidthTwips_ = 0;
   bool shownOnce_ = false;
-  bool activatedOnce_ = false;
   Announcer* announcer_ = nullptr;
   QuietLiveText* quietLive_ = nullptr;
   QTimer escHintLater_;
+  bool startUpHintDescribed_ = false;
   bool factorLineWritten_ = false;  // by the run going on
+  bool messageShown_ = false;       // by the run going on
 
   // The progress strip and live boxes as the engine last set them; written
   // into the controls by FlushDisplay.

@@ -38,11 +38,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       // up; the outer width is kept by sizing the client anew.
       if (watched == this) {
         SetOuterWidth(outerWidthTwips_);
-        // Screen readers present what an active window announces.
-        if (!activatedOnce_) {
-          activatedOnce_ = true;
-          AnnounceHint();
-        }
       }
       return false;
     case QEvent::MouseButtonDblClick:
@@ -59,6 +54,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Form1::PreviewKeyPress(QKeyEvent& key) {
+  EndStartUpHint();  // the user is under way
   KeyDown(key.key());
   // An Alt combination is an access key or nothing, never text.
   if (key.modifiers().testFlag(Qt::AltModifier) && !key.text().isEmpty() &&
@@ -101,13 +97,24 @@ void Form1::KeyDown(int key) {
 
 void Form1::KeyUp() { state_.bCtrl = false; }
 
+// Ctrl with an arrow is also a word move in a text box: the panel is
+// announced only when it opens or closes, not at every word.
 void Form1::OpenSettings() {
+  const bool opening = outerWidthTwips_ != kWideWidthTwips;
   SetOuterWidth(kWideWidthTwips);
   SetHint("To close advanced settings:\r\nPress Ctrl + <-- ");
-  AnnounceHint();
+  if (opening) {
+    AnnounceSettingsPanel(true);
+  }
 }
 
-void Form1::CloseSettings() { SetOuterWidth(kNarrowWidthTwips); }
+void Form1::CloseSettings() {
+  const bool closing = outerWidthTwips_ != kNarrowWidthTwips;
+  SetOuterWidth(kNarrowWidthTwips);
+  if (closing) {
+    AnnounceSettingsPanel(false);
+  }
+}
 
 void Form1::SetOuterWidth(int twips) {
   outerWidthTwips_ = twips;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "window/announcer.h"
 #include "window/form1.h"
 #include "window/readable_colour.h"
 #include "window/report_copy.h"
@@ -95,7 +96,7 @@ void Form1::BuildControls() {
   List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   List1->setDragDropMode(QAbstractItemView::DragOnly);
   List1->setAccessibleName(QStringLiteral("Report"));
-  AddReportCopy(*List1);
+  AddReportCopy(*List1, [this](const QString& told) { announcer_->Announce(told); });
 
   txFactors = Place<QLineEdit>(this, "txFactors", 240, 3840, 4815, 495);
   txFactors->setFont(StandInFont(12, true));

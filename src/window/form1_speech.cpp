@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "window/announcement_text.h"
 #include "window/announcer.h"
 #include "window/form1.h"
 #include "window/line_edit_accessible.h"
@@ -27,6 +28,10 @@ bool IsVerdictLine(const QString& line) {
 // of the box: an empty box went unnamed. The box takes the focus quietly.
 // A list that gets the focus tells of the list but not of its current row.
 bool Form1::FocusArrives(QObject* watched, QFocusEvent& event) {
+  // Windows hear of the focus too; a control other than txN ends the hint.
+  if (watched != txN && watched->isWidgetType()) {
+    EndStartUpHint();
+  }
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box == nullptr || box->window() != this) {
     if (watched == List1 && QAccessible::isActive()) {
@@ -73,23 +78,45 @@ void Form1::BuildSpeech() {
   connect(&escHintLater_, &QTimer::timeout, this, &Form1::AnnounceHint);
 }
 
-void Form1::StartRunSpeech() { factorLineWritten_ = false; }
+void Form1::StartRunSpeech() {
+  factorLineWritten_ = false;
+  messageShown_ = false;
+}
 
 // After a run the focus goes to New #, and a screen reader reads the
-// button; the result is announced beside it: the verdict on a prime or a
-// perfect square, else the factor line the run wrote.
-void Form1::AnnounceRunResult(int firstNewRow) {
+// button; the outcome is announced beside it.
+void Form1::AnnounceRunResult(int firstNewRow, bool newNumberAsked) {
   quietLive_->TellNow();
   DescribeProgressStrip();
-  for (int row = std::max(firstNewRow, 0); row < List1->count(); ++row) {
-    if (IsVerdictLine(List1->item(row)->text())) {
-      announcer_->Announce(List1->item(row)->text());
-      return;
+  const QString told = RunAnnouncement(HeardOutcome(firstNewRow, newNumberAsked));
+  if (!told.isEmpty()) {
+    announcer_->Announce(told);
+  }
+}
+
+SpokenOutcome Form1::HeardOutcome(int firstNewRow, bool newNumberAsked) const {
+  SpokenOutcome outcome;
+  outcome.messageShown = messageShown_;
+  const int first = std::max(firstNewRow, 0);
+  // Every run that is not refused adds lines or shows a message.
+  outcome.refused = List1->count() <= first && !messageShown_;
+  outcome.numberText = txN->text();
+  outcome.numberMade = newNumberAsked && !outcome.refused && !messageShown_;
+  for (int row = first; row < List1->count(); ++row) {
+    const QString line = List1->item(row)->text();
+    if (outcome.verdict.isEmpty() && IsVerdictLine(line)) {
+      outcome.verdict = line;
+    }
+    if (line == QLatin1String("Some factors are nonprimes")) {
+      outcome.nonprime = true;
     }
   }
-  if (factorLineWritten_ && !txFactors->text().isEmpty()) {
-    announcer_->Announce(QStringLiteral("Factors ") + txFactors->text());
+  if (factorLineWritten_) {
+    outcome.factors = txFactors->text();
   }
+  outcome.stopped = state_.bCancel;
+  outcome.candidates = lbProgress->toolTip();
+  return outcome;
 }
 
 // The strip's marks are green on a light grey; its description tells them
@@ -104,7 +131,42 @@ void Form1::DescribeProgressStrip() {
 // A changed label is not read by every screen reader; its hint is announced.
 void Form1::AnnounceHint() {
   if (!Label1->text().isEmpty()) {
-    announcer_->Announce(Label1->text().replace(u'\n', u' '));
+    announcer_->Announce(SpokenHint(Label1->text()));
+  }
+}
+
+// The focus goes on to Factor, which a screen reader reads; the number is
+// told beside it.
+void Form1::AnnounceNewNumber() { announcer_->Announce(QStringLiteral("New number ") + txN->text()); }
+
+// Told once the key's own work is done, so that the word a Ctrl+arrow moves
+// over in a text box is read first and does not cut the notice off.
+void Form1::AnnounceSettingsPanel(bool opened) {
+  const QString told = opened ? SpokenHint(Label1->text()) : QStringLiteral("Advanced settings closed");
+  QMetaObject::invokeMethod(
+      this, [this, told] { announcer_->Announce(told); }, Qt::QueuedConnection);
+}
+
+void Form1::HoldSpeechForMessage(bool held) {
+  if (held) {
+    messageShown_ = true;
+    escHintLater_.stop();
+  }
+  announcer_->Hold(held);
+}
+
+// A notification would cut off the window's title or the focused box as a
+// screen reader reads them; a description is read after them. It stands in
+// for the tool tip, which is the box's description otherwise.
+void Form1::DescribeStartUpHint() {
+  txN->setAccessibleDescription(txN->toolTip().trimmed() + QStringLiteral(". ") + SpokenHint(Label1->text()));
+  startUpHintDescribed_ = true;
+}
+
+void Form1::EndStartUpHint() {
+  if (startUpHintDescribed_) {
+    startUpHintDescribed_ = false;
+    txN->setAccessibleDescription(QString());
   }
 }
 

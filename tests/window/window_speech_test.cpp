@@ -1,7 +1,8 @@
 // What a screen reader hears from the window beyond its controls' names:
-// announcements of results, hints and the Update/Stop toggle, report rows as
-// they get the focus, empty boxes by name, and live boxes told of their
-// changes no more than about ten times a second.
+// announcements of outcomes, new numbers, hints, the panel, copies and the
+// Update/Stop toggle, none while a message box is up; report rows as they
+// get the focus, empty boxes by name, and live boxes told of their changes
+// no more than about ten times a second.
 #include <QAccessibleTextUpdateEvent>
 #include <chrono>
 #include <map>
@@ -66,6 +67,9 @@ constexpr const char* kEndlessWalk = "750000000000665000000000143";
 
 class WindowSpeechTest : protected SpeechHeard, public WindowTest {
  protected:
+  static QString Described(QWidget& control) {
+    return QAccessible::queryAccessibleInterface(&control)->text(QAccessible::Description);
+  }
   void PressCtrlWith(Qt::Key key) {
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Control);
     QTest::keyClick(QApplication::focusWidget(), key, Qt::ControlModifier);
@@ -73,40 +77,114 @@ class WindowSpeechTest : protected SpeechHeard, public WindowTest {
   }
 };
 
-TEST_F(WindowSpeechTest, AfterARunItsResultIsAnnouncedWhileTheFocusGoesToNewNumber) {
+TEST_F(WindowSpeechTest, AfterARunItsOutcomeIsAnnouncedWhileTheFocusGoesToNewNumber) {
   const struct {
     const char* number;
-    const char* result;
+    const char* told;
   } cases[] = {{"91", "Factors 13 * 7"},
                {"97", "Prime: 1 * 97"},
                {"144", "Perfect Square: 12 * 12"},
-               {"225", "Perfect Square: 15 * 15"}};
+               {"225", "Perfect Square: 15 * 15"},
+               {"1209", "Factors 93 * 13. Some factors are nonprimes"},
+               {"abc", "Not a whole number: abc"},
+               {"12 34", "Not a whole number: 12 34"},
+               {"2.5", "Not a whole number: 2.5"},
+               {"", "The number box is empty"},
+               {"   ", "The number box is empty"}};
   for (const auto& c : cases) {
     announced.clear();
     Box("txN").setText(c.number);
     Box("txN").setFocus();
     QTest::keyClick(&Box("txN"), Qt::Key_Return);
-    EXPECT_EQ(announced, QStringList{c.result}) << c.number;
+    EXPECT_EQ(announced, QStringList{c.told}) << c.number;
     EXPECT_EQ(QApplication::focusWidget(), &Button("Command2")) << c.number;
   }
-  announced.clear();
-  Factor("abc");
-  EXPECT_TRUE(announced.isEmpty()) << "refused text is refused without a word";
 }
 
-TEST_F(WindowSpeechTest, TheUpdateStopToggleAndTheHintsAreAnnounced) {
-  EXPECT_EQ(announced, QStringList{"For advanced Settings: Press Ctrl + -->"}) << "at start-up";
+TEST_F(WindowSpeechTest, NothingIsAnnouncedWhileAMessageBoxIsUpNorAfterIt) {
+  QStringList heardDuringBox;
+  form.SetMessageBox([&](const QString& text) {
+    messages.push_back(text);
+    // Past the time at which the Esc hint of a running search is told.
+    QTest::qWait(1500);
+    QTest::mouseClick(&Button("Command3"), Qt::LeftButton);
+    heardDuringBox = announced;
+  });
+  for (const char* number : {"1234567890123456789012345678", "-15", "1.6e28"}) {
+    announced.clear();
+    messages.clear();
+    Factor(number);
+    EXPECT_EQ(messages.size(), 1) << number;
+    EXPECT_TRUE(heardDuringBox.isEmpty()) << number << ": " << heardDuringBox.join(" | ").toStdString();
+    EXPECT_TRUE(announced.isEmpty()) << number << ": the box told it";
+  }
+}
+
+TEST_F(WindowSpeechTest, NewNumberSaysTheNumberItMade) {
   announced.clear();
+  QTest::mouseClick(&Button("Command2"), Qt::LeftButton);
+  EXPECT_EQ(announced, QStringList{"New number " + Box("txN").text()});
+  EXPECT_EQ(QApplication::focusWidget(), &Button("Command1"));
+
+  Button("Command2").setFocus();
+  announced.clear();
+  QTest::keyPress(&Button("Command2"), Qt::Key_Shift);
+  QTest::keyClick(&Button("Command2"), Qt::Key_Space, Qt::ShiftModifier);
+  QTest::keyRelease(&Button("Command2"), Qt::Key_Shift, Qt::ShiftModifier);
+  ASSERT_EQ(announced.size(), 1);
+  EXPECT_EQ(announced[0], "New number " + Box("txN").text());
+  EXPECT_EQ(Box("txN").text().back().digitValue() % 2, 0) << "Shift makes an even number";
+
+  // Ctrl+Enter factors a fresh number: it is said before the outcome.
+  Box("txN").setText("91");
+  Box("txN").setFocus();
+  announced.clear();
+  PressCtrlWith(Qt::Key_Return);
+  ASSERT_NE(Box("txN").text(), "91");
+  ASSERT_EQ(announced.size(), 1);
+  const QString made = "New number " + Box("txN").text() + ". ";
+  EXPECT_TRUE(announced[0].startsWith(made)) << announced[0].toStdString();
+  EXPECT_GT(announced[0].size(), made.size()) << "and the outcome";
+}
+
+TEST_F(WindowSpeechTest, TheUpdateStopToggleAndThePanelAreAnnouncedAsTheyChange) {
   QTest::mouseClick(&Button("Command3"), Qt::LeftButton);
   QTest::mouseClick(&Button("Command3"), Qt::LeftButton);
   EXPECT_EQ(announced, (QStringList{"Stop", "Update"}));
 
-  announced.clear();
-  PressCtrlWith(Qt::Key_Right);
-  EXPECT_EQ(announced, QStringList{"To close advanced settings: Press Ctrl + <-- "});
-  announced.clear();
-  PressCtrlWith(Qt::Key_Left);
-  EXPECT_TRUE(announced.isEmpty()) << "closing writes no hint";
+  // The second Ctrl+Right is a word move in the box only; the panel is open.
+  const struct {
+    Qt::Key arrow;
+    QStringList told;
+  } presses[] = {{Qt::Key_Right, {"To close advanced settings: Press Control plus Left arrow"}},
+                 {Qt::Key_Right, {}},
+                 {Qt::Key_Left, {"Advanced settings closed"}},
+                 {Qt::Key_Left, {}}};
+  int press = 0;
+  for (const auto& p : presses) {
+    announced.clear();
+    PressCtrlWith(p.arrow);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced, p.told) << "press " << press++;
+  }
+}
+
+// Read after the window's title and the focused box, not announced over them.
+TEST_F(WindowSpeechTest, TheStartUpHintIsReadWithTheNumberBoxUntilAKeyIsPressed) {
+  EXPECT_TRUE(announced.isEmpty()) << announced.join(" | ").toStdString();
+  ASSERT_EQ(QApplication::focusWidget(), &Box("txN"));
+  const QString digits = Box("txN").toolTip().trimmed();
+  ASSERT_TRUE(digits.endsWith(" digits")) << digits.toStdString();
+  EXPECT_EQ(Described(Box("txN")), digits + ". For advanced Settings: Press Control plus Right arrow");
+
+  QTest::keyClick(&Box("txN"), Qt::Key_End);
+  EXPECT_EQ(Described(Box("txN")), Box("txN").toolTip()) << "the tool tip again";
+}
+
+TEST_F(WindowSpeechTest, TheStartUpHintEndsAsTheFocusMovesOn) {
+  Button("Command2").setFocus(Qt::MouseFocusReason);
+  Box("txN").setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(Described(Box("txN")), Box("txN").toolTip());
 }
 
 TEST_F(WindowSpeechTest, TheEscHintIsAnnouncedOnceARunLastsASecond) {
@@ -128,9 +206,45 @@ TEST_F(WindowSpeechTest, TheEscHintIsAnnouncedOnceARunLastsASecond) {
   });
   poll->start(10);
   Factor(kEndlessWalk);
-  EXPECT_EQ(announced.filter("Esc"), QStringList{"Evaluating...  Press Esc to stop"});
+  EXPECT_EQ(announced.filter("Esc"), QStringList{"Evaluating... Press Esc to stop"});
   EXPECT_GE(heardAfter, std::chrono::seconds(1));
   EXPECT_LT(heardAfter, std::chrono::seconds(2));
+}
+
+TEST_F(WindowSpeechTest, EscSaysTheSearchStoppedWithTheCandidateCount) {
+  factorSource.known = false;
+  WhenSearching([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
+  announced.clear();
+  Factor(kSlowSemiprime);
+  const QString count = Get<QLabel>("lbProgress").toolTip();
+  ASSERT_TRUE(count.endsWith(" perfect square sums")) << count.toStdString();
+  EXPECT_EQ(announced, QStringList{"Search stopped after" + count});
+}
+
+TEST_F(WindowSpeechTest, CopyingFromTheReportSaysHowManyLinesItTook) {
+  Factor("91");
+  auto& list = Get<QListWidget>("List1");
+  ASSERT_GE(list.count(), 3);
+  list.setFocus();
+  const struct {
+    int selected;  // the first lines, or every line for -1
+    QString told;
+  } cases[] = {{0, "Nothing selected to copy"},
+               {1, "Copied 1 line"},
+               {2, "Copied 2 lines"},
+               {-1, QStringLiteral("Copied %1 lines").arg(list.count())}};
+  for (const auto& c : cases) {
+    list.clearSelection();
+    if (c.selected < 0) {
+      QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+    }
+    for (int row = 0; row < c.selected; ++row) {
+      list.item(row)->setSelected(true);
+    }
+    announced.clear();
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(announced, QStringList{c.told}) << c.selected;
+  }
 }
 
 TEST_F(WindowSpeechTest, AReportRowIsReadAsTheListGetsTheFocusAndAsTheRowMoves) {
