@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/run_host.h"
+#include "engine/run_outcome.h"
 #include "engine/window_state.h"
 #include "numbers/decimal.h"
 #include "primality/random_source.h"
@@ -119,8 +120,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   void BuildSpeech();
   bool FocusArrives(QObject* watched, QFocusEvent& event);
   void TellCurrentReportRow();
-  void StartRunSpeech();
-  void AnnounceRunResult(int firstNewRow);
+  void AnnounceRunResult(const RunOutcome& outcome);
   void DescribeProgressStrip();
   void AnnounceHint();
 
@@ -139,7 +139,6 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   Announcer* announcer_ = nullptr;
   QuietLiveText* quietLive_ = nullptr;
   QTimer escHintLater_;
-  bool factorLineWritten_ = false;  // by the run going on
 
   // The progress strip and live boxes as the engine last set them; written
   // into the controls by FlushDisplay.

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "engine/report_text.h"
 #include "window/announcer.h"
 #include "window/form1.h"
 #include "window/line_edit_accessible.h"
@@ -16,8 +17,16 @@ namespace {
 
 constexpr auto kEscHintAfter = std::chrono::seconds(1);
 
-bool IsVerdictLine(const QString& line) {
-  return line.startsWith(QLatin1String("Perfect Square: ")) || line.startsWith(QLatin1String("Prime: "));
+// What a run's end announces: the verdict on a prime or a perfect square,
+// else the factor list the run wrote; nothing for a run that listed none.
+QString AnnouncedResult(const RunOutcome& outcome) {
+  for (const ReportStep& step : outcome.steps) {
+    if (step.kind == StepKind::kPrime || step.kind == StepKind::kPerfectSquare) {
+      return QString::fromStdString(ReportLine(step));
+    }
+  }
+  if (outcome.factors.empty()) return {};
+  return QStringLiteral("Factors ") + QString::fromStdString(FactorLine(outcome.factors));
 }
 
 }  // namespace
@@ -73,23 +82,13 @@ void Form1::BuildSpeech() {
   connect(&escHintLater_, &QTimer::timeout, this, &Form1::AnnounceHint);
 }
 
-void Form1::StartRunSpeech() { factorLineWritten_ = false; }
-
 // After a run the focus goes to New #, and a screen reader reads the
-// button; the result is announced beside it: the verdict on a prime or a
-// perfect square, else the factor line the run wrote.
-void Form1::AnnounceRunResult(int firstNewRow) {
+// button; the run's result is announced beside it.
+void Form1::AnnounceRunResult(const RunOutcome& outcome) {
   quietLive_->TellNow();
   DescribeProgressStrip();
-  for (int row = std::max(firstNewRow, 0); row < List1->count(); ++row) {
-    if (IsVerdictLine(List1->item(row)->text())) {
-      announcer_->Announce(List1->item(row)->text());
-      return;
-    }
-  }
-  if (factorLineWritten_ && !txFactors->text().isEmpty()) {
-    announcer_->Announce(QStringLiteral("Factors ") + txFactors->text());
-  }
+  const QString result = AnnouncedResult(outcome);
+  if (!result.isEmpty()) announcer_->Announce(result);
 }
 
 // The strip's marks are green on a light grey; its description tells them
