@@ -20,8 +20,7 @@ std::string ReportLine(const ReportStep& step) {
   switch (step.kind) {
     case StepKind::kBlank: return "";
     case StepKind::kWindowHeading: return words.windowHeading;
-    case StepKind::kWindowBounds:
-      return step.value + words.squared + words.boundsJoiner + step.upper + words.squared;
+    case StepKind::kWindowBounds: return step.value + words.squared + words.boundsJoiner + step.upper + words.squared;
     case StepKind::kPrime: return words.prime + step.value;
     case StepKind::kPerfectSquare: return words.perfectSquare + step.value + words.times + step.value;
     case StepKind::kComposite: return words.composite + step.value;

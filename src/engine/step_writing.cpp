@@ -11,6 +11,8 @@ void WriteStep(ReportStep step, RunOutcome& outcome, RunReport& report) {
   outcome.steps.push_back(std::move(step));
 }
 
-void WriteStep(StepKind kind, RunOutcome& outcome, RunReport& report) { WriteStep(ReportStep{.kind = kind}, outcome, report); }
+void WriteStep(StepKind kind, RunOutcome& outcome, RunReport& report) {
+  WriteStep(ReportStep{.kind = kind}, outcome, report);
+}
 
 }  // namespace quorbel
