@@ -23,8 +23,6 @@ constexpr Word NewtonInverse(Word odd) noexcept {
 
 // The inverse of an odd number modulo 2^128.
 constexpr UInt128 InverseModPow2(UInt128 odd) noexcept { return NewtonInverse(odd); }
-// The inverse of an odd number modulo 2^64.
-constexpr std::uint64_t InverseModWord(std::uint64_t odd) noexcept { return NewtonInverse(odd); }
 
 // Arithmetic modulo an odd modulus n, 1 <= n < 2^127, in Montgomery form: a
 // residue x is held as its form x * 2^128 mod n, so that multiplying needs no
@@ -47,7 +45,7 @@ class Montgomery128 {
  public:
   explicit Montgomery128(UInt128 modulus) noexcept
       : modulus_(modulus),
-        neg_inverse_(0 - InverseModWord(LowWord(modulus))),
+        neg_inverse_(0 - NewtonInverse(LowWord(modulus))),
         one_((0 - modulus) % modulus),
         form_factor_(FormFactor()) {}
 
