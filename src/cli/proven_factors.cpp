@@ -69,7 +69,7 @@ void Judge(std::optional<bool>& exact, std::optional<bool> verdictTrue) {
   }
 }
 
-// Whether the verdict "some factors are nonprimes" is true.
+// Whether the nonprime verdict holds: some listed factor is not prime.
 std::optional<bool> SomeNonprime(const std::vector<std::optional<bool>>& listedPrime) {
   std::optional<bool> someNot = false;
   for (const std::optional<bool>& prime : listedPrime) {
