@@ -25,15 +25,6 @@ struct Ending {
 
 std::ostream& operator<<(std::ostream& out, const Ending& ending) { return out << ending.name; }
 
-std::vector<float> DrawsForTwentySeven() {
-  // 27 gives 3 and the cofactor 9, which the stop test calls prime with five
-  // lying witnesses and the factor list then calls composite.
-  std::vector<float> chosen{DrawForWitness(2, 27)};
-  for (const int liar : {2, 5, 8, 2, 5}) chosen.push_back(DrawForWitness(liar, 9));
-  for (int k = 0; k < 6; ++k) chosen.push_back(DrawForWitness(3, 9));
-  return chosen;
-}
-
 class RunOutcomeTest : public ::testing::TestWithParam<Ending> {};
 
 // Each way a run ends gives its kind, the factors it listed with their
@@ -70,7 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
         Ending{"CompositeRootSquare", "144", {}, OutcomeKind::kSquare, {}, {}, {}},
         Ending{"Prime", "97", {}, OutcomeKind::kPrime, {}, {}, {}},
         Ending{"Factored", "91", {DrawForWitness(2, 91)}, OutcomeKind::kFactored, {{"13", true}, {"7", true}}, 3, {}},
-        Ending{"Nonprimes", "27", DrawsForTwentySeven(), OutcomeKind::kNonprimes, {{"3", true}, {"9", false}}, 1, {}},
+        Ending{"Nonprimes",
+               "27",
+               DrawsForNonprimeTwentySeven(),
+               OutcomeKind::kNonprimes,
+               {{"3", true}, {"9", false}},
+               1,
+               {}},
         Ending{"Stopped", "91", {DrawForWitness(2, 91)}, OutcomeKind::kStopped, {}, 1, {}},
         Ending{"Error", "1.6e28", {}, OutcomeKind::kError, {}, {}, 6},
         Ending{"Refused", "abc", {}, std::nullopt, {}, {}, {}}),

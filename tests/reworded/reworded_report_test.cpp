@@ -37,10 +37,7 @@ NumberReport Reported(const char* number, std::uint64_t seed) {
 
 // 27 splits into 3 and 9, which the factor list calls composite.
 NumberReport NonprimeReport() {
-  std::vector<float> chosen{DrawForWitness(2, 27)};
-  for (const int liar : {2, 5, 8, 2, 5}) chosen.push_back(DrawForWitness(liar, 9));
-  for (int k = 0; k < 6; ++k) chosen.push_back(DrawForWitness(3, 9));
-  ChosenDraws draws(chosen);
+  ChosenDraws draws(DrawsForNonprimeTwentySeven());
   RecordingHost window(draws);
   window.numberText = "27";
   NumberReport report;
