@@ -60,7 +60,7 @@ std::string JsonListedFactors(const std::vector<ListedFactor>& factors, const Pr
 
 std::optional<std::string> CandidatesText(const RunOutcome& outcome) {
   if (!outcome.candidates) return std::nullopt;
-  return outcome.candidates->ToText();
+  return Decimal::FromParts(*outcome.candidates, 0, false).ToText();
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ void WarnOfLongSearch(Search& search, const RunHost& host) {
 
 void CountCandidates(UInt128 count, Search& search, const RunHost& host) {
   search.vSums = count;
-  search.outcome.candidates = WholeDecimal(static_cast<Int128>(count));
-  host.report.SetProgressCount(*search.outcome.candidates);
+  search.outcome.candidates = count;
+  host.report.SetProgressCount(WholeDecimal(static_cast<Int128>(count)));
 }
 
 CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunHost& host) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "numbers/decimal.h"
 #include "numbers/run_error.h"
+#include "numbers/whole_numbers.h"
 
 namespace quorbel {
 
@@ -60,7 +60,7 @@ struct RunOutcome {
   std::optional<OutcomeKind> kind;  // none when the number was refused and nothing ran
   std::vector<ReportStep> steps;
   std::vector<ListedFactor> factors;
-  std::optional<Decimal> candidates;  // when a search counted any
+  std::optional<UInt128> candidates;  // when a search counted any
   std::optional<RunError> error;
 };
 

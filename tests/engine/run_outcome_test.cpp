@@ -45,7 +45,7 @@ TEST_P(RunOutcomeTest, TellsHowTheRunEndedAndHoldsTheListsLines) {
   EXPECT_EQ(FactorLine(outcome.factors), window.report.factors);
   ASSERT_EQ(outcome.candidates.has_value(), ending.candidates.has_value());
   if (ending.candidates) {
-    EXPECT_EQ(outcome.candidates->ToText(), std::to_string(*ending.candidates));
+    EXPECT_EQ(*outcome.candidates, static_cast<UInt128>(*ending.candidates));
   }
   ASSERT_EQ(outcome.error.has_value(), ending.error.has_value());
   if (ending.error) {
