@@ -8,6 +8,7 @@
 #include "no_prime_factors.h"
 #include "numbers/decimal.h"
 #include "primality/seeded_random_source.h"
+#include "support/test_readings.h"
 
 namespace quorbel {
 
@@ -26,7 +27,7 @@ class WindowlessRun {
   RunHost Host() { return {inputs_, report_, chrome_, pump_}; }
   MemoryReport& Report() { return report_; }
   // Candidates counted in the last run.
-  long long Candidates() const { return report_.candidates ? report_.candidates->ToInt32() : 0; }
+  long long Candidates() const { return report_.candidates ? ToInt32(*report_.candidates) : 0; }
 
  private:
   class LimitedReport final : public MemoryReport {

@@ -13,5 +13,6 @@ fi
 
 build=build-tidy
 scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DCMAKE_UNITY_BUILD=OFF
-mapfile -t files < <(git ls-files -- 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp')
+# The layer probes are meant not to compile (tests/layers).
+mapfile -t files < <(git ls-files -- 'src/*.cpp' 'tests/*.cpp' 'bench/*.cpp' ':!tests/layers/*')
 run-clang-tidy -quiet -p "$build" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" "${files[@]}"

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include "cli/interrupt_flag.h"
 #include "engine/factor_command.h"
@@ -44,19 +43,16 @@ NumberReport ReportNumber(const std::string& number, std::uint64_t position, con
   RunChrome noChrome;
   InterruptPump pump(inputs.state, settings.turnBudget);
 
-  FactorCommand({inputs, written, noChrome, pump});
-
   NumberReport report;
   report.number = number;
-  report.lines = std::move(written.lines);
-  report.factors = written.factors;
-  if (written.candidates) report.candidates = written.candidates->ToText();
+  report.outcome = FactorCommand({inputs, written, noChrome, pump});
+
   if (!written.messages.empty()) report.message = written.messages.back();
   // The Factor command refuses text that is not a whole number without a
   // word, and a whole number beyond a Double's range, too long for the
   // length check, with it; every run it starts writes a line or shows a
   // message.
-  if (report.lines.empty() && !report.message) {
+  if (!report.outcome.kind && !report.message) {
     report.refusal = IsWholeNumberText(number) ? kTooLongMessage : "not a whole number";
   }
   report.factorizations = factorSource.TakeKnown();

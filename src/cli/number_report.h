@@ -7,6 +7,7 @@
 
 #include "engine/prime_factor_source.h"
 #include "engine/remembering_factor_source.h"
+#include "engine/run_outcome.h"
 
 namespace quorbel {
 
@@ -25,12 +26,10 @@ struct ReportSettings {
 // What the Factor command left behind for one number.
 struct NumberReport {
   std::string number;
-  std::vector<std::string> lines;         // List1 at the run end
-  std::string factors;                    // txFactors
-  std::optional<std::string> candidates;  // when the search ran
-  std::optional<std::string> message;     // a message box's text
-  std::optional<std::string> refusal;     // why nothing ran, when the Factor command ran nothing
-  double seconds = 0;                     // the work for the number, run and proof; set by FinishReport
+  RunOutcome outcome;
+  std::optional<std::string> message;  // a message box's text
+  std::optional<std::string> refusal;  // why nothing ran, when the Factor command ran nothing
+  double seconds = 0;                  // the work for the number, run and proof; set by FinishReport
   // The factorizations the run had from the factoring library.
   std::vector<KnownFactorization> factorizations;
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/factor_list.h"
 #include "numbers/decimal.h"
 #include "numbers/run_error.h"
 
@@ -60,10 +59,6 @@ class Prover {
   std::optional<std::vector<PrimePower>> nPrimes_;
 };
 
-bool Holds(const std::vector<std::string>& lines, std::string_view line) {
-  return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 // Folds one verdict into the others: false wins, then the unknown.
 void Judge(std::optional<bool>& exact, std::optional<bool> verdictTrue) {
   if (exact == false) return;
@@ -74,46 +69,54 @@ void Judge(std::optional<bool>& exact, std::optional<bool> verdictTrue) {
   }
 }
 
+// Whether the nonprime verdict holds: some listed factor is not prime.
+std::optional<bool> SomeNonprime(const std::vector<std::optional<bool>>& listedPrime) {
+  std::optional<bool> someNot = false;
+  for (const std::optional<bool>& prime : listedPrime) {
+    if (prime == false) return true;
+    if (!prime) someNot = std::nullopt;
+  }
+  return someNot;
+}
+
+// The root named by a perfect square's verdict.
+std::string SquareRoot(const RunOutcome& outcome) {
+  const auto square = std::find_if(outcome.steps.begin(), outcome.steps.end(),
+                                   [](const ReportStep& step) { return step.kind == StepKind::kPerfectSquare; });
+  return square == outcome.steps.end() ? std::string() : square->value;
+}
+
 }  // namespace
 
 ProvenFactors ProveReport(const NumberReport& report, PrimeFactorSource& library) {
   Prover prover(report, library);
-  ProvenFactors proven{prover.NumberPrimes(), true};
+  const RunOutcome& outcome = report.outcome;
+  ProvenFactors proven{prover.NumberPrimes(), true, {}};
   if (!proven.primes) {
     proven.verdictsExact = std::nullopt;
+    proven.listedPrime.resize(outcome.factors.size());
     return proven;
   }
-  const std::vector<std::string>& lines = report.lines;
-  if (!lines.empty() && lines[0].starts_with("Prime: 1 * ")) {
-    Judge(proven.verdictsExact, proven.primes->size() == 1 && (*proven.primes)[0].exponent == 1);
-  }
-  constexpr std::string_view kSquare = "Perfect Square: ";
-  if (!lines.empty() && lines[0].starts_with(kSquare)) {
-    const std::string root = lines[0].substr(kSquare.size(), lines[0].find(" * ") - kSquare.size());
-    if (Holds(lines, "To factor the root, click Factor again.")) {
-      const std::optional<bool> prime = prover.ProvenPrime(root);
-      Judge(proven.verdictsExact, prime ? std::optional<bool>(!*prime) : std::nullopt);
-    } else if (!report.factors.empty()) {
-      Judge(proven.verdictsExact, prover.ProvenPrime(root));
-    }
-  }
-  const bool allPrime = std::any_of(lines.begin(), lines.end(),
-                                    [](const std::string& line) { return line.starts_with("Factoring complete: "); });
-  if (allPrime && !report.factors.empty()) {
-    for (const std::string& factor : SplitFactorLine(report.factors))
-      Judge(proven.verdictsExact, prover.ProvenPrime(factor));
-  }
-  if (Holds(lines, "Some factors are nonprimes") && !report.factors.empty()) {
-    std::optional<bool> someNot = false;
-    for (const std::string& factor : SplitFactorLine(report.factors)) {
-      const std::optional<bool> prime = prover.ProvenPrime(factor);
-      if (prime == false) {
-        someNot = true;
-        break;
+  for (const ListedFactor& factor : outcome.factors) proven.listedPrime.push_back(prover.ProvenPrime(factor.value));
+  switch (outcome.kind.value_or(OutcomeKind::kError)) {
+    case OutcomeKind::kPrime:
+      Judge(proven.verdictsExact, proven.primes->size() == 1 && (*proven.primes)[0].exponent == 1);
+      break;
+    case OutcomeKind::kSquare:
+      if (outcome.factors.empty()) {
+        // The root failed the test: the verdict is that it is composite.
+        const std::optional<bool> prime = prover.ProvenPrime(SquareRoot(outcome));
+        Judge(proven.verdictsExact, prime ? std::optional<bool>(!*prime) : std::nullopt);
+      } else {
+        for (const std::optional<bool>& prime : proven.listedPrime) Judge(proven.verdictsExact, prime);
       }
-      if (!prime) someNot = std::nullopt;
-    }
-    Judge(proven.verdictsExact, someNot);
+      break;
+    case OutcomeKind::kFactored:
+      for (const std::optional<bool>& prime : proven.listedPrime) Judge(proven.verdictsExact, prime);
+      break;
+    case OutcomeKind::kNonprimes: Judge(proven.verdictsExact, SomeNonprime(proven.listedPrime)); break;
+    case OutcomeKind::kStopped:
+    case OutcomeKind::kError: break;
   }
   return proven;
 }

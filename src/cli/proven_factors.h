@@ -19,6 +19,9 @@ struct ProvenFactors {
   // square prime or not, the factors all prime or some not) is true; none
   // when a verdict's value cannot be proven.
   std::optional<bool> verdictsExact;
+  // Whether each factor the run listed is prime, in the list's order; none
+  // for a factor that cannot be proven, and for all when primes is none.
+  std::vector<std::optional<bool>> listedPrime;
 };
 
 // The factorizations the run had are used again; library is asked only for

@@ -5,6 +5,7 @@
 #include "cli/json_text.h"
 #include "cli/text_echo.h"
 #include "engine/factor_command.h"
+#include "engine/report_text.h"
 #include "numbers/decimal.h"
 
 namespace quorbel {
@@ -26,25 +27,64 @@ std::string JsonPrimes(const std::optional<std::vector<PrimePower>>& primes) {
   return json + "]";
 }
 
+// The run's kind as scripts read it; null when nothing ran.
+std::string JsonKind(const std::optional<OutcomeKind>& kind) {
+  if (!kind) return "null";
+  switch (*kind) {
+    case OutcomeKind::kSquare: return "\"square\"";
+    case OutcomeKind::kPrime: return "\"prime\"";
+    case OutcomeKind::kFactored: return "\"factored\"";
+    case OutcomeKind::kNonprimes: return "\"nonprimes\"";
+    case OutcomeKind::kStopped: return "\"stopped\"";
+    case OutcomeKind::kError: return "\"error\"";
+  }
+  return "null";
+}
+
+std::string JsonVerdict(std::optional<bool> prime) {
+  if (!prime) return "null";
+  return *prime ? "\"prime\"" : "\"composite\"";
+}
+
+// [{"factor":"3","verdict":"prime","proven":"prime"},...]: each factor of
+// the factor box with the run's verdict and the proven one.
+std::string JsonListedFactors(const std::vector<ListedFactor>& factors, const ProvenFactors& proven) {
+  std::string json = "[";
+  for (std::size_t k = 0; k < factors.size(); ++k) {
+    if (k > 0) json += ',';
+    json += "{\"factor\":" + JsonString(factors[k].value) + ",\"verdict\":" + JsonVerdict(factors[k].judgedPrime) +
+            ",\"proven\":" + JsonVerdict(proven.listedPrime[k]) + "}";
+  }
+  return json + "]";
+}
+
+std::optional<std::string> CandidatesText(const RunOutcome& outcome) {
+  if (!outcome.candidates) return std::nullopt;
+  return Decimal::FromParts(*outcome.candidates, 0, false).ToText();
+}
+
 }  // namespace
 
 void PrintPlainReport(const NumberReport& report, std::ostream& out) {
-  for (const std::string& line : report.lines) out << line << '\n';
-  if (!report.factors.empty()) out << "Factors: " << report.factors << '\n';
-  if (report.candidates) out << "Candidates: " << *report.candidates << '\n';
+  const RunOutcome& outcome = report.outcome;
+  for (const ReportStep& step : outcome.steps) out << ReportLine(step) << '\n';
+  if (!outcome.factors.empty()) out << "Factors: " << FactorLine(outcome.factors) << '\n';
+  if (const auto candidates = CandidatesText(outcome)) out << "Candidates: " << *candidates << '\n';
 }
 
 void PrintJsonReport(const NumberReport& report, const ProvenFactors& proven, std::ostream& out) {
+  const RunOutcome& outcome = report.outcome;
   out << "{\"number\":" << JsonString(report.number) << ",\"lines\":[";
-  for (std::size_t i = 0; i < report.lines.size(); ++i) {
-    out << (i == 0 ? "" : ",") << JsonString(report.lines[i]);
+  for (std::size_t i = 0; i < outcome.steps.size(); ++i) {
+    out << (i == 0 ? "" : ",") << JsonString(ReportLine(outcome.steps[i]));
   }
-  out << "],\"factors\":" << (report.factors.empty() ? "null" : JsonString(report.factors))
-      << ",\"candidates\":" << report.candidates.value_or("null")
+  out << "],\"factors\":" << (outcome.factors.empty() ? "null" : JsonString(FactorLine(outcome.factors)))
+      << ",\"candidates\":" << CandidatesText(outcome).value_or("null")
       << ",\"message\":" << JsonOrNull(report.message ? report.message : report.refusal)
       << ",\"seconds\":" << report.seconds;
   out << ",\"prime_factors\":" << JsonPrimes(proven.primes)
       << ",\"verdicts_exact\":" << (proven.verdictsExact ? (*proven.verdictsExact ? "true" : "false") : "null")
+      << ",\"kind\":" << JsonKind(outcome.kind) << ",\"listed_factors\":" << JsonListedFactors(outcome.factors, proven)
       << "}\n";
 }
 

@@ -10,7 +10,8 @@ namespace quorbel {
 // The report lines, then "Factors: " and "Candidates: " when there are any.
 void PrintPlainReport(const NumberReport& report, std::ostream& out);
 // One JSON object on one line: number, lines, factors, candidates, message,
-// seconds, and prime_factors and verdicts_exact from proven.
+// seconds, kind, and prime_factors, verdicts_exact and listed_factors with
+// proven's verdicts.
 void PrintJsonReport(const NumberReport& report, const ProvenFactors& proven, std::ostream& out);
 // What went wrong, for standard error; nothing when the number was reported.
 void PrintFailure(const NumberReport& report, std::ostream& err);

@@ -7,6 +7,7 @@
 #include "engine/prime_verdict.h"
 #include "engine/progress_text.h"
 #include "engine/search_values.h"
+#include "engine/step_writing.h"
 #include "numbers/divisibility.h"
 
 namespace quorbel {
@@ -17,7 +18,7 @@ struct Candidate {
   Decimal vSqr;
   Decimal vDiff;
   Decimal vGcd;
-  const char* sMethod = "Sqr Diff:";
+  DivisorMethod sMethod = DivisorMethod::kSquareDifference;
 };
 
 Decimal ProductOfStoredDivisors(const Search& search, EventPump& pump) {
@@ -32,10 +33,14 @@ Decimal ProductOfStoredDivisors(const Search& search, EventPump& pump) {
 // Reports the divisor, divides it out and stores it; leaves the pass when the
 // cofactor is to be the last factor.
 CandidateEnd FactorSteps(const Candidate& candidate, Search& search, const RunHost& host) {
-  host.report.AddReportLine("Composite: " + search.N.ToText());
-  host.report.AddReportLine("");
-  host.report.AddReportLine(std::string(candidate.sMethod) + " " + candidate.vSqr.ToText() + " , " +
-                            candidate.vDiff.ToText() + "  =  GCD: " + candidate.vGcd.ToText());
+  WriteStep({.kind = StepKind::kComposite, .value = search.N.ToText()}, search.outcome, host.report);
+  WriteStep(StepKind::kBlank, search.outcome, host.report);
+  WriteStep({.kind = StepKind::kDivisor,
+             .method = candidate.sMethod,
+             .candidate = candidate.vSqr.ToText(),
+             .distance = candidate.vDiff.ToText(),
+             .divisor = candidate.vGcd.ToText()},
+            search.outcome, host.report);
   search.N = search.N / candidate.vGcd;
   search.floorRoot = FloorSquareRoot(search.N);
   search.StoreFactor(search.nFactor, candidate.vGcd);
@@ -54,22 +59,28 @@ CandidateEnd FactorSteps(const Candidate& candidate, Search& search, const RunHo
 
 }  // namespace
 
-void WarnOfLongSearch(const Decimal& N, const RunHost& host) {
-  host.report.AddReportLine("Composite: " + N.ToText());
-  host.report.AddReportLine("");
-  host.report.AddReportLine("Probable semiprime (comprises 2 similarly sized primes).");
-  host.report.AddReportLine("Factoring may require a long time... (or press Esc to cancel).");
-  host.report.AddReportLine("");
+void WarnOfLongSearch(Search& search, const RunHost& host) {
+  RunOutcome& outcome = search.outcome;
+  WriteStep({.kind = StepKind::kComposite, .value = search.N.ToText()}, outcome, host.report);
+  WriteStep(StepKind::kBlank, outcome, host.report);
+  WriteStep(StepKind::kSemiprimeWarning, outcome, host.report);
+  WriteStep(StepKind::kLongTimeWarning, outcome, host.report);
+  WriteStep(StepKind::kBlank, outcome, host.report);
+}
+
+void CountCandidates(UInt128 count, Search& search, const RunHost& host) {
+  search.vSums = count;
+  search.outcome.candidates = count;
+  host.report.SetProgressCount(WholeDecimal(static_cast<Int128>(count)));
 }
 
 CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunHost& host) {
   const WindowState& state = host.inputs.State();
-  ++search.vSums;
-  host.report.SetProgressCount(WholeDecimal(static_cast<Int128>(search.vSums)));
+  CountCandidates(search.vSums + 1, search, host);
   if (search.vSums % kProgressMarkEvery == 0) {
     host.report.SetProgressCaption(ProgressCaptionAfter(host.report.ProgressCaption(), 1));
   }
-  if (search.vSums == kLongSearchWarningAt && search.vProduct == 0) WarnOfLongSearch(search.N, host);
+  if (search.vSums == kLongSearchWarningAt && search.vProduct == 0) WarnOfLongSearch(search, host);
 
   Candidate candidate;
   candidate.vSqr = vPos + search.floorRoot;
@@ -81,7 +92,7 @@ CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunHos
     search.vGenNum += 2;
     if (IsDivisible(search.N, search.vGenNum)) {
       candidate.vGcd = search.vGenNum;
-      candidate.sMethod = "Gen Num:";
+      candidate.sMethod = DivisorMethod::kTrialDivision;
       divisorFound = true;
     }
   }

@@ -16,7 +16,11 @@ CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunHos
 
 // The five lines that warn of a long search when the 100000th candidate
 // comes before any divisor.
-void WarnOfLongSearch(const Decimal& N, const RunHost& host);
+void WarnOfLongSearch(Search& search, const RunHost& host);
+
+// Sets the count of candidates, in the progress strip's tool tip and the
+// run's outcome.
+void CountCandidates(UInt128 count, Search& search, const RunHost& host);
 
 // The count at which the warning comes.
 inline constexpr UInt128 kLongSearchWarningAt = 100000;

@@ -43,14 +43,14 @@ std::string_view TrimSpaces(std::string_view text) {
 
 // Checks the number box, hands over a pending root or a fresh test number,
 // and factors what the box then holds.
-void FactorNumberBox(const RunHost& host) {
+RunOutcome FactorNumberBox(const RunHost& host) {
   WindowState& state = host.inputs.State();
   const std::string typed = host.inputs.NumberText();
   const NumberReading reading = ReadWholeNumber(typed);
-  if (reading.kind == Reading::kRefused) return;
+  if (reading.kind == Reading::kRefused) return {};
   if (reading.kind == Reading::kTooLarge || TrimSpaces(typed).size() > kMostDigits) {
     host.report.ShowMessage(kTooLongMessage);
-    return;
+    return {};
   }
   if (state.bRootPending) {
     if (state.vRoot > 0) {
@@ -62,14 +62,14 @@ void FactorNumberBox(const RunHost& host) {
   if (state.bCtrl) host.inputs.NewTestNumber();
 
   const NumberReading current = ReadWholeNumber(host.inputs.NumberText());
-  if (current.kind != Reading::kWhole) return;
+  if (current.kind != Reading::kWhole) return {};
   Decimal N = current.value.Floor();  // at scale 0
-  FactorNumber(N, host);
+  return FactorNumber(N, host);
 }
 
 }  // namespace
 
-void FactorCommand(const RunHost& host) {
+RunOutcome FactorCommand(const RunHost& host) {
   WindowState& state = host.inputs.State();
   host.report.ClearReport();
   host.report.SetProgressCaption("");
@@ -79,22 +79,22 @@ void FactorCommand(const RunHost& host) {
   host.chrome.SetRunControlsLocked(true);
   host.chrome.SetHint("Evaluating... \r\nPress Esc to stop");
 
-  FactorNumberBox(host);
+  RunOutcome outcome = FactorNumberBox(host);
 
   host.chrome.SetRunControlsLocked(false);
   host.chrome.SetHint("");
   host.chrome.FocusNewNumberButton();
+  return outcome;
 }
 
-bool FactorTest(const std::string& selected, const RunHost& host) {
+std::optional<RunOutcome> FactorTest(const std::string& selected, const RunHost& host) {
   // A number the Decimal reading refuses, or one with a fraction, is no
   // factor to test.
   NumberReading reading = ReadWholeNumber(selected);
-  if (reading.kind != Reading::kWhole) return false;
+  if (reading.kind != Reading::kWhole) return std::nullopt;
   host.inputs.State().bTestFactor = true;
   host.inputs.SetNumberText(selected);
-  FactorNumber(reading.value, host);
-  return true;
+  return FactorNumber(reading.value, host);
 }
 
 }  // namespace quorbel

@@ -1,9 +1,11 @@
 #include "engine/factor_list.h"
 
-#include <cstddef>
 #include <string>
+#include <utility>
 
 #include "engine/prime_verdict.h"
+#include "engine/report_text.h"
+#include "engine/step_writing.h"
 
 namespace quorbel {
 
@@ -20,42 +22,33 @@ Decimal ProductOfFactorList(const std::vector<Decimal>& vFactors, EventPump& pum
 
 }  // namespace
 
-void ReportFactorList(const std::vector<Decimal>& vFactors, const RunHost& host) {
+void ReportFactorList(const std::vector<Decimal>& vFactors, const RunHost& host, RunOutcome& outcome) {
   WindowState& state = host.inputs.State();
-  std::string sFactorText;
-  for (std::size_t k = 0; k < vFactors.size(); ++k) {
-    if (!JudgedPrime(vFactors[k], host)) state.bNonprime = true;
-    sFactorText += vFactors[k].ToText();
-    if (k + 1 < vFactors.size()) sFactorText += " * ";
+  std::vector<ListedFactor> listed;
+  for (const Decimal& factor : vFactors) {
+    const bool prime = JudgedPrime(factor, host);
+    if (!prime) state.bNonprime = true;
+    listed.push_back({factor.ToText(), prime});
     host.pump.Turn();
   }
 
-  host.report.AddReportLine("");
+  WriteStep(StepKind::kBlank, outcome, host.report);
   if (state.bNonprime) {
-    host.report.AddReportLine("Some factors are nonprimes");
-    host.report.AddReportLine("Double-click a factor to test it");
+    outcome.kind = OutcomeKind::kNonprimes;
+    WriteStep(StepKind::kSomeNonprime, outcome, host.report);
+    WriteStep(StepKind::kFactorTestHint, outcome, host.report);
   } else {
-    host.report.AddReportLine("Factoring complete: " + std::to_string(vFactors.size()) + " prime factors");
+    outcome.kind = OutcomeKind::kFactored;
+    WriteStep({.kind = StepKind::kAllPrime, .value = std::to_string(vFactors.size())}, outcome, host.report);
   }
-  host.report.SetFactorsText(sFactorText);
+  outcome.factors = std::move(listed);
+  host.report.SetFactorsText(FactorLine(outcome.factors));
   state.bNonprime = false;
-  host.report.AddReportLine("");
+  WriteStep(StepKind::kBlank, outcome, host.report);
   state.vRoot = 0;
 
   const Decimal vProduct = ProductOfFactorList(vFactors, host.pump);
-  if (NumberBoxValue(host.inputs) != vProduct) {
-    host.report.AddReportLine("Error.............!!!!!!!!!!!!!!!");
-  }
-}
-
-std::vector<std::string> SplitFactorLine(const std::string& factorLine) {
-  std::vector<std::string> factors;
-  std::size_t start = 0;
-  for (std::size_t star; (star = factorLine.find(" * ", start)) != std::string::npos; start = star + 3) {
-    factors.push_back(factorLine.substr(start, star - start));
-  }
-  factors.push_back(factorLine.substr(start));
-  return factors;
+  if (NumberBoxValue(host.inputs) != vProduct) WriteStep(StepKind::kProductMismatch, outcome, host.report);
 }
 
 }  // namespace quorbel

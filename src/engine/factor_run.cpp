@@ -5,7 +5,9 @@
 
 #include "engine/factor_list.h"
 #include "engine/prime_verdict.h"
+#include "engine/report_text.h"
 #include "engine/square_window_search.h"
+#include "engine/step_writing.h"
 #include "numbers/run_error.h"
 
 namespace quorbel {
@@ -15,38 +17,45 @@ namespace {
 constexpr int kMostReportLines = 32000;
 
 // Reports a perfect square and the verdict on its root.
-void ReportPerfectSquare(const RunHost& host) {
+void ReportPerfectSquare(const RunHost& host, RunOutcome& outcome) {
   WindowState& state = host.inputs.State();
   const std::string root = state.vRoot.ToText();
-  host.report.AddReportLine("Perfect Square: " + root + " * " + root);
-  host.report.AddReportLine("");
+  outcome.kind = OutcomeKind::kSquare;
+  WriteStep({.kind = StepKind::kPerfectSquare, .value = root}, outcome, host.report);
+  WriteStep(StepKind::kBlank, outcome, host.report);
   if (!JudgedPrime(state.vRoot, host)) {
-    host.report.AddReportLine("To factor the root, click Factor again.");
+    WriteStep(StepKind::kFactorRootHint, outcome, host.report);
     state.bRootPending = true;
   } else {
-    host.report.SetFactorsText(root + " * " + root);
+    outcome.factors = {{root, true}, {root, true}};
+    host.report.SetFactorsText(FactorLine(outcome.factors));
   }
 }
 
 // Reports N as prime, quoting the number box as it stands, when it is judged so.
-bool ReportedPrime(const Decimal& N, const RunHost& host) {
+bool ReportedPrime(const Decimal& N, const RunHost& host, RunOutcome& outcome) {
   if (!JudgedPrime(N, host)) return false;
-  host.report.AddReportLine("Prime: 1 * " + host.inputs.NumberText());
-  host.report.AddReportLine("");
+  outcome.kind = OutcomeKind::kPrime;
+  WriteStep({.kind = StepKind::kPrime, .value = host.inputs.NumberText()}, outcome, host.report);
+  WriteStep(StepKind::kBlank, outcome, host.report);
   host.inputs.State().vRoot = 0;
   return true;
 }
 
-void RunToEnd(Decimal& N, const RunHost& host) {
+void RunToEnd(Decimal& N, const RunHost& host, RunOutcome& outcome) {
   WindowState& state = host.inputs.State();
   if (N.IsEmpty()) N = 0;
   state.vRoot = Decimal::FromDouble(Power(N.ToDouble(), 0.5));
   if (state.vRoot * state.vRoot == N && state.vRoot == state.vRoot.Floor()) {
-    ReportPerfectSquare(host);
+    ReportPerfectSquare(host, outcome);
     return;
   }
-  if (ReportedPrime(N, host)) return;
-  if (const auto factors = SquareWindowSearch(N, host)) ReportFactorList(*factors, host);
+  if (ReportedPrime(N, host, outcome)) return;
+  if (const auto factors = SquareWindowSearch(N, host, outcome)) {
+    ReportFactorList(*factors, host, outcome);
+  } else {
+    outcome.kind = OutcomeKind::kStopped;
+  }
 }
 
 void EndRun(const RunHost& host, const std::optional<RunError>& error) {
@@ -57,14 +66,16 @@ void EndRun(const RunHost& host, const std::optional<RunError>& error) {
 
 }  // namespace
 
-void FactorNumber(Decimal& N, const RunHost& host) {
-  std::optional<RunError> error;
+RunOutcome FactorNumber(Decimal& N, const RunHost& host) {
+  RunOutcome outcome;
   try {
-    RunToEnd(N, host);
+    RunToEnd(N, host, outcome);
   } catch (const RunError& raised) {
-    error = raised;
+    outcome.kind = OutcomeKind::kError;
+    outcome.error = raised;
   }
-  EndRun(host, error);
+  EndRun(host, outcome.error);
+  return outcome;
 }
 
 }  // namespace quorbel

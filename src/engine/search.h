@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/candidate_events.h"
+#include "engine/run_outcome.h"
 #include "numbers/decimal.h"
 #include "numbers/whole_numbers.h"
 
@@ -13,10 +14,11 @@ namespace quorbel {
 
 // The working values of one square-window search; every run has its own.
 struct Search {
-  explicit Search(Decimal& number) : N(number) {}
+  Search(Decimal& number, RunOutcome& runOutcome) : N(number), outcome(runOutcome) {}
 
   Decimal& N;
-  Decimal floorRoot;  // ⌊√N⌋ of the current N
+  RunOutcome& outcome;  // the run's, which the search's steps go into
+  Decimal floorRoot;    // ⌊√N⌋ of the current N
   Decimal vPSq;
   Decimal vGenNum = 1;
   UInt128 vSums = 0;  // candidates evaluated, over all passes

@@ -21,12 +21,11 @@ UInt128 QuietRunLength(Int128 vPos, Int128 hi, Search& search, const RunHost& ho
 
 void SkipQuietRun(UInt128 count, Int128 vPos, Search& search, const RunHost& host) {
   const UInt128 before = search.vSums;
-  search.vSums += count;
-  host.report.SetProgressCount(WholeDecimal(static_cast<Int128>(search.vSums)));
+  CountCandidates(before + count, search, host);
   const UInt128 marks = search.vSums / kProgressMarkEvery - before / kProgressMarkEvery;
   if (marks > 0) host.report.SetProgressCaption(ProgressCaptionAfter(host.report.ProgressCaption(), marks));
   if (before < kLongSearchWarningAt && search.vSums >= kLongSearchWarningAt && search.vProduct == 0) {
-    WarnOfLongSearch(search.N, host);
+    WarnOfLongSearch(search, host);
   }
   search.vGenNum += WholeDecimal(static_cast<Int128>(2 * count));
 

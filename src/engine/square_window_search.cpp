@@ -8,6 +8,7 @@
 #include "engine/search.h"
 #include "engine/search_values.h"
 #include "engine/skip_ahead.h"
+#include "engine/step_writing.h"
 
 namespace quorbel {
 
@@ -37,11 +38,11 @@ PositionRange StartSearch(Search& search, const RunHost& host) {
 
   // The first line comes before the bounds, so that it stays when they are
   // beyond the Decimal range.
-  host.report.AddReportLine("Evaluating number against perfect squares between: ");
+  WriteStep(StepKind::kWindowHeading, search.outcome, host.report);
   const Decimal lo = (vCenter * vBase).Floor();
   const Decimal hi = (vCenter1 * vBase).Floor();
-  host.report.AddReportLine(lo.ToText() + "^2 and " + hi.ToText() + "^2");
-  host.report.AddReportLine("");
+  WriteStep({.kind = StepKind::kWindowBounds, .value = lo.ToText(), .upper = hi.ToText()}, search.outcome, host.report);
+  WriteStep(StepKind::kBlank, search.outcome, host.report);
   host.chrome.FitListScroll();
   return {WholeValue(lo), WholeValue(hi)};
 }
@@ -109,8 +110,8 @@ bool SearchIsOver(Search& search, const RunHost& host) {
 
 }  // namespace
 
-std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, const RunHost& host) {
-  Search search{N};
+std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, const RunHost& host, RunOutcome& outcome) {
+  Search search{N, outcome};
   const PositionRange range = StartSearch(search, host);
   search.events = EventsOf(search.N, host);
   while (true) {

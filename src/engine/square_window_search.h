@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/run_host.h"
+#include "engine/run_outcome.h"
 #include "numbers/decimal.h"
 
 namespace quorbel {
@@ -11,7 +12,8 @@ namespace quorbel {
 // The square-window search on an N that is neither a perfect square nor judged
 // prime. Walks the candidate roots, reports and divides out every divisor
 // found (N is left holding the last cofactor) and returns the factors in the
-// order found, or nothing when Esc stopped it.
-std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, const RunHost& host);
+// order found, or nothing when Esc stopped it. Its steps and count go into
+// outcome.
+std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, const RunHost& host, RunOutcome& outcome);
 
 }  // namespace quorbel

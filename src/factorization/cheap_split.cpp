@@ -157,6 +157,8 @@ bool IsPrimeBelow64Bits(std::uint64_t n) {
   return true;
 }
 
+// Declared in tests/support/thirteen_bases.h: the split makes the same test
+// on a ring it keeps, and only the tests ask for it alone.
 bool IsPrimeBelowThirteenBasesBound(UInt128 n) {
   if (HighWord(n) == 0) return IsPrimeBelow64Bits(LowWord(n));
   if (n % 2 == 0) return false;

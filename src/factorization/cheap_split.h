@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "factorization/elliptic_curve_factor.h"
-#include "factorization/prime_factors.h"
 
 namespace quorbel {
 
@@ -41,9 +40,5 @@ CheapSplit SplitCheaply(UInt128 n, const CheapEffort& effort = {});
 
 // Miller-Rabin with the first twelve primes as bases: exact for every n below 2^64.
 bool IsPrimeBelow64Bits(std::uint64_t n);
-
-// Miller-Rabin with the first thirteen primes as bases: exact for every n
-// below kThirteenBasesBound.
-bool IsPrimeBelowThirteenBasesBound(UInt128 n);
 
 }  // namespace quorbel

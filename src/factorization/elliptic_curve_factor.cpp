@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "factorization/residue_arithmetic.h"
 #include "modexp/mod_arith128.h"
@@ -10,10 +12,19 @@
 
 namespace quorbel {
 
+// The first giant step m; pairs[i] tells which baby steps pair with the
+// giant step firstGiant + i, bit b for kBabyStepValues[b].
+struct CurvePlan::Steps {
+  std::vector<std::uint64_t> multiplier;  // as 64-bit words, the lowest first
+  int firstGiant = 0;
+  std::vector<std::uint32_t> pairs;
+};
+
 namespace {
 
-constexpr int kBabyStepValues[CurvePlan::kBabySteps] = {1,  11, 13, 17, 19, 23, 29, 31, 37, 41, 43,  47,
-                                                        53, 59, 61, 67, 71, 73, 79, 83, 89, 97, 101, 103};
+constexpr int kBabySteps = 24;  // the j below 105 prime to 210
+constexpr int kBabyStepValues[kBabySteps] = {1,  11, 13, 17, 19, 23, 29, 31, 37, 41, 43,  47,
+                                             53, 59, 61, 67, 71, 73, 79, 83, 89, 97, 101, 103};
 
 std::vector<bool> PrimesUpTo(int limit) {
   std::vector<bool> prime(static_cast<std::size_t>(limit) + 1, true);
@@ -136,7 +147,7 @@ class CurveSearch {
       : ring_(ring),
         plan_(plan),
         n_(ring.Modulus()),
-        points_(CurvePlan::kBabySteps + plan.Pairs().size()),
+        points_(kBabySteps + plan.Work().pairs.size()),
         prefix_(points_.size()) {}
 
   // Suyama's curve for sigma: 1 < d < n, or 1 when it finds nothing, or n
@@ -146,7 +157,7 @@ class CurveSearch {
     const UInt128 common = SuyamaCurve(sigma, x, a24);
     if (common != 1) return common;
     const Curve<Ring> curve(ring_, a24);
-    const std::vector<std::uint64_t>& k = plan_.Multiplier();
+    const std::vector<std::uint64_t>& k = plan_.Work().multiplier;
     auto bit = [&](int i) { return ((k[i / 64] >> (i % 64)) & 1) != 0; };
     const Point q = curve.template Ladder<true>(Point{x, ring_.One()}, BitCount(k), bit).first;
     const UInt128 found = Gcd(q.z, n_);
@@ -180,21 +191,20 @@ class CurveSearch {
   // modulo p, so p divides the product of the differences x_m - x_j of all
   // the pairs.
   UInt128 SecondStage(const Curve<Ring>& curve, Point q) {
-    const int* babySteps = CurvePlan::BabySteps();
     const Point twice = curve.Double(q);
     points_[0] = q;
     Point previous = q, odd = curve.Add(twice, q, q);  // (j - 2) q and j q, j = 3
     for (int j = 3, next = 1; j < CurvePlan::kGiantStep / 2; j += 2) {
-      if (next < CurvePlan::kBabySteps && j == babySteps[next]) points_[next++] = odd;
+      if (next < kBabySteps && j == kBabyStepValues[next]) points_[next++] = odd;
       const Point following = curve.Add(odd, twice, previous);
       previous = odd;
       odd = following;
     }
     const Point giantStep = curve.Double(odd);  // odd = 105 q
-    const int first = plan_.FirstGiant();
+    const int first = plan_.Work().firstGiant;
     auto [giant, nextGiant] =
         curve.Ladder(giantStep, BitLength(static_cast<unsigned>(first)), [&](int i) { return (first >> i) & 1; });
-    for (std::size_t g = CurvePlan::kBabySteps; g < points_.size(); ++g) {
+    for (std::size_t g = kBabySteps; g < points_.size(); ++g) {
       points_[g] = giant;
       const Point following = curve.Add(nextGiant, giantStep, giant);
       giant = nextGiant;
@@ -204,9 +214,9 @@ class CurveSearch {
     if (common != 1) return common;
 
     Word accumulated = ring_.One();
-    const std::vector<std::uint32_t>& pairs = plan_.Pairs();
+    const std::vector<std::uint32_t>& pairs = plan_.Work().pairs;
     for (std::size_t g = 0; g < pairs.size(); ++g) {
-      const Word giantX = points_[CurvePlan::kBabySteps + g].x;
+      const Word giantX = points_[kBabySteps + g].x;
       for (std::uint32_t left = pairs[g]; left != 0; left &= left - 1) {
         accumulated = ring_.Multiply(accumulated, SubtractMod(giantX, points_[std::countr_zero(left)].x, n_));
       }
@@ -234,30 +244,32 @@ UInt128 FactorWithCurves(const Ring& ring, const CurvePlan& plan, int curves) {
 }  // namespace
 
 CurvePlan::CurvePlan(int firstBound, int secondBound) {
+  auto steps = std::make_unique<Steps>();
   const std::vector<bool> prime = PrimesUpTo(secondBound);
-  multiplier_ = {1};
+  steps->multiplier = {1};
   for (int p = 2; p <= firstBound; ++p) {
     if (!prime[p]) continue;
     std::uint64_t power = p;
     while (power * p <= static_cast<std::uint64_t>(firstBound)) power *= p;
-    MultiplyWords(multiplier_, power);
+    MultiplyWords(steps->multiplier, power);
   }
   // From the giant step whose pairs reach just above the first bound to the
   // last whose pairs reach the second.
   constexpr int kLargestBaby = kBabyStepValues[kBabySteps - 1];
-  firstGiant_ = std::max(1, (firstBound + 1 + kLargestBaby) / kGiantStep);
-  for (int m = firstGiant_; m * kGiantStep - kLargestBaby <= secondBound; ++m) {
+  steps->firstGiant = std::max(1, (firstBound + 1 + kLargestBaby) / kGiantStep);
+  for (int m = steps->firstGiant; m * kGiantStep - kLargestBaby <= secondBound; ++m) {
     std::uint32_t mask = 0;
     for (int b = 0; b < kBabySteps; ++b) {
       for (const int l : {m * kGiantStep - kBabyStepValues[b], m * kGiantStep + kBabyStepValues[b]}) {
         if (l > firstBound && l <= secondBound && prime[l]) mask |= std::uint32_t{1} << b;
       }
     }
-    pairs_.push_back(mask);
+    steps->pairs.push_back(mask);
   }
+  steps_ = std::move(steps);
 }
 
-const int* CurvePlan::BabySteps() { return kBabyStepValues; }
+CurvePlan::~CurvePlan() = default;
 
 const CurvePlan& CheapCurvePlan() {
   static const CurvePlan plan(150, 7500);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "numbers/whole_numbers.h"
 
@@ -15,22 +14,17 @@ namespace quorbel {
 class CurvePlan {
  public:
   static constexpr int kGiantStep = 210;
-  static constexpr int kBabySteps = 24;  // the j below 105 prime to 210
 
   CurvePlan(int firstBound, int secondBound);
+  ~CurvePlan();
 
-  // The multiplier as 64-bit words, the lowest first.
-  const std::vector<std::uint64_t>& Multiplier() const { return multiplier_; }
-  // The first giant step m; Pairs()[i] tells which baby steps pair with the
-  // giant step FirstGiant() + i, bit b for BabySteps()[b].
-  int FirstGiant() const { return firstGiant_; }
-  const std::vector<std::uint32_t>& Pairs() const { return pairs_; }
-  static const int* BabySteps();
+  // The multiplier and the pairs, laid out as elliptic_curve_factor.cpp
+  // reads them.
+  struct Steps;
+  const Steps& Work() const { return *steps_; }
 
  private:
-  std::vector<std::uint64_t> multiplier_;
-  int firstGiant_;
-  std::vector<std::uint32_t> pairs_;
+  std::unique_ptr<const Steps> steps_;
 };
 
 // The bounds and number of curves of the cheap stage: about three in five

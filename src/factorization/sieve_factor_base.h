@@ -35,12 +35,6 @@ struct FactorBase {
 // The factor base of `size` entries for n, odd and below 2^96.
 FactorBase MakeFactorBase(UInt128 n, int size);
 
-// Whether p divides the 32-bit d: d / p, d times p's inverse mod 2^32, is
-// then a whole number no larger than (2^32 - 1) / p.
-inline bool DividesExactly32(const FactorBasePrime& p, std::uint32_t d) {
-  return d * p.inverse32 <= p.largestQuotient32;
-}
-
 // Whether p divides v exactly; v times p.inverse is then the quotient.
 inline bool DividesExactly(const FactorBasePrime& p, UInt128 v) { return v * p.inverse <= p.largestQuotient; }
 

@@ -23,8 +23,6 @@ constexpr Word NewtonInverse(Word odd) noexcept {
 
 // The inverse of an odd number modulo 2^128.
 constexpr UInt128 InverseModPow2(UInt128 odd) noexcept { return NewtonInverse(odd); }
-// The inverse of an odd number modulo 2^64.
-constexpr std::uint64_t InverseModWord(std::uint64_t odd) noexcept { return NewtonInverse(odd); }
 
 // Arithmetic modulo an odd modulus n, 1 <= n < 2^127, in Montgomery form: a
 // residue x is held as its form x * 2^128 mod n, so that multiplying needs no
@@ -47,15 +45,15 @@ class Montgomery128 {
  public:
   explicit Montgomery128(UInt128 modulus) noexcept
       : modulus_(modulus),
-        neg_inverse_(0 - InverseModWord(LowWord(modulus))),
+        negInverse_(0 - NewtonInverse(LowWord(modulus))),
         one_((0 - modulus) % modulus),
-        form_factor_(FormFactor()) {}
+        formFactor_(FormFactor()) {}
 
   UInt128 Modulus() const noexcept { return modulus_; }
   // The form of 1, which is 2^128 mod n.
   UInt128 One() const noexcept { return one_; }
   // The form of x mod n, for any x below 2^128.
-  UInt128 ToForm(UInt128 x) const noexcept { return Multiply(x, form_factor_); }
+  UInt128 ToForm(UInt128 x) const noexcept { return Multiply(x, formFactor_); }
   // The residue, below n, of a form.
   UInt128 FromForm(UInt128 form) const noexcept { return Multiply(form, 1); }
 
@@ -72,12 +70,12 @@ class Montgomery128 {
     UInt128 high =
         static_cast<UInt128>(HighWord(a)) * HighWord(b) + HighWord(cross1) + HighWord(cross2) + HighWord(middle);
     // Add m n for m chosen so that the low word vanishes, one word at a time.
-    const std::uint64_t m0 = t0 * neg_inverse_;
+    const std::uint64_t m0 = t0 * negInverse_;
     UInt128 c = static_cast<UInt128>(m0) * LowWord(modulus_) + t0;
     c = static_cast<UInt128>(m0) * HighWord(modulus_) + t1 + HighWord(c);
     t1 = LowWord(c);
     high += HighWord(c);
-    const std::uint64_t m1 = t1 * neg_inverse_;
+    const std::uint64_t m1 = t1 * negInverse_;
     c = static_cast<UInt128>(m1) * LowWord(modulus_) + t1;
     high += static_cast<UInt128>(m1) * HighWord(modulus_) + HighWord(c);
     // high < 2n: at most one subtraction.
@@ -103,9 +101,9 @@ class Montgomery128 {
   }
 
   UInt128 modulus_;
-  std::uint64_t neg_inverse_;  // -1/n mod 2^64
+  std::uint64_t negInverse_;  // -1/n mod 2^64
   UInt128 one_;
-  UInt128 form_factor_;
+  UInt128 formFactor_;
 };
 
 }  // namespace quorbel

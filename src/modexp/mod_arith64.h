@@ -16,20 +16,20 @@ class Montgomery64 {
  public:
   explicit Montgomery64(std::uint64_t modulus) noexcept
       : modulus_(modulus),
-        neg_inverse_(0 - LowWord(InverseModPow2(modulus))),
+        negInverse_(0 - LowWord(InverseModPow2(modulus))),
         one_((0 - modulus) % modulus),
-        form_factor_(FormFactor()) {}
+        formFactor_(FormFactor()) {}
 
   std::uint64_t Modulus() const noexcept { return modulus_; }
   std::uint64_t One() const noexcept { return one_; }
   // The form of x mod n, for any x below 2^64.
-  std::uint64_t ToForm(std::uint64_t x) const noexcept { return Multiply(x, form_factor_); }
+  std::uint64_t ToForm(std::uint64_t x) const noexcept { return Multiply(x, formFactor_); }
   std::uint64_t FromForm(std::uint64_t form) const noexcept { return Multiply(form, 1); }
 
   // a * b / 2^64 mod n, for a below 2^64 and b below n (or the other way round).
   std::uint64_t Multiply(std::uint64_t a, std::uint64_t b) const noexcept {
     const UInt128 t = static_cast<UInt128>(a) * b;
-    const std::uint64_t m = LowWord(t) * neg_inverse_;
+    const std::uint64_t m = LowWord(t) * negInverse_;
     // The low words of t and m n add up to 0 mod 2^64, with a carry unless both are 0.
     const UInt128 sum =
         static_cast<UInt128>(HighWord(t)) + HighWord(static_cast<UInt128>(m) * modulus_) + (LowWord(t) != 0);
@@ -49,9 +49,9 @@ class Montgomery64 {
   }
 
   std::uint64_t modulus_;
-  std::uint64_t neg_inverse_;  // -1/n mod 2^64
+  std::uint64_t negInverse_;  // -1/n mod 2^64
   std::uint64_t one_;
-  std::uint64_t form_factor_;
+  std::uint64_t formFactor_;
 };
 
 }  // namespace quorbel

@@ -22,24 +22,24 @@ class SplitEvenModulus {
 
   // modulus even and at least 2.
   explicit SplitEvenModulus(UInt128 modulus) noexcept
-      : odd_part_(modulus >> TrailingZeros(modulus)),
-        odd_ring_(static_cast<Word>(odd_part_)),
-        low_mask_((static_cast<UInt128>(1) << TrailingZeros(modulus)) - 1) {}
+      : oddPart_(modulus >> TrailingZeros(modulus)),
+        oddRing_(static_cast<Word>(oddPart_)),
+        lowMask_((static_cast<UInt128>(1) << TrailingZeros(modulus)) - 1) {}
 
-  Value One() const noexcept { return {odd_ring_.One(), 1}; }
+  Value One() const noexcept { return {oddRing_.One(), 1}; }
   // x below the modulus, so that it fits OddRing's word.
-  Value From(UInt128 x) const noexcept { return {odd_ring_.ToForm(static_cast<Word>(x)), x & low_mask_}; }
+  Value From(UInt128 x) const noexcept { return {oddRing_.ToForm(static_cast<Word>(x)), x & lowMask_}; }
   Value Multiply(const Value& a, const Value& b) const noexcept {
-    return {odd_ring_.Multiply(a.oddForm, b.oddForm), (a.lowBits * b.lowBits) & low_mask_};
+    return {oddRing_.Multiply(a.oddForm, b.oddForm), (a.lowBits * b.lowBits) & lowMask_};
   }
   Value Square(const Value& a) const noexcept { return Multiply(a, a); }
 
   // The one residue below m * 2^k with both parts: r + m t, where
   // t = (low - r) / m mod 2^k, so that r + m t < m * 2^k.
   UInt128 Join(const Value& v) const noexcept {
-    const UInt128 r = odd_ring_.FromForm(v.oddForm);
-    const UInt128 t = ((v.lowBits - r) * InverseModPow2(odd_part_)) & low_mask_;
-    return r + odd_part_ * t;
+    const UInt128 r = oddRing_.FromForm(v.oddForm);
+    const UInt128 t = ((v.lowBits - r) * InverseModPow2(oddPart_)) & lowMask_;
+    return r + oddPart_ * t;
   }
 
  private:
@@ -47,9 +47,9 @@ class SplitEvenModulus {
     return LowWord(x) != 0 ? std::countr_zero(LowWord(x)) : 64 + std::countr_zero(HighWord(x));
   }
 
-  UInt128 odd_part_;
-  OddRing odd_ring_;
-  UInt128 low_mask_;  // 2^k - 1
+  UInt128 oddPart_;
+  OddRing oddRing_;
+  UInt128 lowMask_;  // 2^k - 1
 };
 
 // OddRing's word holds the modulus.

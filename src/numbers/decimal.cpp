@@ -45,15 +45,17 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) noexcept {
 
 bool operator==(const Decimal& a, const Decimal& b) noexcept { return (a <=> b) == 0; }
 
-std::int32_t Decimal::ToInt32() const {
-  const UInt128 unit = wide::Pow10(scale_);
-  UInt128 whole = coefficient_ / unit;
-  const UInt128 rest = coefficient_ - whole * unit;
+// Declared in tests/support/test_readings.h: only the tests read a Decimal
+// as a 32-bit integer.
+std::int32_t ToInt32(const Decimal& value) {
+  const UInt128 unit = wide::Pow10(value.Scale());
+  UInt128 whole = value.RawCoefficient() / unit;
+  const UInt128 rest = value.RawCoefficient() - whole * unit;
   if (2 * rest > unit || (2 * rest == unit && (whole & 1) != 0)) ++whole;
-  const UInt128 limit = negative_ ? UInt128{1} << 31 : (UInt128{1} << 31) - 1;
+  const UInt128 limit = value.IsNegative() ? UInt128{1} << 31 : (UInt128{1} << 31) - 1;
   if (whole > limit) throw RunError(ErrorNumber::kOverflow);
   const auto magnitude = static_cast<std::int64_t>(whole);
-  return static_cast<std::int32_t>(negative_ ? -magnitude : magnitude);
+  return static_cast<std::int32_t>(value.IsNegative() ? -magnitude : magnitude);
 }
 
 }  // namespace quorbel

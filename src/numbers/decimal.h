@@ -100,8 +100,6 @@ class Decimal {
   Decimal Abs() const noexcept;
 
   double ToDouble() const noexcept;  // the nearest Double
-  // Rounded half to even to a 32-bit signed integer; RunError(Overflow) out of range.
-  std::int32_t ToInt32() const;
 
   // Plain text: the digits, "-" before a negative, no blanks, no exponent;
   // the scale's digits after a point. The empty value gives "".
@@ -158,9 +156,5 @@ bool IsNumericText(std::string_view text);
 // on anything else, RunError(Overflow) beyond the Double range (a number too
 // small for a Double reads as 0).
 double TextToDouble(std::string_view text);
-// The lenient reading: the number at the start of the text after its leading
-// blanks, as far as it reads, 0 if there is none; RunError(Overflow) beyond the
-// Double range.
-double LenientTextToDouble(std::string_view text);
 
 }  // namespace quorbel

@@ -33,6 +33,8 @@ double TextToDouble(std::string_view text) {
   return number_text::ToDouble(number);
 }
 
+// Declared in tests/support/test_readings.h: only the tests read text
+// leniently.
 double LenientTextToDouble(std::string_view text) {
   std::size_t start = 0;
   while (start < text.size() && number_text::IsBlank(text[start])) ++start;

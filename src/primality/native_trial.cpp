@@ -1,12 +1,12 @@
 #include "primality/native_trial.h"
 
+#include "primality/chunked_power.h"
 #include "primality/step_search.h"
-#include "primality/window_power.h"
 
 namespace quorbel {
 
 bool NativeTrialPasses(const Montgomery128& ring, UInt128 a, UInt128 d, std::int32_t m, EventPump& pump) {
-  const UInt128 y = WindowPower(ring, ring.ToForm(a), d, pump);
+  const UInt128 y = ChunkedPower(ring, ring.ToForm(a), d, pump);
   return FirstPassingStep(ring, y, m, pump).has_value();
 }
 

@@ -6,10 +6,10 @@
 
 namespace quorbel {
 
-ScreenedTrials::ScreenedTrials(UInt128 n) : n_(n), small_factors_(OddSmallPrimeFactors(n)) {}
+ScreenedTrials::ScreenedTrials(UInt128 n) : n_(n), smallFactors_(OddSmallPrimeFactors(n)) {}
 
 bool ScreenedTrials::Passes(UInt128 a, UInt128 d, std::int32_t m, EventPump& pump) {
-  if (SmallFactorsFailTrial(small_factors_, a, d, m)) {
+  if (SmallFactorsFailTrial(smallFactors_, a, d, m)) {
     if (m <= kLongestSteppedTrial) {
       for (std::int32_t k = 1; k <= m; ++k) pump.Turn();
     }

@@ -25,7 +25,7 @@ class ScreenedTrials {
 
  private:
   UInt128 n_;
-  std::uint32_t small_factors_;  // OddSmallPrimeFactors(n)
+  std::uint32_t smallFactors_;  // OddSmallPrimeFactors(n)
   std::optional<Montgomery128> ring_;
 };
 

@@ -16,8 +16,8 @@ QString RunAnnouncement(const SpokenOutcome& outcome) {
     result = outcome.verdict;
   } else if (!outcome.factors.isEmpty()) {
     result = QStringLiteral("Factors ") + outcome.factors;
-    if (outcome.nonprime) {
-      result += QStringLiteral(". Some factors are nonprimes");
+    if (!outcome.nonprimeVerdict.isEmpty()) {
+      result += QStringLiteral(". ") + outcome.nonprimeVerdict;
     }
   } else if (outcome.stopped) {
     const QString count = outcome.candidates.trimmed();

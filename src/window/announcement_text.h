@@ -12,7 +12,7 @@ struct SpokenOutcome {
   bool numberMade = false;    // a fresh test number was made and factored
   QString verdict;            // "Prime: 1 * 97" or "Perfect Square: 12 * 12"
   QString factors;            // the factor line, when the run wrote one
-  bool nonprime = false;      // some of those factors failed the primality test
+  QString nonprimeVerdict;    // the factor list's verdict when some factor failed the test
   bool stopped = false;       // Esc ended the search before its end
   QString candidates;         // the strip's tool tip: " 1234 perfect square sums"
 };

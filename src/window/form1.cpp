@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/factor_command.h"
 #include "engine/progress_text.h"
@@ -134,10 +135,7 @@ std::string Form1::NumberText() { return txN->text().toStdString(); }
 
 void Form1::SetNumberText(const std::string& text) { WriteNumberText(Text(text)); }
 
-void Form1::SetFactorsText(const std::string& text) {
-  txFactors->setText(Text(text));
-  factorLineWritten_ = true;
-}
+void Form1::SetFactorsText(const std::string& text) { txFactors->setText(Text(text)); }
 
 std::string Form1::CenterText() { return txCenter->text().toStdString(); }
 
@@ -217,10 +215,10 @@ void Form1::FactorClicked() {
   HoldEventTurnsAtRunStart();
   StartRunSpeech();
   escHintLater_.start();
-  FactorCommand(Host());
+  const RunOutcome outcome = FactorCommand(Host());
   escHintLater_.stop();
   FlushDisplay();
-  AnnounceRunResult(0, newNumberAsked);
+  AnnounceRunResult(outcome, newNumberAsked);
 }
 
 void Form1::NewNumberClicked() {
@@ -259,12 +257,12 @@ void Form1::WriteNumberText(const QString& text) {
 }
 
 void Form1::FactorTest() {
-  const int firstNewRow = List1->count();
   HoldEventTurnsAtRunStart();
   StartRunSpeech();
-  if (!quorbel::FactorTest(txFactors->selectedText().toStdString(), Host())) return;
+  const std::optional<RunOutcome> outcome = quorbel::FactorTest(txFactors->selectedText().toStdString(), Host());
+  if (!outcome) return;
   FlushDisplay();
-  AnnounceRunResult(firstNewRow, false);
+  AnnounceRunResult(*outcome, false);
 }
 
 }  // namespace quorbel

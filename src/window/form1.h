@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/run_host.h"
+#include "engine/run_outcome.h"
 #include "engine/window_state.h"
 #include "numbers/decimal.h"
 #include "primality/random_source.h"
@@ -121,11 +122,10 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   bool FocusArrives(QObject* watched, QFocusEvent& event);
   void TellCurrentReportRow();
   void StartRunSpeech();
-  void AnnounceRunResult(int firstNewRow, bool newNumberAsked);
-  // What the run that just ended came to, read from the report lines from
-  // firstNewRow on and the window; newNumberAsked when Ctrl was held as
-  // Factor was pressed.
-  SpokenOutcome HeardOutcome(int firstNewRow, bool newNumberAsked) const;
+  void AnnounceRunResult(const RunOutcome& outcome, bool newNumberAsked);
+  // What the run that just ended came to, read from its outcome and the
+  // window; newNumberAsked when Ctrl was held as Factor was pressed.
+  SpokenOutcome HeardOutcome(const RunOutcome& outcome, bool newNumberAsked) const;
   void DescribeProgressStrip();
   void AnnounceHint();
   void AnnounceNewNumber();
@@ -154,8 +154,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   QuietLiveText* quietLive_ = nullptr;
   QTimer escHintLater_;
   bool startUpHintDescribed_ = false;
-  bool factorLineWritten_ = false;  // by the run going on
-  bool messageShown_ = false;       // by the run going on
+  bool messageShown_ = false;  // by the run going on
 
   // The progress strip and live boxes as the engine last set them; written
   // into the controls by FlushDisplay.

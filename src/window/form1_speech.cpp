@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "engine/report_text.h"
 #include "window/announcement_text.h"
 #include "window/announcer.h"
 #include "window/form1.h"
@@ -16,10 +17,6 @@ namespace quorbel {
 namespace {
 
 constexpr auto kEscHintAfter = std::chrono::seconds(1);
-
-bool IsVerdictLine(const QString& line) {
-  return line.startsWith(QLatin1String("Perfect Square: ")) || line.startsWith(QLatin1String("Prime: "));
-}
 
 }  // namespace
 
@@ -78,45 +75,38 @@ void Form1::BuildSpeech() {
   connect(&escHintLater_, &QTimer::timeout, this, &Form1::AnnounceHint);
 }
 
-void Form1::StartRunSpeech() {
-  factorLineWritten_ = false;
-  messageShown_ = false;
-}
+void Form1::StartRunSpeech() { messageShown_ = false; }
 
 // After a run the focus goes to New #, and a screen reader reads the
 // button; the outcome is announced beside it.
-void Form1::AnnounceRunResult(int firstNewRow, bool newNumberAsked) {
+void Form1::AnnounceRunResult(const RunOutcome& outcome, bool newNumberAsked) {
   quietLive_->TellNow();
   DescribeProgressStrip();
-  const QString told = RunAnnouncement(HeardOutcome(firstNewRow, newNumberAsked));
+  const QString told = RunAnnouncement(HeardOutcome(outcome, newNumberAsked));
   if (!told.isEmpty()) {
     announcer_->Announce(told);
   }
 }
 
-SpokenOutcome Form1::HeardOutcome(int firstNewRow, bool newNumberAsked) const {
-  SpokenOutcome outcome;
-  outcome.messageShown = messageShown_;
-  const int first = std::max(firstNewRow, 0);
-  // Every run that is not refused adds lines or shows a message.
-  outcome.refused = List1->count() <= first && !messageShown_;
-  outcome.numberText = txN->text();
-  outcome.numberMade = newNumberAsked && !outcome.refused && !messageShown_;
-  for (int row = first; row < List1->count(); ++row) {
-    const QString line = List1->item(row)->text();
-    if (outcome.verdict.isEmpty() && IsVerdictLine(line)) {
-      outcome.verdict = line;
+SpokenOutcome Form1::HeardOutcome(const RunOutcome& outcome, bool newNumberAsked) const {
+  SpokenOutcome heard;
+  heard.messageShown = messageShown_;
+  heard.refused = !outcome.kind && !messageShown_;
+  heard.numberText = txN->text();
+  heard.numberMade = newNumberAsked && !heard.refused && !messageShown_;
+  for (const ReportStep& step : outcome.steps) {
+    const bool verdict = step.kind == StepKind::kPrime || step.kind == StepKind::kPerfectSquare;
+    if (heard.verdict.isEmpty() && verdict) {
+      heard.verdict = QString::fromStdString(ReportLine(step));
     }
-    if (line == QLatin1String("Some factors are nonprimes")) {
-      outcome.nonprime = true;
+    if (step.kind == StepKind::kSomeNonprime) {
+      heard.nonprimeVerdict = QString::fromStdString(ReportLine(step));
     }
   }
-  if (factorLineWritten_) {
-    outcome.factors = txFactors->text();
-  }
-  outcome.stopped = state_.bCancel;
-  outcome.candidates = lbProgress->toolTip();
-  return outcome;
+  heard.factors = QString::fromStdString(FactorLine(outcome.factors));
+  heard.stopped = outcome.kind == OutcomeKind::kStopped;
+  heard.candidates = lbProgress->toolTip();
+  return heard;
 }
 
 // The strip's marks are green on a light grey; its description tells them

@@ -27,6 +27,18 @@ QStringList Arguments(const WindowSettings& settings, const std::vector<std::str
   return arguments;
 }
 
+// The one JSON object that --report --json prints for the arguments.
+QJsonObject JsonReport(const QStringList& arguments) {
+  const ProcessOutcome outcome = RunQuorbel(QStringList{"--report", "--json"} + arguments);
+  return QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
+}
+
+// An array's compact text, or null, true or false.
+std::string Compact(const QJsonValue& value) {
+  if (value.isArray()) return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
+  return value.isNull() ? std::string("null") : std::string(value.toBool() ? "true" : "false");
+}
+
 std::string ExpectedText(const WindowSettings& settings) {
   std::string text;
   for (std::size_t k = 0; k < kNumbers.size(); ++k) text += FactorThroughEngine(kNumbers[k], settings, k).PlainText();
@@ -126,14 +138,39 @@ TEST(QuorbelReport, JsonCarriesTheProvenFactorizationAndWhetherTheVerdictsHold) 
       {{"--", "-15"}, "null", "null"},
   };
   for (const Case& c : cases) {
-    const ProcessOutcome outcome = RunQuorbel(QStringList{"--report", "--json"} + c.arguments);
-    const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(outcome.out)).object();
-    const auto compact = [](const QJsonValue& value) {
-      if (value.isArray()) return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact).toStdString();
-      return value.isNull() ? std::string("null") : std::string(value.toBool() ? "true" : "false");
-    };
-    EXPECT_EQ(compact(object["prime_factors"]), c.primeFactors) << c.arguments.join(' ').toStdString();
-    EXPECT_EQ(compact(object["verdicts_exact"]), c.verdictsExact) << c.arguments.join(' ').toStdString();
+    const QJsonObject object = JsonReport(c.arguments);
+    EXPECT_EQ(Compact(object["prime_factors"]), c.primeFactors) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(Compact(object["verdicts_exact"]), c.verdictsExact) << c.arguments.join(' ').toStdString();
+  }
+}
+
+// A script reads how the run ended and each listed factor's verdict, the
+// report's and the proven one, without reading the report's words.
+TEST(QuorbelReport, JsonTellsTheKindAndEachListedFactorsVerdicts) {
+  struct Case {
+    QStringList arguments;
+    const char* kind;
+    const char* listedFactors;
+  };
+  const Case cases[] = {
+      {{"--seed", "68", "6"}, "prime", "[]"},
+      {{"--seed", "2", "163593"},
+       "factored",
+       R"([{"factor":"3","proven":"prime","verdict":"prime"},{"factor":"9","proven":"composite","verdict":"prime"},)"
+       R"({"factor":"73","proven":"prime","verdict":"prime"},{"factor":"83","proven":"prime","verdict":"prime"}])"},
+      {{"--seed", "1", "1225"}, "square", "[]"},
+      {{"--seed", "1", "49"},
+       "square",
+       R"([{"factor":"7","proven":"prime","verdict":"prime"},{"factor":"7","proven":"prime","verdict":"prime"}])"},
+      {{"1.6e28"}, "error", "[]"},
+      {{"12a"}, "", "[]"},
+  };
+  for (const Case& c : cases) {
+    const QJsonObject object = JsonReport(c.arguments);
+    const std::string arguments = c.arguments.join(' ').toStdString();
+    EXPECT_EQ(object["kind"].toString().toStdString(), c.kind) << arguments;
+    EXPECT_EQ(object["kind"].isNull(), std::string(c.kind).empty()) << arguments;
+    EXPECT_EQ(Compact(object["listed_factors"]), c.listedFactors) << arguments;
   }
 }
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/factor_command.h"
-#include "engine/factor_list.h"
 #include "numbers/divisibility.h"
 #include "support/gmp_integer.h"
 #include "support/recording_host.h"

@@ -212,10 +212,7 @@ TEST(FactorRun, CofactorJudgedPrimeByTheStopTestIsNotJudgedAgain) {
   // 27 gives the divisor 3 and the cofactor 9, which the stop test judges
   // prime with five lying witnesses. The factor list then tests 3 and 9; a
   // second verdict at the pass end would take the draws meant for them.
-  std::vector<float> chosen{DrawForWitness(2, 27)};
-  for (const int liar : {2, 5, 8, 2, 5}) chosen.push_back(DrawForWitness(liar, 9));
-  for (int k = 0; k < 6; ++k) chosen.push_back(DrawForWitness(3, 9));  // for 3 any draw passes
-  ChosenDraws draws(chosen);
+  ChosenDraws draws(DrawsForNonprimeTwentySeven());
   RecordingHost window(draws);
   window.onTurn = [&window] {
     if (window.Candidates() > 1000) window.state.bCancel = true;

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/factor_command.h"
-#include "engine/factor_list.h"
 #include "support/gmp_integer.h"
 #include "support/recording_host.h"
 #include "support/report_lines.h"

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "gmp_numbers.h"
+#include "support/thirteen_bases.h"
 
 namespace quorbel {
 namespace {

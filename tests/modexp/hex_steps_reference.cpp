@@ -1,6 +1,7 @@
 #include "hex_steps_reference.h"
 
 #include "numbers/run_error.h"
+#include "support/test_readings.h"
 
 namespace quorbel::testing {
 namespace {

@@ -28,12 +28,12 @@ TEST(InverseModPow2, InvertsOddNumbersModuloBothWordSizes) {
   std::mt19937_64 rng(11);
   for (UInt128 odd : {UInt128{1}, UInt128{3}, kTop, kTop - 2}) EXPECT_TRUE(odd * InverseModPow2(odd) == 1);
   for (std::uint64_t odd : {std::uint64_t{1}, std::uint64_t{3}, ~std::uint64_t{0}, ~std::uint64_t{0} - 2}) {
-    EXPECT_EQ(odd * InverseModWord(odd), 1u);
+    EXPECT_EQ(odd * NewtonInverse(odd), 1u);
   }
   for (int i = 0; i < 1000; ++i) {
     const UInt128 odd = RandomBits(rng, 128) | 1;
     ASSERT_TRUE(odd * InverseModPow2(odd) == 1);
-    ASSERT_EQ(LowWord(odd) * InverseModWord(LowWord(odd)), 1u);
+    ASSERT_EQ(LowWord(odd) * NewtonInverse(LowWord(odd)), 1u);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "numbers/decimal.h"
 #include "numbers/run_error.h"
 #include "support/run_error_check.h"
+#include "support/test_readings.h"
 
 namespace quorbel {
 namespace {
@@ -237,9 +238,9 @@ TEST(DecimalTest, ConvertsToDoubleAndInt32) {
     std::int32_t rounded;
   } cases[] = {
       {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"2.51", 3}, {"2147483647.4", 2147483647}, {"-2147483648.5", -2147483648}};
-  for (const auto& c : cases) EXPECT_EQ(D(c.value).ToInt32(), c.rounded) << c.value;
-  EXPECT_EQ(RaisedErrorNumber([] { D("2147483647.5").ToInt32(); }), kOverflow);
-  EXPECT_EQ(RaisedErrorNumber([] { D("-2147483648.51").ToInt32(); }), kOverflow);
+  for (const auto& c : cases) EXPECT_EQ(ToInt32(D(c.value)), c.rounded) << c.value;
+  EXPECT_EQ(RaisedErrorNumber([] { ToInt32(D("2147483647.5")); }), kOverflow);
+  EXPECT_EQ(RaisedErrorNumber([] { ToInt32(D("-2147483648.51")); }), kOverflow);
   EXPECT_EQ(DoubleToInt32(2.5), 2);
   EXPECT_EQ(DoubleToInt32(-3.5), -4);
   EXPECT_EQ(RaisedErrorNumber([] { DoubleToInt32(2147483647.5); }), kOverflow);

@@ -9,6 +9,7 @@
 #include "numbers/decimal.h"
 #include "numbers/run_error.h"
 #include "support/run_error_check.h"
+#include "support/test_readings.h"
 
 namespace quorbel {
 namespace {
@@ -138,7 +139,7 @@ TEST(DecimalConversionOracleTest, ToInt32RoundsHalfToEven) {
         const bool fits = expected >= -2147483648.0 && expected <= 2147483647.0;
         std::optional<std::int32_t> actual;
         try {
-          actual = value.ToInt32();
+          actual = ToInt32(value);
         } catch (const RunError& error) {
           if (error.Number() != testing::kOverflow)
             return oracle::Describe(value) + ": error " + std::to_string(error.Number());

@@ -8,6 +8,7 @@
 #include "numbers/decimal.h"
 #include "numbers/run_error.h"
 #include "support/run_error_check.h"
+#include "support/test_readings.h"
 
 namespace quorbel {
 namespace {

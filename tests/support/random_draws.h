@@ -52,4 +52,15 @@ class ChosenDraws final : public RandomSource {
 // precision and to 7 digits.
 inline float DrawForWitness(double w, double n) { return static_cast<float>((w - 0.5) / (n - 1)); }
 
+// The draws that make 27 a nonprime report: 27 is judged composite, the
+// divisor 3 leaves the cofactor 9, which the stop test judges prime with
+// five lying witnesses and the factor list then judges composite (any draw
+// passes for 3).
+inline std::vector<float> DrawsForNonprimeTwentySeven() {
+  std::vector<float> chosen{DrawForWitness(2, 27)};
+  for (const int liar : {2, 5, 8, 2, 5}) chosen.push_back(DrawForWitness(liar, 9));
+  for (int k = 0; k < 6; ++k) chosen.push_back(DrawForWitness(3, 9));
+  return chosen;
+}
+
 }  // namespace quorbel::testing

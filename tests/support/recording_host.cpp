@@ -1,6 +1,7 @@
 #include "support/recording_host.h"
 
 #include "engine/progress_text.h"
+#include "support/test_readings.h"
 
 namespace quorbel::testing {
 
@@ -11,7 +12,7 @@ void RecordingReport::SetLiveValues(const Decimal& diff, const Decimal& sqr, con
 
 std::string RecordingReport::ProgressToolTipText() const { return ProgressToolTip(candidates.value_or(Decimal())); }
 
-long long RecordingReport::Candidates() const { return candidates.value_or(Decimal(0)).ToInt32(); }
+long long RecordingReport::Candidates() const { return ToInt32(candidates.value_or(Decimal(0))); }
 
 void RecordingHost::NewTestNumber() {
   ++testNumbersMade;

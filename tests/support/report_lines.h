@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -23,5 +24,16 @@ inline Lines CompleteLines(int count) {
 }
 
 inline const Lines kNonprimeLines{"", "Some factors are nonprimes", "Double-click a factor to test it", ""};
+
+// The factors of a factor box's text, in order.
+inline Lines SplitFactorLine(const std::string& factorLine) {
+  Lines factors;
+  std::size_t start = 0;
+  for (std::size_t star; (star = factorLine.find(" * ", start)) != std::string::npos; start = star + 3) {
+    factors.push_back(factorLine.substr(start, star - start));
+  }
+  factors.push_back(factorLine.substr(start));
+  return factors;
+}
 
 }  // namespace quorbel::testing

@@ -40,7 +40,7 @@ class CyclingRandom final : public RandomSource {
 
 // The real window, shown and active, with message boxes recorded instead of
 // shown.
-class WindowTest : public testing::Test {
+class WindowTest : public ::testing::Test {
  protected:
   WindowTest() : form(random, factorSource) {
     form.SetMessageBox([this](const QString& text) { messages.push_back(text); });

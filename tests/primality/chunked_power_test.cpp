@@ -1,4 +1,4 @@
-#include "primality/window_power.h"
+#include "primality/chunked_power.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 using testing::CountingPump;
 
 // ring.Power, square-and-multiply from the lowest bit, is the reference.
-TEST(WindowPower, EqualsSquareAndMultiplyWithTheSameTurns) {
+TEST(ChunkedPower, EqualsSquareAndMultiplyWithTheSameTurns) {
   std::mt19937_64 bits(23);
   const auto wide = [&bits] { return (static_cast<UInt128>(bits()) << 64) | bits(); };
   for (int i = 0; i < 2000; ++i) {
@@ -24,24 +24,24 @@ TEST(WindowPower, EqualsSquareAndMultiplyWithTheSameTurns) {
     // Sparse, dense and random exponents of every length, 0 and 1 among them.
     const UInt128 shapes[] = {wide(), ~UInt128{0}, UInt128{1} << (i % 128), bits() % 40};
     const UInt128 exponent = shapes[i % 4] >> (i % 128);
-    CountingPump windowed, reference;
-    EXPECT_EQ(WindowPower(ring, base, exponent, windowed), ring.Power(base, exponent, reference))
+    CountingPump chunked, reference;
+    EXPECT_EQ(ChunkedPower(ring, base, exponent, chunked), ring.Power(base, exponent, reference))
         << testing::ToDecimal(exponent).ToText();
-    EXPECT_EQ(windowed.turns, reference.turns);
+    EXPECT_EQ(chunked.turns, reference.turns);
   }
 }
 
-// Every exponent below 2^10: each shape of the top window and of the windows
+// Every exponent below 2^10: each shape of the top chunk and of the chunks
 // that end at bit 0.
-TEST(WindowPower, EqualsSquareAndMultiplyForEveryShortExponent) {
+TEST(ChunkedPower, EqualsSquareAndMultiplyForEveryShortExponent) {
   const UInt128 n = (static_cast<UInt128>(1) << 89) - 1;
   const Montgomery128 ring(n);
   const UInt128 base = ring.ToForm(0x123456789abcdef);
   for (UInt128 exponent = 0; exponent < 1024; ++exponent) {
-    CountingPump windowed, reference;
-    EXPECT_EQ(WindowPower(ring, base, exponent, windowed), ring.Power(base, exponent, reference))
+    CountingPump chunked, reference;
+    EXPECT_EQ(ChunkedPower(ring, base, exponent, chunked), ring.Power(base, exponent, reference))
         << testing::ToDecimal(exponent).ToText();
-    EXPECT_EQ(windowed.turns, reference.turns);
+    EXPECT_EQ(chunked.turns, reference.turns);
   }
 }
 
