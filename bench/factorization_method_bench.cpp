@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "factorization/cheap_split.h"
+#include "factorization/pari_library.h"
 #include "factorization/prime_factors.h"
 #include "test_numbers.h"
 
@@ -115,7 +116,7 @@ BENCHMARK(BM_CheapThenFlag4)->Name("cheap_then_flag4")->Apply(Efforts);
 }  // namespace quorbel
 
 int main(int argc, char** argv) {
-  if (!quorbel::FactoringLibraryStarts()) return 1;  // PARI as the program starts it
+  if (!quorbel::PariReadyOnThisThread()) return 1;  // PARI as the program starts it
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -114,16 +114,16 @@ UInt128 ProductOfPowers(const std::vector<PrimePower>& powers, UInt128 limit) {
   return product;
 }
 
-bool FactoringLibraryStarts() { return StartPariLibrary(); }
+bool FactoringLibraryFailed() { return PariStartFailed(); }
 
 std::vector<PrimePower> PrimeFactors(UInt128 n) {
   if (n == 0 || n > kLargestCoefficient) Fail("out of range");
   if (n == 1) return {};
-  if (!FactoringLibraryStarts()) Fail("the library could not start");
   const CheapSplit split = SplitCheaply(n);
   std::vector<PrimePower> powers;
   for (const UInt128 prime : split.primes) powers.push_back({prime, 1});
   for (const UInt128 part : split.rest) {
+    if (!PariReadyOnThisThread()) Fail("the library could not start");
     RawFactors raw;
     std::string failure;
     if (!FactorInto(part, raw, failure)) Fail(failure.empty() ? "too many primes" : failure);
