@@ -152,7 +152,7 @@ TEST(QuorbelFailures, AFactoringLibraryThatCannotStartLeavesItsNumbersToTheWalkW
     std::string err;
   } cases[] = {
       {{"91", kLibraryProvenProduct, "97", "123456789", "2e28"}, warning},
-      {{"91", "97", "123456789", "2e28"}, ""},
+      {{"91", "97", "123456789", "2e28", "14507109835375550096474139"}, ""},  // the last 3 * (2^82 + 9)
   };
   for (const auto& c : cases) {
     std::string expected;
