@@ -30,10 +30,9 @@ UInt128 FromMpz(const mpz_t n) {
 }
 
 GEN ToPari(UInt128 n) {
-  return mkintn(4, static_cast<long>(static_cast<std::uint32_t>(n >> 96)),
-                static_cast<long>(static_cast<std::uint32_t>(n >> 64)),
-                static_cast<long>(static_cast<std::uint32_t>(n >> 32)),
-                static_cast<long>(static_cast<std::uint32_t>(n)));
+  return mkintn(
+      4, static_cast<long>(static_cast<std::uint32_t>(n >> 96)), static_cast<long>(static_cast<std::uint32_t>(n >> 64)),
+      static_cast<long>(static_cast<std::uint32_t>(n >> 32)), static_cast<long>(static_cast<std::uint32_t>(n)));
 }
 
 std::string Decimal(UInt128 n) {
@@ -153,9 +152,10 @@ int main(int argc, char* argv[]) {
     });
   }
   for (std::thread& worker : workers) worker.join();
-  std::printf("primes %ld, odd numbers after them %ld, base-2 strong pseudoprimes %ld: proven prime %ld, "
-              "undecided %ld, wrong %ld\n",
-              tally.primes.load(), tally.composites.load(), tally.pseudoprimes.load(), tally.proven.load(),
-              tally.undecided.load(), tally.wrong.load());
+  std::printf(
+      "primes %ld, odd numbers after them %ld, base-2 strong pseudoprimes %ld: proven prime %ld, "
+      "undecided %ld, wrong %ld\n",
+      tally.primes.load(), tally.composites.load(), tally.pseudoprimes.load(), tally.proven.load(),
+      tally.undecided.load(), tally.wrong.load());
   return tally.wrong == 0 ? 0 : 1;
 }
