@@ -1,10 +1,14 @@
 #include "factorization/pari_library.h"
 
 #include <pari/pari.h>
+#include <pthread.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <csetjmp>
+#include <csignal>
 #include <cstdio>
 #include <mutex>
 
@@ -77,7 +81,7 @@ bool TrappedStart(std::size_t stackBytes, Start start) {
 // only a thread with PARI running can give it.
 pari_global_state sharedState{};
 
-bool StartProcess() {
+bool StartHere() {
   return TrappedStart(kPariStackBytes, [] {
     // Without INIT_JMPm, which would put back PARI's recovery that ends the
     // process; without PARI's signal handlers, so that the program's own
@@ -95,13 +99,56 @@ bool StartProcess() {
   });
 }
 
+// PARI's start leaves state in the starting thread's own variables, which
+// must outlive every thread that uses PARI: it starts on a thread of its
+// own, which then sleeps, with every signal blocked, for the life of the
+// process.
+struct HomeStart {
+  std::mutex mutex;
+  std::condition_variable ended;
+  bool done = false;
+  bool started = false;
+};
+
+void* PariHome(void* argument) {
+  sigset_t every;
+  sigfillset(&every);
+  pthread_sigmask(SIG_BLOCK, &every, nullptr);
+  auto& start = *static_cast<HomeStart*>(argument);
+  const bool started = StartHere();
+  {
+    // Notified under the lock: once it is released the waiter may be gone.
+    const std::lock_guard lock(start.mutex);
+    start.started = started;
+    start.done = true;
+    start.ended.notify_one();
+  }
+  for (;;) pause();
+}
+
+// The home thread's C stack: it only starts PARI.
+constexpr std::size_t kHomeStackBytes = std::size_t{1} << 20;
+
+bool StartProcess() {
+  HomeStart start;
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, kHomeStackBytes);
+  pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+  pthread_t home{};
+  const int error = pthread_create(&home, &attributes, &PariHome, &start);
+  pthread_attr_destroy(&attributes);
+  if (error != 0) return false;
+  std::unique_lock lock(start.mutex);
+  start.ended.wait(lock, [&] { return start.done; });
+  return start.started;
+}
+
 enum class ThreadState { kUntried, kReady, kFailed };
 
-// One thread's part of PARI: the process's start when this thread made it,
-// else a stack of its own, closed and freed when the thread ends.
+// One thread's PARI stack, closed and freed when the thread ends.
 struct ThreadPari {
   ThreadState state = ThreadState::kUntried;
-  bool ownStack = false;
   std::size_t stackBytes = kPariStackBytes;
   pari_thread thread{};
 
@@ -109,7 +156,7 @@ struct ThreadPari {
   ThreadPari(const ThreadPari&) = delete;
   ThreadPari& operator=(const ThreadPari&) = delete;
   ~ThreadPari() {
-    if (!ownStack) return;
+    if (state != ThreadState::kReady) return;
     pari_thread_close();
     pari_thread_free(&thread);
   }
@@ -117,21 +164,10 @@ struct ThreadPari {
 
 thread_local ThreadPari threadPari;
 
-// The process's start, on the first thread that asks; the thread that made
-// it has PARI's main stack.
-bool ProcessStarted(bool& onThisThread) {
-  static const bool started = [&] {
-    onThisThread = true;
-    return StartProcess();
-  }();
-  return started;
-}
-
 ThreadState ThreadStart() {
   const std::lock_guard lock(startMutex);
-  bool madeHere = false;
-  if (!ProcessStarted(madeHere)) return ThreadState::kFailed;
-  if (madeHere) return ThreadState::kReady;
+  static const bool processStarted = StartProcess();
+  if (!processStarted) return ThreadState::kFailed;
   pari_thread& thread = threadPari.thread;
   const std::size_t bytes = threadPari.stackBytes;
   if (!TrappedStart(bytes, [&] { pari_thread_alloc(&thread, bytes, nullptr); })) return ThreadState::kFailed;
@@ -140,7 +176,6 @@ ThreadState ThreadStart() {
     pari_thread_free(&thread);
     return ThreadState::kFailed;
   }
-  threadPari.ownStack = true;
   return ThreadState::kReady;
 }
 

@@ -41,9 +41,7 @@ TEST(FactoringThread, ThreadsSideBySideFactorAsTheMainThreadDoes) {
 
 TEST(FactoringThread, PariFailureStaysWithItsThread) {
   // A PARI stack too small for the proof: PARI fails inside that thread
-  // only, as a RunError, and the process and the other thread go on. PARI
-  // starts here first, so that neither thread gets its main stack instead.
-  ASSERT_TRUE(PariReadyOnThisThread());
+  // only, as a RunError, and the process and the other thread go on.
   bool failed = false;
   std::vector<PrimePower> healthy;
   FactoringThread starved(
