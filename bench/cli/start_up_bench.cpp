@@ -68,15 +68,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   const struct {
-    const char* name;
+    const char* benchmark;
+    const char* label;
     std::vector<std::string> command;
   } processes[] = {
-      {"quorbel", {QUORBEL_BINARY, "--report", "91"}},
-      {"factor", {"factor", "91"}},
-      {"bare_pari", {BARE_PARI_START, "91"}},
+      {"BM_QuorbelReport", "quorbel", {QUORBEL_BINARY, "--report", "91"}},
+      {"BM_CoreutilsFactor", "factor", {"factor", "91"}},
+      {"BM_BarePari", "bare PARI", {BARE_PARI_START, "91"}},
   };
   for (const auto& process : processes) {
-    benchmark::RegisterBenchmark(process.name, BM_Process, std::string(process.name), process.command)
+    benchmark::RegisterBenchmark(process.benchmark, BM_Process, std::string(process.label), process.command)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->MinTime(0.5);
