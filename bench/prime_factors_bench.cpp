@@ -53,7 +53,7 @@ const std::vector<std::string>& Numbers(NumberKind kind) {
 
 // The numbers in a file, one a line, for a process's standard input.
 std::string NumberFile(NumberKind kind) {
-  const std::string path = "/tmp/quorbel_prime_factors_bench_" + std::to_string(static_cast<int>(kind)) + ".txt";
+  std::string path = "/tmp/quorbel_prime_factors_bench_" + std::to_string(static_cast<int>(kind)) + ".txt";
   std::ofstream file(path);
   for (const std::string& number : Numbers(kind)) file << number << '\n';
   return path;

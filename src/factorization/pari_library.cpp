@@ -18,7 +18,7 @@ namespace {
 // PARI's start-up takes its stack and about a megabyte more; when this much
 // cannot be mapped it is not tried, as it would end the process.
 constexpr std::size_t kStartMargin = 2'000'000;
-// The stack of the thread that is made only to read PARI's shared state.
+// The PARI stack of the probe that only reads PARI's shared state.
 constexpr std::size_t kProbeStackBytes = std::size_t{1} << 16;
 
 bool ReserveMaps(std::size_t bytes) {
