@@ -47,11 +47,11 @@ TEST(CoprimeScreen, AgreesWithTheWalksGcd) {
     UInt128 first;
     int count;
   } cases[] = {
-      {semiprime, 1000003 * 5 - 63, 640},  // a multiple of 1000003 last in its batch
-      {semiprime, 1000003 * 7, 640},       // and first in its batch
-      {large, 8660254037844, 6400},        // from ⌊√N⌋, no divisor for long
-      {large, 25000000000013 - 100, 192},  // past a factor
-      {semiprime, semiprime - 100, 192},   // batches that reach N and beyond it
+      {semiprime, UInt128{1000003} * 5 - 63, 640},  // a multiple of 1000003 last in its batch
+      {semiprime, UInt128{1000003} * 7, 640},       // and first in its batch
+      {large, 8660254037844, 6400},                 // from ⌊√N⌋, no divisor for long
+      {large, 25000000000013 - 100, 192},           // past a factor
+      {semiprime, semiprime - 100, 192},            // batches that reach N and beyond it
       {UInt128{1000003} * 1000033 * 2, 1000, 640},  // an even N is not screened
   };
   for (const auto& c : cases) ExpectScreenAgreesWithTheWalk(c.n, c.first, c.count);
