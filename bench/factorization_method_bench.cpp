@@ -15,6 +15,7 @@
 
 #include "factorization/cheap_split.h"
 #include "factorization/prime_factors.h"
+#include "pari_benchmark_main.h"
 #include "test_numbers.h"
 
 namespace quorbel {
@@ -114,10 +115,4 @@ BENCHMARK(BM_CheapThenFlag4)->Name("cheap_then_flag4")->Apply(Efforts);
 }  // namespace
 }  // namespace quorbel
 
-int main(int argc, char** argv) {
-  if (!quorbel::FactoringLibraryStarts()) return 1;  // PARI as the program starts it
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return quorbel::RunPariBenchmarks(argc, argv); }

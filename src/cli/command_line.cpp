@@ -109,10 +109,6 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
                           },
                           [&] { return !numbers.empty() || input.Ready(); }};
   InstallInterruptHandler();
-  if (!FactoringLibraryStarts()) {
-    std::cerr << "quorbel: warning: the factoring library could not start; "
-                 "every number is searched candidate by candidate\n";
-  }
   int workers = *jobs == 0 ? OnlineCores() : static_cast<int>(*jobs);
   // No more workers than numbers given: one number is factored on the
   // reading thread, without a worker's start-up.
@@ -120,6 +116,12 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
     workers = static_cast<int>(numbers.size());
   }
   const ExitStatus status = ReportNumbers(source, settings, arguments.IsSet("json"), workers);
+  // The library starts only for a number that needs it, so that its failure
+  // is known only now.
+  if (FactoringLibraryFailed()) {
+    std::cerr << "quorbel: warning: the factoring library could not start; "
+                 "the numbers that needed it were searched candidate by candidate\n";
+  }
   if (status == kInterrupted || status == kTerminated || input.Failure().empty()) return status;
   std::cerr << "quorbel: cannot read standard input: " << input.Failure() << '\n';
   return kSomeFailed;

@@ -86,7 +86,8 @@ CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunHos
   candidate.vSqr = vPos + search.floorRoot;
   KeepSquareInRange(candidate.vSqr, search.vPSq);
   candidate.vDiff = (search.N - candidate.vSqr).Abs();
-  candidate.vGcd = Gcd(candidate.vSqr, candidate.vDiff);
+  candidate.vGcd =
+      search.coprimes.KnownCoprime(candidate.vSqr, search.N) ? Decimal(1) : Gcd(candidate.vSqr, candidate.vDiff);
   bool divisorFound = candidate.vGcd > 1;
   if (!divisorFound) {
     search.vGenNum += 2;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/candidate_events.h"
+#include "engine/coprime_screen.h"
 #include "engine/run_outcome.h"
 #include "numbers/decimal.h"
 #include "numbers/whole_numbers.h"
@@ -30,6 +31,8 @@ struct Search {
   // The divisors that the coming candidates give, known from N's prime
   // factors; empty when they are not known and every candidate is evaluated.
   std::optional<CandidateEvents> events;
+  // The candidates known to share no factor with N, which need no gcd.
+  CoprimeScreen coprimes;
 
   // Stores a factor in the slot, dropping any slots after it.
   void StoreFactor(std::size_t slot, const Decimal& factor) {

@@ -1,6 +1,5 @@
 #include "factorization/factoring_thread.h"
 
-#include <pari/pari.h>
 #include <pthread.h>
 
 #include <cstddef>
@@ -21,8 +20,7 @@ constexpr std::size_t kThreadStackBytes = std::size_t{8} << 20;
 
 struct FactoringThread::Parts {
   std::function<void()> work;
-  bool withPari = false;  // false when the library could not start
-  pari_thread pari{};
+  std::size_t pariStackBytes;
   pthread_t thread{};
   bool joined = false;
   std::exception_ptr failure;
@@ -30,21 +28,19 @@ struct FactoringThread::Parts {
 
 void* FactoringThread::Run(void* argument) {
   Parts& parts = *static_cast<Parts*>(argument);
-  if (parts.withPari) pari_thread_start(&parts.pari);
+  SetThreadPariStackBytes(parts.pariStackBytes);
   try {
     parts.work();
   } catch (...) {
     parts.failure = std::current_exception();
   }
-  if (parts.withPari) pari_thread_close();
   return nullptr;
 }
 
 FactoringThread::FactoringThread(std::function<void()> work, std::size_t pariStackBytes)
     : parts_(std::make_unique<Parts>()) {
   parts_->work = std::move(work);
-  parts_->withPari = StartPariLibrary();
-  if (parts_->withPari) pari_thread_alloc(&parts_->pari, pariStackBytes, nullptr);
+  parts_->pariStackBytes = pariStackBytes;
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, kThreadStackBytes);
@@ -53,7 +49,6 @@ FactoringThread::FactoringThread(std::function<void()> work, std::size_t pariSta
   if (error != 0) {
     // With these attributes the only failure left is a lack of resources
     // for another thread (EAGAIN).
-    if (parts_->withPari) pari_thread_free(&parts_->pari);
     throw RunError(ErrorNumber::kOutOfMemory);
   }
 }
@@ -63,7 +58,6 @@ FactoringThread::~FactoringThread() { Wait(); }
 void FactoringThread::Wait() {
   if (parts_->joined) return;
   pthread_join(parts_->thread, nullptr);
-  if (parts_->withPari) pari_thread_free(&parts_->pari);
   parts_->joined = true;
 }
 

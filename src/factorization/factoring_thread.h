@@ -8,12 +8,11 @@
 
 namespace quorbel {
 
-// A thread on which PrimeFactors may run: it has its own PARI stack, made by
-// the thread that starts it and freed when it is joined, and an 8 MiB stack of
-// its own. The library is started first if it was not; when it cannot
-// start, the thread runs without a PARI stack and PrimeFactors fails there
-// as everywhere. A PARI stack smaller than the default only serves to make
-// PARI fail.
+// A thread on which PrimeFactors may run, with an 8 MiB stack of its own.
+// It gets a PARI stack of pariStackBytes only if a number needs PARI (see
+// PariReadyOnThisThread); when PARI cannot start there, PrimeFactors fails
+// on that thread for such numbers. A PARI stack smaller than the default
+// only serves to make PARI fail.
 class FactoringThread {
  public:
   // RunError(OutOfMemory) when the system has no room for another thread.

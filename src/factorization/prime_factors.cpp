@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "factorization/cheap_split.h"
+#include "factorization/n_minus_one_proof.h"
 #include "factorization/pari_library.h"
 #include "numbers/run_error.h"
 
@@ -22,8 +23,9 @@ constexpr int kMostPrimes = 96;
 
 // factorint's flag that leaves out the rho and SQUFOF stages: below 2^96 it
 // finds the same primes sooner, and the cheap stage before it has run rho,
-// a few elliptic curves and the quadratic sieve, so that what reaches it is
-// nearly always a prime to prove. (Flags 9, 11, 13 and 15 return wrong
+// a few elliptic curves and the quadratic sieve, and the n - 1 proof after
+// it, so that what reaches it is a prime power or a prime whose n - 1 could
+// not be factored far enough. (Flags 9, 11, 13 and 15 return wrong
 // factorizations in PARI 2.15.)
 constexpr long kWithoutRhoOrSquareForms = 4;
 
@@ -114,16 +116,22 @@ UInt128 ProductOfPowers(const std::vector<PrimePower>& powers, UInt128 limit) {
   return product;
 }
 
-bool FactoringLibraryStarts() { return StartPariLibrary(); }
+bool FactoringLibraryFailed() { return PariStartFailed(); }
 
 std::vector<PrimePower> PrimeFactors(UInt128 n) {
   if (n == 0 || n > kLargestCoefficient) Fail("out of range");
   if (n == 1) return {};
-  if (!FactoringLibraryStarts()) Fail("the library could not start");
   const CheapSplit split = SplitCheaply(n);
   std::vector<PrimePower> powers;
   for (const UInt128 prime : split.primes) powers.push_back({prime, 1});
   for (const UInt128 part : split.rest) {
+    // A part the cheap stage leaves whole is nearly always a prime, which
+    // its own n - 1 proof settles; PARI starts only for what that leaves.
+    if (ProveByNMinusOne(part) == ProofOutcome::kPrime) {
+      powers.push_back({part, 1});
+      continue;
+    }
+    if (!PariReadyOnThisThread()) Fail("the library could not start");
     RawFactors raw;
     std::string failure;
     if (!FactorInto(part, raw, failure)) Fail(failure.empty() ? "too many primes" : failure);

@@ -12,16 +12,17 @@ struct PrimePower {
   bool operator==(const PrimePower&) const = default;
 };
 
-// Starts the factoring library once, on first use; false when it cannot
-// start (without the memory it needs), and then every PrimeFactors fails.
-// Its failure never ends the process.
-bool FactoringLibraryStarts();
+// Whether the factoring library was needed and could not start (without
+// the memory it needs), on some thread; PrimeFactors then fails for the
+// numbers that need it there. Its failure never ends the process.
+bool FactoringLibraryFailed();
 
 // The prime factors of n, from 1 to 2^96 - 1, in increasing order with their
 // exponents; empty for 1. Every prime is proven prime and the powers are
 // checked to multiply back to n. RunError when n is out of range or the
-// factorization fails. Runs on the thread that first called it or on a
-// FactoringThread.
+// factorization fails. The library starts only when a part of n needs it: a
+// prime power the cheap stage leaves, or a prime its own proof cannot
+// settle. Runs on the main thread or on a FactoringThread.
 std::vector<PrimePower> PrimeFactors(UInt128 n);
 
 // The product of the powers, or 0 when it passes limit or a "prime" is

@@ -140,24 +140,34 @@ TEST(QuorbelFailures, StandardInputThatCannotBeReadIsAFailure) {
 }
 
 // The factoring library cannot start, for want of memory for its stack or by
-// an error in its start-up: every number is still reported, by evaluating
-// each candidate, after one warning.
-TEST(QuorbelFailures, AFactoringLibraryThatCannotStartLeavesEveryNumberToTheWalkWithOneWarning) {
-  const std::vector<std::string> numbers = {"91", "97", "123456789", "2e28"};
-  std::string expected;
-  QStringList arguments = {"--report", "--seed", kOracleSeed};
-  for (const std::string& number : numbers) {
-    expected += FactorThroughEngine(number).PlainText();
-    arguments << QString::fromStdString(number);
-  }
-  for (const char* shim : {NO_STACK_MEMORY_SHIM, LIBRARY_START_ERROR_SHIM}) {
-    const ProcessOutcome outcome = RunQuorbel(arguments, {}, shim);
-    EXPECT_EQ(outcome.exitCode, 0) << shim;
-    EXPECT_EQ(outcome.out, expected) << shim;
-    EXPECT_EQ(outcome.err,
-              "quorbel: warning: the factoring library could not start; every number is searched candidate by "
-              "candidate\n")
-        << shim;
+// an error in its start-up: every number is still reported, one that needs
+// the library by evaluating each candidate, and one warning follows. Numbers
+// that the program's own stages factor and prove never start it, so that
+// they meet no warning.
+TEST(QuorbelFailures, AFactoringLibraryThatCannotStartLeavesItsNumbersToTheWalkWithOneWarning) {
+  const std::string warning =
+      "quorbel: warning: the factoring library could not start; the numbers that needed it were searched candidate "
+      "by candidate\n";
+  const struct {
+    std::vector<std::string> numbers;
+    std::string err;
+  } cases[] = {
+      {{"91", kLibraryProvenProduct, "97", "123456789", "2e28"}, warning},
+      {{"91", "97", "123456789", "2e28", "14507109835375550096474139"}, ""},  // the last 3 * (2^82 + 9)
+  };
+  for (const auto& c : cases) {
+    std::string expected;
+    QStringList arguments = {"--report", "--seed", kOracleSeed};
+    for (const std::string& number : c.numbers) {
+      expected += FactorThroughEngine(number).PlainText();
+      arguments << QString::fromStdString(number);
+    }
+    for (const char* shim : {NO_STACK_MEMORY_SHIM, LIBRARY_START_ERROR_SHIM}) {
+      const ProcessOutcome outcome = RunQuorbel(arguments, {}, shim);
+      EXPECT_EQ(outcome.exitCode, 0) << shim;
+      EXPECT_EQ(outcome.out, expected) << shim;
+      EXPECT_EQ(outcome.err, c.err) << shim;
+    }
   }
 }
 

@@ -104,7 +104,7 @@ TEST(ParallelReportOrder, ASlowFirstNumberStillComesFirst) {
 }
 
 TEST(ParallelReportFailure, APariErrorStaysWithItsNumberWhichIsWalked) {
-  // The planted error hits 2^82 + 9 only, which only the product reaches the
+  // The planted error hits 2 * 536871131^3 + 1 only, which only the product reaches the
   // library with: that number is walked, to the same report, and the others go on.
   std::string input;
   for (int k = 0; k < 40; ++k)
@@ -115,7 +115,7 @@ TEST(ParallelReportFailure, APariErrorStaysWithItsNumberWhichIsWalked) {
   EXPECT_EQ(failing.exitCode, 0);
   EXPECT_EQ(failing.err, "planted failure\n");
   EXPECT_TRUE(failing.out == plain.out);
-  EXPECT_NE(failing.out.find("Factors: 3 * 4835703278458516698824713"), std::string::npos);
+  EXPECT_NE(failing.out.find("Factors: 3 * 309485388556213825289882183"), std::string::npos);
 }
 
 TEST(ParallelReportFailure, WorkersTheSystemRefusesLeaveTheWorkToTheRest) {

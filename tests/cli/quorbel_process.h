@@ -9,10 +9,10 @@ namespace quorbel::testing {
 
 // Two 14-digit primes: walked candidate by candidate this never finishes in a test.
 inline constexpr const char* kLongSemiprime = "100000000000880000000001887";
-// 3 times 2^82 + 9, the least prime above 2^82: the program's own stages
-// take out the 3 and leave the proof of a prime that large to the factoring
-// library.
-inline constexpr const char* kLibraryProvenProduct = "14507109835375550096474139";
+// 3 times the prime 2 * 536871131^3 + 1: the program's own stages take out
+// the 3, and leave the proof of the prime to the factoring library, as they
+// cannot split the cube in its n - 1.
+inline constexpr const char* kLibraryProvenProduct = "928456165668641475869646549";
 
 struct ProcessOutcome {
   int exitCode = -1;

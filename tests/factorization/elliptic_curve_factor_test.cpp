@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "factorization/prime_factors.h"
+#include "factorization/pari_library.h"
 #include "gmp_numbers.h"
 
 namespace quorbel {
@@ -83,7 +83,7 @@ std::optional<UInt128> ExpectedDivisor(UInt128 p, UInt128 q, const std::string& 
 class EllipticCurveFactorTest : public GmpNumbers {
  protected:
   void SetUp() override {
-    ASSERT_EQ(PrimeFactors(6).size(), 2U);  // starts PARI on this thread
+    ASSERT_TRUE(PariReadyOnThisThread());
     GmpNumbers::SetUp();
   }
   static std::string Text(const mpz_t value) {

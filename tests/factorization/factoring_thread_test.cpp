@@ -15,9 +15,10 @@ namespace quorbel {
 namespace {
 
 // 25000000000013 * 30000000000011, which the program's own sieve splits, and
-// a prime above 2^82 times 3, whose proof is the library's work.
+// 3 times the prime 2 * 536871131^3 + 1, whose proof is the library's work:
+// the program's stages cannot split the cube in its n - 1.
 const UInt128 kSemiprime = UInt128{25000000000013} * 30000000000011;
-const UInt128 kLargePrimeTimesThree = ((UInt128{1} << 82) + 9) * 3;
+const UInt128 kLargePrimeTimesThree = (UInt128{536871131} * 536871131 * 536871131 * 2 + 1) * 3;
 
 TEST(FactoringThread, ThreadsSideBySideFactorAsTheMainThreadDoes) {
   const std::vector<PrimePower> semiprime = PrimeFactors(kSemiprime);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "factorization/pari_library.h"
 #include "factorization/prime_factors.h"
 #include "gmp_numbers.h"
 
@@ -37,7 +38,7 @@ std::vector<PrimePower> FullFactorization(const std::string& digits) {
 class LibraryMethod : public GmpNumbers {
  protected:
   void SetUp() override {
-    ASSERT_EQ(PrimeFactors(6).size(), 2U);  // starts PARI on this thread
+    ASSERT_TRUE(PariReadyOnThisThread());
     GmpNumbers::SetUp();
   }
 

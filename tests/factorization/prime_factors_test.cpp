@@ -49,7 +49,8 @@ TEST(PrimeFactors, LeavesSignalHandlersAndGmpAllocatorsAlone) {
   void* (*allocateBefore)(size_t) = nullptr;
   mp_get_memory_functions(&allocateBefore, nullptr, nullptr);
 
-  ASSERT_EQ(PrimeFactors(6).size(), 2U);
+  // 2 * 536871131^3 + 1, a prime whose proof is left to the library.
+  ASSERT_EQ(PrimeFactors(UInt128{536871131} * 536871131 * 536871131 * 2 + 1).size(), 1U);
 
   sigaction(SIGINT, nullptr, &after);
   EXPECT_EQ(after.sa_handler, before.sa_handler);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "modexp/mod_arith128.h"
+#include "numbers/decimal.h"
+
+namespace quorbel {
+
+// Which of the walk's candidates share no factor with N, known a batch at a
+// time: gcd(vSqr, |N - vSqr|) = gcd(vSqr, N), and one gcd of the product of
+// kBatch consecutive candidates mod N is 1 exactly when each of theirs is.
+// A batch whose product shares a factor with N is screened no further, so
+// that each of its candidates takes its own gcd.
+class CoprimeScreen {
+ public:
+  static constexpr int kBatch = 64;
+
+  // True when gcd(vSqr, N) = 1 is known, for whole vSqr and N below 10^28;
+  // false when it is not (a common factor, or values the screen does not
+  // take: N even, vSqr within a batch of N or beyond it, fractions).
+  bool KnownCoprime(const Decimal& vSqr, const Decimal& N);
+
+ private:
+  UInt128 n_ = 0;
+  std::optional<Montgomery128> ring_;  // for n_, when it is odd
+  UInt128 first_ = 0;                  // the current batch: [first_, end_)
+  UInt128 end_ = 0;
+  bool coprime_ = false;  // whether every candidate of the batch is coprime with n_
+};
+
+}  // namespace quorbel
