@@ -131,7 +131,7 @@ std::vector<PrimePower> PrimeFactors(UInt128 n) {
       powers.push_back({part, 1});
       continue;
     }
-    if (!PariReadyOnThisThread()) Fail("the library could not start");
+    if (!PariReadyOnThisThread()) Fail("the factoring library failed to start");
     RawFactors raw;
     std::string failure;
     if (!FactorInto(part, raw, failure)) Fail(failure.empty() ? "too many primes" : failure);
