@@ -99,6 +99,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
 
   // Key preview, before the focused control gets the key.
   bool PreviewKeyPress(QKeyEvent& key);
+  bool ArrowOnOption(QObject* watched, QKeyEvent& key);
   void KeyDown(int key);
   void KeyUp();
   void OpenSettings();

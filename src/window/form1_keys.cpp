@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "window/form1.h"
 #include "window/twips.h"
@@ -25,7 +26,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       }
       auto& key = static_cast<QKeyEvent&>(*event);
       if (event->type() == QEvent::KeyPress) {
-        return PreviewKeyPress(key);
+        return PreviewKeyPress(key) || ArrowOnOption(watched, key);
       }
       if (!key.isAutoRepeat()) {  // a held key repeats presses only
         KeyUp();
@@ -79,6 +80,23 @@ bool Form1::PreviewKeyPress(QKeyEvent& key) {
     return true;
   }
   return false;
+}
+
+// The toolkit makes an arrow on an option button click the next button and
+// then focus that button, taking the focus back from txCenter where the
+// click's handler put it. An arrow choice is a click: the handler's focus
+// move is made again after the button's own handling.
+bool Form1::ArrowOnOption(QObject* watched, QKeyEvent& key) {
+  if ((watched != optSqr && watched != optPer) || (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down &&
+                                                   key.key() != Qt::Key_Left && key.key() != Qt::Key_Right)) {
+    return false;
+  }
+  const bool squareBefore = optSqr->isChecked();
+  watched->event(&key);
+  if (optSqr->isChecked() != squareBefore) {
+    OptionClicked();
+  }
+  return true;
 }
 
 void Form1::KeyDown(int key) {
