@@ -72,8 +72,7 @@ TEST(LineEditExtentsTest, EachCharactersExtentIsWhereTheBoxDrawsIt) {
     for (int offset = 0; offset < box.text().size(); ++offset) {
       box.setSelection(offset, 1);
       const auto [first, end] = SelectionColumns(box);
-      const QRect extent(box.mapFromGlobal(text->characterRect(offset).topLeft()),
-                         text->characterRect(offset).size());
+      const QRect extent(box.mapFromGlobal(text->characterRect(offset).topLeft()), text->characterRect(offset).size());
       EXPECT_NEAR(std::max(extent.left(), shownFirst), first, 1) << "offset " << offset;
       EXPECT_NEAR(std::min(extent.left() + extent.width(), shownEnd), end, 1) << "offset " << offset;
     }
