@@ -96,6 +96,8 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   // The factor box's text in the highlight colour, or a shade of it that
   // reads on the box's background.
   void ColourFactorBox();
+  // The progress marks in green, or a shade of it that reads on the strip.
+  void ColourProgressStrip();
 
   // Key preview, before the focused control gets the key.
   bool PreviewKeyPress(QKeyEvent& key);
