@@ -5,8 +5,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "window/form1.h"
+#include "window/on_screen.h"
 #include "window/twips.h"
 #include "window/word_under_pointer.h"
 
@@ -121,6 +123,10 @@ void Form1::KeyUp() { state_.bCtrl = false; }
 
 void Form1::OpenSettings() {
   SetOuterWidth(kWideWidthTwips);
+  // Widened to the right, the window may run past the screen's edge.
+  if (isVisible()) {
+    move(OnScreen(frameGeometry(), screen()->availableGeometry()));
+  }
   SetHint("To close advanced settings:\r\nPress Ctrl + <-- ");
   AnnounceHint();
 }
