@@ -97,4 +97,6 @@ bool FactorTest(const std::string& selected, const RunHost& host) {
   return true;
 }
 
+bool IsFactorToTest(const std::string& selected) { return ReadWholeNumber(selected).kind == Reading::kWhole; }
+
 }  // namespace quorbel

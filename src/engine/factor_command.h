@@ -20,4 +20,7 @@ void FactorCommand(const RunHost& host);
 // whole number and nothing ran.
 bool FactorTest(const std::string& selected, const RunHost& host);
 
+// Whether the factor test would run on the text: it is a whole number.
+bool IsFactorToTest(const std::string& selected);
+
 }  // namespace quorbel

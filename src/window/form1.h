@@ -10,7 +10,9 @@
 #include "engine/window_state.h"
 #include "numbers/decimal.h"
 #include "primality/random_source.h"
+#include "window/text_boundaries.h"
 
+class QContextMenuEvent;
 class QFocusEvent;
 class QFrame;
 class QLabel;
@@ -102,6 +104,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   // Key preview, before the focused control gets the key.
   bool PreviewKeyPress(QKeyEvent& key);
   bool ArrowOnOption(QObject* watched, QKeyEvent& key);
+  bool OpenContextMenuByKey();
   void KeyDown(int key);
   void KeyUp();
   void OpenSettings();
@@ -115,6 +118,10 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   void OptionClicked();
   void NumberChanged();
   void FactorTest();
+  // The factor box's context menu with the factor test on top, and the test
+  // chosen from it on the piece of the factor line it was offered for.
+  void OpenFactorMenu(const QContextMenuEvent& event);
+  void TestFactorFromMenu(const QString& line, TextSpan span);
   void WriteNumberText(const QString& text);
 
   // What screen readers are told beyond what the toolkit tells them.

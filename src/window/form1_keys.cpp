@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         }
       }
       return false;
+    case QEvent::ContextMenu:
+      if (watched != txFactors) {
+        return false;
+      }
+      OpenFactorMenu(static_cast<QContextMenuEvent&>(*event));
+      return true;
     case QEvent::MouseButtonDblClick:
       // After the box's own handling, the word under the pointer is selected.
       if (watched != txFactors) {
@@ -67,6 +74,9 @@ bool Form1::PreviewKeyPress(QKeyEvent& key) {
   if (key.modifiers().testFlag(Qt::AltModifier) && !key.text().isEmpty() &&
       qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr) {
     return true;
+  }
+  if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier) {
+    return OpenContextMenuByKey();
   }
   if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) {
     return false;
@@ -98,6 +108,20 @@ bool Form1::ArrowOnOption(QObject* watched, QKeyEvent& key) {
   if (optSqr->isChecked() != squareBefore) {
     OptionClicked();
   }
+  return true;
+}
+
+// Shift+F10 opens the focused control's context menu, as the Menu key does:
+// at the caret, or at the current item of the report.
+bool Form1::OpenContextMenuByKey() {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr || focused->window() != this) {
+    return false;
+  }
+  const QRect caret = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const QPoint at = caret.isValid() ? caret.center() : focused->rect().center();
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at), Qt::ShiftModifier);
+  QCoreApplication::sendEvent(focused, &menu);
   return true;
 }
 

@@ -14,11 +14,11 @@ TEST(OnScreenTest, AFrameMovesBackOnlyAsFarAsItRunsOver) {
     QRect frame;
     QPoint placed;
   } cases[] = {
-      {QRect(278, 200, 1146, 680), QPoint(134, 200)},   // 144 px past the right edge
-      {QRect(100, 200, 600, 680), QPoint(100, 200)},    // within: stays
-      {QRect(-30, 900, 600, 680), QPoint(0, 344)},      // past the left and bottom edges
-      {QRect(500, -10, 1400, 680), QPoint(0, 0)},       // wider than the screen: at its left
-      {QRect(680, 0, 600, 1024), QPoint(680, 0)},       // touching the edges
+      {QRect(278, 200, 1146, 680), QPoint(134, 200)},  // 144 px past the right edge
+      {QRect(100, 200, 600, 680), QPoint(100, 200)},   // within: stays
+      {QRect(-30, 900, 600, 680), QPoint(0, 344)},     // past the left and bottom edges
+      {QRect(500, -10, 1400, 680), QPoint(0, 0)},      // wider than the screen: at its left
+      {QRect(680, 0, 600, 1024), QPoint(680, 0)},      // touching the edges
   };
   for (const auto& c : cases) {
     EXPECT_EQ(OnScreen(c.frame, screen), c.placed) << c.frame.x() << ", " << c.frame.y();
