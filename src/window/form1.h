@@ -75,9 +75,9 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   void ShowLastReportLine() override;
   void FitListScroll() override;
 
-  // The event pump: handles every pending event, at most about once a
-  // millisecond and from 10 ms into a run on, after bringing the progress
-  // strip and live boxes up to date.
+  // The event pump: handles every pending event, at most about every
+  // 0.1 ms and from 10 ms into a run on, after bringing the progress strip
+  // and live boxes up to date at most once a frame.
   void Turn() override;
 
  protected:
@@ -163,6 +163,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   bool liveStale_ = false;
   int callsSinceClockRead_ = 0;
   std::chrono::steady_clock::time_point nextEventTurn_;
+  std::chrono::steady_clock::time_point nextDisplayWrite_;
 
   QLineEdit* txN = nullptr;
   QPushButton* Command2 = nullptr;
