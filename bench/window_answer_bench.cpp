@@ -9,11 +9,8 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWindow>
-#include <QtTest/QTest>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -22,9 +19,8 @@
 #include <thread>
 #include <vector>
 
-#include "no_prime_factors.h"
 #include "offscreen_benchmarks.h"
-#include "primality/random_source.h"
+#include "walking_window.h"
 #include "window/form1.h"
 
 namespace quorbel {
@@ -32,30 +28,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// 25000000000013 * 30000000000011: no divisor turns up for millions of
-// candidates.
-constexpr const char* kNumber = "750000000000665000000000143";
 constexpr int kQueriesPerRun = 60;
-
-Form1& Window() {
-  static Form1* const window = [] {
-    static ClockRandomSource random;
-    static NoPrimeFactors unfactored;
-    auto* form = new Form1(random, unfactored);
-    form->SetMessageBox([](const QString&) {});
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form)) qFatal("the window was not shown");
-    form->findChild<QLineEdit*>(QStringLiteral("txN"))->setText(QString::fromLatin1(kNumber));
-    return form;
-  }();
-  return *window;
-}
-
-void SetLiveUpdate(Form1& form, bool live) {
-  if (form.State().bLiveUpdate != live) {
-    form.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-  }
-}
 
 // What a screen reader asks of a text box that gets the focus.
 void AnswerQuery(Form1& form) {
@@ -121,7 +94,7 @@ void Report(benchmark::State& state, std::vector<double> answers) {
 }
 
 void BM_AnswerWhileIdle(benchmark::State& state) {
-  Form1& form = Window();
+  Form1& form = WalkingWindow();
   std::vector<double> answers;
   for (auto _ : state) {
     QEventLoop idle;
@@ -135,7 +108,7 @@ void BM_AnswerWhileIdle(benchmark::State& state) {
 }
 
 void BM_AnswerDuringSearch(benchmark::State& state) {
-  Form1& form = Window();
+  Form1& form = WalkingWindow();
   SetLiveUpdate(form, state.range(0) != 0);
   std::vector<double> answers;
   for (auto _ : state) {
