@@ -19,8 +19,7 @@ void Form1::OpenFactorMenu(const QContextMenuEvent& event) {
   const bool testable = !factor.isEmpty() && IsFactorToTest(factor.toStdString());
 
   QMenu* menu = txFactors->createStandardContextMenu();
-  // Not owned by anything that outlives it, and hidden before any action
-  // of it runs.
+  // Deleted once hidden, which it is before any of its actions runs.
   connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
   auto* test = new QAction(testable ? QStringLiteral("&Factor ") + factor.trimmed() : QStringLiteral("&Factor"), menu);
   test->setEnabled(testable);
