@@ -144,7 +144,7 @@ TEST_F(WindowTest, AnArrowChoiceOfAnOptionIsAClick) {
     QRadioButton* chosen;
   } cases[] = {{&square, Qt::Key_Down, &percent}, {&percent, Qt::Key_Up, &square}, {&percent, Qt::Key_Down, nullptr}};
   for (const auto& arrow : cases) {
-    SCOPED_TRACE(arrow.from->objectName().toStdString() + " " + QTest::toString(arrow.key));
+    SCOPED_TRACE(arrow.from->objectName().toStdString() + " " + QKeySequence(arrow.key).toString().toStdString());
     arrow.from->setChecked(true);
     arrow.from->setFocus();
     Box("txCenter").deselect();
