@@ -6,20 +6,17 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
-#include <QtTest/QTest>
 #include <algorithm>
 #include <chrono>
 #include <memory>
 
 #include "bare_search_loop.h"
 #include "engine/factor_run.h"
-#include "no_prime_factors.h"
 #include "offscreen_benchmarks.h"
-#include "primality/random_source.h"
+#include "walking_window.h"
 #include "window/form1.h"
 #include "window_candidates.h"
 #include "windowless_run.h"
@@ -29,38 +26,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// 25000000000013 * 30000000000011: no divisor turns up for millions of
-// candidates.
-constexpr const char* kNumber = "750000000000665000000000143";
 constexpr long long kCandidatesPerRun = 1'000'000;
 
-NoPrimeFactors& Unfactored() {
-  static NoPrimeFactors factors;
-  return factors;
-}
-
-// The window, shown once for every benchmark.
-Form1& Window() {
-  static Form1* const window = [] {
-    static ClockRandomSource random;
-    auto* form = new Form1(random, Unfactored());
-    form->SetMessageBox([](const QString&) {});
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form)) qFatal("the window was not shown");
-    form->findChild<QLineEdit*>(QStringLiteral("txN"))->setText(QString::fromLatin1(kNumber));
-    return form;
-  }();
-  return *window;
-}
-
-void SetLiveUpdate(Form1& form, bool live) {
-  if (form.State().bLiveUpdate != live) {
-    form.findChild<QPushButton*>(QStringLiteral("Command3"))->click();
-  }
-}
-
 void BM_WindowSearch(benchmark::State& state) {
-  Form1& form = Window();
+  Form1& form = WalkingWindow();
   SetLiveUpdate(form, state.range(0) != 0);
   long long candidates = 0;
   for (auto _ : state) {
@@ -72,16 +41,16 @@ void BM_WindowSearch(benchmark::State& state) {
 void BM_SearchWithoutWindow(benchmark::State& state) {
   // The engine's search with no window around it, stopped once the count is
   // reached: what the search costs without a window.
-  WindowlessRun run(kNumber, kCandidatesPerRun);
+  WindowlessRun run(kWalkedNumber, kCandidatesPerRun);
   for (auto _ : state) {
-    Decimal N = Decimal::FromText(kNumber);
+    Decimal N = Decimal::FromText(kWalkedNumber);
     FactorNumber(N, run.Host());
   }
   state.SetItemsProcessed(state.iterations() * kCandidatesPerRun);
 }
 
 void BM_BareLoop(benchmark::State& state) {
-  const Decimal N = Decimal::FromText(kNumber);
+  const Decimal N = Decimal::FromText(kWalkedNumber);
   for (auto _ : state) benchmark::DoNotOptimize(BareSearchLoop(N, kCandidatesPerRun));
   state.SetItemsProcessed(state.iterations() * kCandidatesPerRun);
 }
@@ -89,7 +58,7 @@ void BM_BareLoop(benchmark::State& state) {
 // Esc posted to the window as a key event at a due time during the search;
 // the time from the due time to the end of the run, worst and mean.
 void BM_EscLatency(benchmark::State& state) {
-  Form1& form = Window();
+  Form1& form = WalkingWindow();
   SetLiveUpdate(form, state.range(0) != 0);
   double worst = 0;
   int delayMs = 20;

@@ -97,4 +97,6 @@ std::optional<RunOutcome> FactorTest(const std::string& selected, const RunHost&
   return FactorNumber(reading.value, host);
 }
 
+bool IsFactorToTest(const std::string& selected) { return ReadWholeNumber(selected).kind == Reading::kWhole; }
+
 }  // namespace quorbel

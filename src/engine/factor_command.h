@@ -23,4 +23,7 @@ RunOutcome FactorCommand(const RunHost& host);
 // whole number and nothing ran.
 std::optional<RunOutcome> FactorTest(const std::string& selected, const RunHost& host);
 
+// Whether the factor test would run on the text: it is a whole number.
+bool IsFactorToTest(const std::string& selected);
+
 }  // namespace quorbel

@@ -24,14 +24,21 @@ namespace quorbel {
 
 namespace {
 
-constexpr auto kEventTurnInterval = std::chrono::milliseconds(1);
+// A screen reader asks one question after another and each waits for a
+// turn: at 1 ms apart its answers to a change of focus took it tenths of a
+// second. A turn with nothing to handle costs a few microseconds.
+constexpr auto kEventTurnInterval = std::chrono::microseconds(100);
+// The progress strip and live boxes are written at most once a frame of a
+// 60 Hz screen, which shows no more: their repaint was most of a turn's
+// cost when written at every turn.
+constexpr auto kDisplayInterval = std::chrono::milliseconds(16);
 // A run's first event turn comes this long after it starts, so that a run
 // that ends sooner, as most do, is painted once at its end rather than in
 // between; Esc still stops a longer run within this time.
 constexpr auto kFirstEventTurnAfter = std::chrono::milliseconds(10);
 // Reading the clock costs about what a candidate's additions do, so it is
 // read on every 16th call only: the engine calls far more often than that
-// in a millisecond.
+// between two turns.
 constexpr int kCallsPerClockRead = 16;
 
 // The message box's caption. The program sets no application display name,
@@ -183,15 +190,22 @@ void Form1::Turn() {
     return;
   }
   callsSinceClockRead_ = 0;
-  if (std::chrono::steady_clock::now() < nextEventTurn_) {
+  const auto now = std::chrono::steady_clock::now();
+  if (now < nextEventTurn_) {
     return;
   }
-  FlushDisplay();
+  if (now >= nextDisplayWrite_) {
+    FlushDisplay();
+    nextDisplayWrite_ = now + kDisplayInterval;
+  }
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   nextEventTurn_ = std::chrono::steady_clock::now() + kEventTurnInterval;
 }
 
-void Form1::HoldEventTurnsAtRunStart() { nextEventTurn_ = std::chrono::steady_clock::now() + kFirstEventTurnAfter; }
+void Form1::HoldEventTurnsAtRunStart() {
+  nextEventTurn_ = std::chrono::steady_clock::now() + kFirstEventTurnAfter;
+  nextDisplayWrite_ = nextEventTurn_;
+}
 
 void Form1::FlushDisplay() {
   if (captionStale_) {

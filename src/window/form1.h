@@ -11,7 +11,9 @@
 #include "engine/window_state.h"
 #include "numbers/decimal.h"
 #include "primality/random_source.h"
+#include "window/text_boundaries.h"
 
+class QContextMenuEvent;
 class QFocusEvent;
 class QFrame;
 class QLabel;
@@ -75,9 +77,9 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   void ShowLastReportLine() override;
   void FitListScroll() override;
 
-  // The event pump: handles every pending event, at most about once a
-  // millisecond and from 10 ms into a run on, after bringing the progress
-  // strip and live boxes up to date.
+  // The event pump: handles every pending event, at most about every
+  // 0.1 ms and from 10 ms into a run on, after bringing the progress strip
+  // and live boxes up to date at most once a frame.
   void Turn() override;
 
  protected:
@@ -98,9 +100,13 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   // The factor box's text in the highlight colour, or a shade of it that
   // reads on the box's background.
   void ColourFactorBox();
+  // The progress marks in green, or a shade of it that reads on the strip.
+  void ColourProgressStrip();
 
   // Key preview, before the focused control gets the key.
   bool PreviewKeyPress(QKeyEvent& key);
+  bool ArrowOnOption(QObject* watched, QKeyEvent& key);
+  bool OpenContextMenuByKey();
   void KeyDown(int key);
   void KeyUp();
   void OpenSettings();
@@ -114,6 +120,10 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   void OptionClicked();
   void NumberChanged();
   void FactorTest();
+  // The factor box's context menu with the factor test on top, and the test
+  // chosen from it on the piece of the factor line it was offered for.
+  void OpenFactorMenu(const QContextMenuEvent& event);
+  void TestFactorFromMenu(const QString& line, TextSpan span);
   void WriteNumberText(const QString& text);
 
   // What screen readers are told beyond what the toolkit tells them.
@@ -168,6 +178,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   bool liveStale_ = false;
   int callsSinceClockRead_ = 0;
   std::chrono::steady_clock::time_point nextEventTurn_;
+  std::chrono::steady_clock::time_point nextDisplayWrite_;
 
   QLineEdit* txN = nullptr;
   QPushButton* Command2 = nullptr;

@@ -1,11 +1,15 @@
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
 
 #include "window/form1.h"
+#include "window/on_screen.h"
 #include "window/twips.h"
 #include "window/word_under_pointer.h"
 
@@ -25,7 +29,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       }
       auto& key = static_cast<QKeyEvent&>(*event);
       if (event->type() == QEvent::KeyPress) {
-        return PreviewKeyPress(key);
+        return PreviewKeyPress(key) || ArrowOnOption(watched, key);
       }
       if (!key.isAutoRepeat()) {  // a held key repeats presses only
         KeyUp();
@@ -40,6 +44,12 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         SetOuterWidth(outerWidthTwips_);
       }
       return false;
+    case QEvent::ContextMenu:
+      if (watched != txFactors) {
+        return false;
+      }
+      OpenFactorMenu(static_cast<QContextMenuEvent&>(*event));
+      return true;
     case QEvent::MouseButtonDblClick:
       // After the box's own handling, the word under the pointer is selected.
       if (watched != txFactors) {
@@ -61,6 +71,9 @@ bool Form1::PreviewKeyPress(QKeyEvent& key) {
       qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr) {
     return true;
   }
+  if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier) {
+    return OpenContextMenuByKey();
+  }
   if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) {
     return false;
   }
@@ -75,6 +88,37 @@ bool Form1::PreviewKeyPress(QKeyEvent& key) {
     return true;
   }
   return false;
+}
+
+// The toolkit makes an arrow on an option button click the next button and
+// then focus that button, taking the focus back from txCenter where the
+// click's handler put it. An arrow choice is a click: the handler's focus
+// move is made again after the button's own handling.
+bool Form1::ArrowOnOption(QObject* watched, QKeyEvent& key) {
+  if ((watched != optSqr && watched != optPer) || (key.key() != Qt::Key_Up && key.key() != Qt::Key_Down &&
+                                                   key.key() != Qt::Key_Left && key.key() != Qt::Key_Right)) {
+    return false;
+  }
+  const bool squareBefore = optSqr->isChecked();
+  watched->event(&key);
+  if (optSqr->isChecked() != squareBefore) {
+    OptionClicked();
+  }
+  return true;
+}
+
+// Shift+F10 opens the focused control's context menu, as the Menu key does:
+// at the caret, or at the current item of the report.
+bool Form1::OpenContextMenuByKey() {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr || focused->window() != this) {
+    return false;
+  }
+  const QRect caret = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+  const QPoint at = caret.isValid() ? caret.center() : focused->rect().center();
+  QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at), Qt::ShiftModifier);
+  QCoreApplication::sendEvent(focused, &menu);
+  return true;
 }
 
 void Form1::KeyDown(int key) {
@@ -102,6 +146,10 @@ void Form1::KeyUp() { state_.bCtrl = false; }
 void Form1::OpenSettings() {
   const bool opening = outerWidthTwips_ != kWideWidthTwips;
   SetOuterWidth(kWideWidthTwips);
+  // Widened to the right, the window may run past the screen's edge.
+  if (isVisible()) {
+    move(OnScreen(frameGeometry(), screen()->availableGeometry()));
+  }
   SetHint("To close advanced settings:\r\nPress Ctrl + <-- ");
   if (opening) {
     AnnounceSettingsPanel(true);

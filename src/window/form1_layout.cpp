@@ -85,10 +85,7 @@ void Form1::BuildControls() {
   Frame1 = PlaceFrame(this, "Frame1", 240, 720, 4800, 360);
   lbProgress = PlaceLabel(Frame1, "lbProgress", 0, 55, 5000, 200, QString());
   lbProgress->setFont(StandInFont(8.25, true));
-  QPalette strip = lbProgress->palette();
-  strip.setColor(QPalette::WindowText, QColor(0, 255, 0));
-  strip.setColor(QPalette::Window, strip.color(QPalette::Light));
-  lbProgress->setPalette(strip);
+  ColourProgressStrip();
   lbProgress->setAutoFillBackground(true);
   lbProgress->setAccessibleName(QStringLiteral("Progress"));
 
@@ -160,10 +157,22 @@ void Form1::ColourFactorBox() {
   txFactors->setPalette(factors);
 }
 
+void Form1::ColourProgressStrip() {
+  // Bright green marks on the scheme's lightest colour; on a light scheme
+  // they are darkened until they read as a graphic does, at 3:1.
+  constexpr double kGraphicRatio = 3.0;
+  QPalette strip = lbProgress->palette();
+  const QColor background = palette().color(QPalette::Light);
+  strip.setColor(QPalette::Window, background);
+  strip.setColor(QPalette::WindowText, ReadableOn(QColor(0, 255, 0), background, kGraphicRatio));
+  lbProgress->setPalette(strip);
+}
+
 void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::PaletteChange && txFactors != nullptr) {
     ColourFactorBox();
+    ColourProgressStrip();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QValidator>
+#include <QtMath>
 
 #include "window/text_boundaries.h"
 
@@ -146,14 +147,28 @@ QRect LineEditAccessible::characterRect(int offset) const {
   if (offset < 0 || offset >= text.size()) {
     return QRect();
   }
-  // The caret's rectangle, moved by the width of the text between it and
-  // the offset.
-  const QFontMetrics metrics(Edit()->font());
+  // Half the character's width left of its middle. The caret's rectangle
+  // would not do: it reaches a few pixels beyond the caret on either side.
+  const QFontMetricsF metrics(Edit()->font());
+  const qreal width = metrics.horizontalAdvance(text.mid(offset, 1));
   const QRect caret = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-  const int x =
-      caret.x() + metrics.horizontalAdvance(text.left(offset)) - metrics.horizontalAdvance(text.left(cursorPosition()));
-  const QRect local(x, caret.y(), metrics.horizontalAdvance(text.mid(offset, 1)), caret.height());
+  const QRect local(qRound(MiddleOf(offset, caret.center().y(), metrics.horizontalAdvance(text)) - width / 2),
+                    caret.y(), qRound(width), caret.height());
   return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
+}
+
+// The box's nearest caret position to a point goes past the offset at the
+// middle of the character there: the first x that gives a position past it,
+// found by halving, whatever the box's margins and scrolling.
+qreal LineEditAccessible::MiddleOf(int offset, int y, qreal textWidth) const {
+  const int reach = qCeil(textWidth) + Edit()->width();
+  int before = -reach;  // nearest to a position at or before the offset
+  int past = reach;
+  while (past - before > 1) {
+    const int x = before + (past - before) / 2;
+    (Edit()->cursorPositionAt(QPoint(x, y)) > offset ? past : before) = x;
+  }
+  return past - 0.5;
 }
 
 int LineEditAccessible::offsetAtPoint(const QPoint& point) const {

@@ -55,6 +55,9 @@ class LineEditAccessible final : public QAccessibleWidget,
   QLineEdit* Edit() const;
   // The text as a screen reader may read it: dots for a hidden one.
   QString ShownText() const;
+  // The x of the middle of the character at the offset, in the box's
+  // coordinates, at the height y; textWidth bounds the search.
+  qreal MiddleOf(int offset, int y, qreal textWidth) const;
 
   bool quiet_ = false;
 };

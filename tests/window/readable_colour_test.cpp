@@ -1,5 +1,5 @@
-// The factor box's text colour: the highlight colour where it reads on the
-// box, else a shade of it that does.
+// The factor box's text and the progress marks: their own colour where it
+// reads on their background, else a shade of it that does.
 #include "window/readable_colour.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +64,29 @@ TEST_F(WindowTest, FactorBoxReadsInADarkPalette) {
   EXPECT_EQ(Box("txFactors").palette().color(QPalette::Text),
             ReadableOn(before.color(QPalette::Highlight), before.color(QPalette::Base)))
       << "back to the light palette";
+}
+
+TEST_F(WindowTest, ProgressMarksReadOnTheStripInEveryScheme) {
+  const QPalette before = form.palette();
+  const struct {
+    const char* scheme;
+    QColor light;
+    bool green;  // the marks' own colour already reads
+  } cases[] = {{"white", Qt::white, false},
+               {"light grey", QColor(0xf0, 0xf0, 0xf0), false},
+               {"dark", QColor(0x40, 0x45, 0x4b), true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scheme);
+    QPalette scheme = before;
+    scheme.setColor(QPalette::Light, c.light);
+    form.setPalette(scheme);
+    const QPalette strip = Get<QLabel>("lbProgress").palette();
+    EXPECT_EQ(strip.color(QPalette::Window), c.light);
+    EXPECT_GE(ContrastRatio(strip.color(QPalette::WindowText), c.light), 3.0);
+    EXPECT_EQ(strip.color(QPalette::WindowText) == QColor(0, 255, 0), c.green);
+    EXPECT_EQ(strip.color(QPalette::WindowText).hslHue(), 120);
+  }
+  form.setPalette(before);
 }
 
 }  // namespace

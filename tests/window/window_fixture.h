@@ -38,6 +38,32 @@ class CyclingRandom final : public RandomSource {
   std::size_t next = 0;
 };
 
+// Calls back once the strip's tool tip is written with another text than
+// it had: from the event queue, at the pump turn that wrote it.
+class StripWatch final : public QObject {
+ public:
+  StripWatch(QLabel& strip, QObject& window, std::function<void()> action)
+      : QObject(&window), strip_(strip), window_(window), shown_(strip.toolTip()), action_(std::move(action)) {
+    strip_.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::ToolTipChange && strip_.toolTip() != shown_) {
+      strip_.removeEventFilter(this);
+      QMetaObject::invokeMethod(&window_, std::move(action_), Qt::QueuedConnection);
+      deleteLater();
+    }
+    return false;
+  }
+
+ private:
+  QLabel& strip_;
+  QObject& window_;
+  QString shown_;
+  std::function<void()> action_;
+};
+
 // The real window, shown and active, with message boxes recorded instead of
 // shown.
 class WindowTest : public ::testing::Test {
@@ -77,20 +103,19 @@ class WindowTest : public ::testing::Test {
   // Runs the action at the first event pump turn after the search has shown
   // a candidate count, which it does from its first candidate on.
   void WhenSearching(std::function<void()> action) {
-    QLabel& strip = Get<QLabel>("lbProgress");
-    strip.setToolTip(QString());
-    auto* poll = new QTimer(&form);
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, &form, [&strip, poll, action = std::move(action)] {
-      if (!strip.toolTip().isEmpty()) {
-        poll->stop();
-        action();
-      }
-    });
-    poll->start();
+    Get<QLabel>("lbProgress").setToolTip(QString());
+    WhenShownAnew(std::move(action));
   }
 
-  // Types the number into txN and clicks Factor.
+  // Runs the action at the next event pump turn that writes the progress
+  // strip's count anew, once the turn's writes are done: the strip and the
+  // live boxes then show the search as it is. (The display is written at
+  // some turns only.)
+  void WhenShownAnew(std::function<void()> action) {
+    new StripWatch(Get<QLabel>("lbProgress"), form, std::move(action));
+  }
+
+  // Types the number into txN and clicks Factor.  // Types the number into txN and clicks Factor.
   void Factor(const QString& number) {
     Box("txN").setText(number);
     QTest::mouseClick(&Button("Command1"), Qt::LeftButton);

@@ -135,6 +135,33 @@ TEST_F(WindowTest, ChoosingAnOptionSelectsTheStartFactorForTyping) {
   }
 }
 
+TEST_F(WindowTest, AnArrowChoiceOfAnOptionIsAClick) {
+  auto& percent = Get<QRadioButton>("optPer");
+  auto& square = Get<QRadioButton>("optSqr");
+  const struct {
+    QRadioButton* from;
+    Qt::Key key;
+    QRadioButton* chosen;
+  } cases[] = {{&square, Qt::Key_Down, &percent}, {&percent, Qt::Key_Up, &square}, {&percent, Qt::Key_Down, nullptr}};
+  for (const auto& arrow : cases) {
+    SCOPED_TRACE(arrow.from->objectName().toStdString() + " " + QKeySequence(arrow.key).toString().toStdString());
+    arrow.from->setChecked(true);
+    arrow.from->setFocus();
+    Box("txCenter").deselect();
+    QTest::keyClick(arrow.from, arrow.key);
+    if (arrow.chosen == nullptr) {  // no button below: nothing is chosen, nothing moves
+      EXPECT_TRUE(arrow.from->isChecked());
+      EXPECT_EQ(QApplication::focusWidget(), arrow.from);
+      EXPECT_FALSE(Box("txCenter").hasSelectedText());
+      continue;
+    }
+    EXPECT_TRUE(arrow.chosen->isChecked());
+    EXPECT_FALSE(arrow.from->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), &Box("txCenter"));
+    EXPECT_EQ(Box("txCenter").selectedText(), "1.76");
+  }
+}
+
 TEST_F(WindowTest, NumberBoxCountsItsTrimmedCharactersAndForgetsTheRoot) {
   const struct {
     const char* text;

@@ -100,8 +100,9 @@ TEST_F(WindowTest, StartsWithAGeneratedNumberItsDigitCountAndTheFirstHint) {
   EXPECT_EQ(Get<QListWidget>("List1").selectionMode(), QAbstractItemView::ExtendedSelection);
 
   const QPalette strip = Get<QLabel>("lbProgress").palette();
-  EXPECT_EQ(strip.color(QPalette::WindowText), QColor(0, 255, 0));
   EXPECT_EQ(strip.color(QPalette::Window), form.palette().color(QPalette::Light));
+  EXPECT_EQ(strip.color(QPalette::WindowText).hslHue(), 120) << "green, shaded as far as it needs";
+  EXPECT_GE(ContrastRatio(strip.color(QPalette::WindowText), strip.color(QPalette::Window)), 3.0);
   // The highlight colour, shaded only as far as it needs to read on the box.
   const QColor factors = Box("txFactors").palette().color(QPalette::Text);
   const QColor highlight = form.palette().color(QPalette::Highlight);

@@ -9,24 +9,35 @@ namespace {
 TEST_F(WindowTest, UpdateOnShowsEveryCandidateAndEscStopsTheSearch) {
   QTest::mouseClick(&Button("Command3"), Qt::LeftButton);
   ASSERT_TRUE(form.State().bLiveUpdate);
+  // The strip and the live boxes are written together, at the turns that
+  // write the display: each time, the candidate shown is the count's.
   QStringList candidatesSeen;
-  QString countAtEsc;
-  WhenSearching([&] {
+  QList<long long> countsSeen;
+  auto look = [&] {
     candidatesSeen << Box("lbSqr").text();
-    AtNextTurn([&] {
-      candidatesSeen << Box("lbSqr").text();
-      countAtEsc = Get<QLabel>("lbProgress").toolTip();
+    countsSeen << Get<QLabel>("lbProgress").toolTip().section(' ', 1, 1).toLongLong();
+  };
+  WhenSearching([&] {
+    look();
+    // At the next turn that writes the display, the count shown is the
+    // search's own; Esc then stops it after one more candidate.
+    WhenShownAnew([&] {
+      look();
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
   });
-  Factor(kSlowSemiprime);
+  // Its first divisor lies trillions of candidates away: the search goes on
+  // until Esc, however fast the machine.
+  Factor("750000000000665000000000143");
 
   ASSERT_EQ(candidatesSeen.size(), 2);
   EXPECT_NE(candidatesSeen[0], candidatesSeen[1]) << "the live boxes move during the run";
-  const long long atEsc = countAtEsc.section(' ', 1, 1).toLongLong();
-  EXPECT_GT(atEsc, 0);
+  EXPECT_GT(countsSeen[0], 0);
+  const long long beforeFirst = candidatesSeen[0].toLongLong() - countsSeen[0];
+  EXPECT_EQ(candidatesSeen[1].toLongLong() - countsSeen[1], beforeFirst) << "one candidate a count";
+  const long long atEsc = countsSeen[1];
   EXPECT_EQ(Get<QLabel>("lbProgress").toolTip(), QStringLiteral(" %1 perfect square sums").arg(atEsc + 1));
-  EXPECT_EQ(Box("lbSqr").text().toLongLong(), 2760046 + atEsc) << "the last candidate evaluated";
+  EXPECT_EQ(Box("lbSqr").text().toLongLong(), beforeFirst + atEsc + 1) << "the last candidate evaluated";
   EXPECT_EQ(Box("txFactors").text(), "");
   EXPECT_FALSE(ReportLines().contains("Factoring complete: 2 prime factors"));
 }

@@ -64,9 +64,12 @@ TEST_F(WalkingWindowTest, EscStopsTheSearchAfterTheCurrentCandidate) {
   ASSERT_GT(shownAtEsc, 0);
   EXPECT_EQ(CandidatesShown(strip), shownAtEsc + 1);
   EXPECT_EQ(Box("txFactors").text(), "");
+  // No divisor was reported. (A search past 100000 candidates, which a fast
+  // machine reaches before the first turn, warns of a long search with a
+  // "Composite" line of its own.)
   for (const QString& line : ReportLines()) {
     EXPECT_FALSE(line.startsWith("Factoring complete")) << line.toStdString();
-    EXPECT_FALSE(line.startsWith("Composite")) << line.toStdString();
+    EXPECT_FALSE(line.contains("GCD: ")) << line.toStdString();
   }
   EXPECT_TRUE(messages.isEmpty());
 }
