@@ -151,6 +151,23 @@ def main():
         press("Return")
         expect_speech("Enter on %r" % text, mark, said)
 
+    # The factor test by keyboard: the factor box's menu, then its item.
+    enter_number(window, "1209")
+    mark = time.time()
+    press("Return")
+    expect_speech("the menu told with the nonprime", mark, r"Shift plus F10")
+    factors = named(window, "Factors")
+    Atspi.Component.grab_focus(factors)
+    time.sleep(0.3)
+    Atspi.Text.set_caret_offset(factors, 0)
+    time.sleep(0.3)
+    mark = time.time()
+    press("shift+F10")
+    expect_speech("Shift+F10 in the factor box", mark, r"Factor 93")
+    mark = time.time()
+    press("Return")
+    expect_speech("the menu's factor test", mark, r"Factors (31 \S+ 3|3 \S+ 31)")
+
     for text in ("1234567890123456789012345678", "-15", "1.6e28"):
         message_box_not_cut_off(window, text)
 

@@ -19,6 +19,11 @@ QString RunAnnouncement(const SpokenOutcome& outcome) {
     if (!outcome.nonprimeVerdict.isEmpty()) {
       result += QStringLiteral(". ") + outcome.nonprimeVerdict;
     }
+    // The double-click has a keyboard twin in the factor box's menu.
+    if (!outcome.factorTestHint.isEmpty()) {
+      result += QStringLiteral(". ") + outcome.factorTestHint +
+                QStringLiteral(", or choose Factor from the factor box's menu, Shift plus F10");
+    }
   } else if (outcome.stopped) {
     const QString count = outcome.candidates.trimmed();
     result = count.isEmpty() ? QStringLiteral("Search stopped") : QStringLiteral("Search stopped after ") + count;

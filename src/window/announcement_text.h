@@ -13,6 +13,7 @@ struct SpokenOutcome {
   QString verdict;            // "Prime: 1 * 97" or "Perfect Square: 12 * 12"
   QString factors;            // the factor line, when the run wrote one
   QString nonprimeVerdict;    // the factor list's verdict when some factor failed the test
+  QString factorTestHint;     // the report's hint on testing a factor, when it gave one
   bool stopped = false;       // Esc ended the search before its end
   QString candidates;         // the strip's tool tip: " 1234 perfect square sums"
 };

@@ -102,6 +102,9 @@ SpokenOutcome Form1::HeardOutcome(const RunOutcome& outcome, bool newNumberAsked
     if (step.kind == StepKind::kSomeNonprime) {
       heard.nonprimeVerdict = QString::fromStdString(ReportLine(step));
     }
+    if (step.kind == StepKind::kFactorTestHint) {
+      heard.factorTestHint = QString::fromStdString(ReportLine(step));
+    }
   }
   heard.factors = QString::fromStdString(FactorLine(outcome.factors));
   heard.stopped = outcome.kind == OutcomeKind::kStopped;

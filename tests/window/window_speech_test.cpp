@@ -85,7 +85,9 @@ TEST_F(WindowSpeechTest, AfterARunItsOutcomeIsAnnouncedWhileTheFocusGoesToNewNum
                {"97", "Prime: 1 * 97"},
                {"144", "Perfect Square: 12 * 12"},
                {"225", "Perfect Square: 15 * 15"},
-               {"1209", "Factors 93 * 13. Some factors are nonprimes"},
+               {"1209",
+                "Factors 93 * 13. Some factors are nonprimes. Double-click a factor to test it, or choose Factor "
+                "from the factor box's menu, Shift plus F10"},
                {"abc", "Not a whole number: abc"},
                {"12 34", "Not a whole number: 12 34"},
                {"2.5", "Not a whole number: 2.5"},
