@@ -24,7 +24,12 @@ class WindowlessRun {
     inputs_.factorSource = &noPrimes_;
   }
 
-  RunHost Host() { return {inputs_, report_, chrome_, pump_}; }
+  // A host for the next run: a stop the last run's limit set is cleared,
+  // as the Factor command clears it before each run.
+  RunHost Host() {
+    inputs_.state.bCancel = false;
+    return {inputs_, report_, chrome_, pump_};
+  }
   MemoryReport& Report() { return report_; }
   // Candidates counted in the last run.
   long long Candidates() const { return report_.candidates ? ToInt32(*report_.candidates) : 0; }
