@@ -76,13 +76,18 @@ class WindowTest : public testing::Test {
 
   // Runs the action at the first event pump turn after the search has shown
   // a candidate count, which it does from its first candidate on.
-  void WhenSearching(std::function<void()> action) {
+  void WhenSearching(std::function<void()> action) { WhenShown(1, std::move(action)); }
+
+  // Runs the action at the first event pump turn at which the progress
+  // strip's count is at least `candidates`: the run is driven to that count,
+  // however many candidates pass between two turns on this machine.
+  void WhenShown(long long candidates, std::function<void()> action) {
     QLabel& strip = Get<QLabel>("lbProgress");
     strip.setToolTip(QString());
     auto* poll = new QTimer(&form);
     poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, &form, [&strip, poll, action = std::move(action)] {
-      if (!strip.toolTip().isEmpty()) {
+    QObject::connect(poll, &QTimer::timeout, &form, [&strip, poll, candidates, action = std::move(action)] {
+      if (strip.toolTip().section(' ', 1, 1).toLongLong() >= candidates) {
         poll->stop();
         action();
       }
@@ -122,7 +127,15 @@ class WalkingWindowTest : public WindowTest {
 };
 
 // Two primes whose product a search that evaluates every candidate takes a
-// few hundred thousand candidates to split.
+// few hundred thousand candidates to split: about 20 ms, so a test must not
+// count on its run still going at the first event turn, 10 ms in.
 inline constexpr const char* kSlowSemiprime = "1000036000099";  // 1000003 * 1000033
+
+// Its first divisor lies trillions of candidates away: a search that
+// evaluates every candidate runs until it is stopped, so a test can stop it
+// at any turn on any machine.
+inline constexpr const char* kEndlessWalk = "750000000000665000000000143";  // 25000000000013 * 30000000000011
+// Its search's first candidate root, Int(1.76 * Int(Sqr(N))) + Int(Sqr(N)).
+inline constexpr long long kEndlessWalkFirstRoot = 75585712935745;
 
 }  // namespace quorbel

@@ -19,21 +19,21 @@ TEST_F(WindowTest, UpdateOnShowsEveryCandidateAndEscStopsTheSearch) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
   });
-  Factor(kSlowSemiprime);
+  Factor(kEndlessWalk);
 
   ASSERT_EQ(candidatesSeen.size(), 2);
   EXPECT_NE(candidatesSeen[0], candidatesSeen[1]) << "the live boxes move during the run";
   const long long atEsc = countAtEsc.section(' ', 1, 1).toLongLong();
   EXPECT_GT(atEsc, 0);
   EXPECT_EQ(Get<QLabel>("lbProgress").toolTip(), QStringLiteral(" %1 perfect square sums").arg(atEsc + 1));
-  EXPECT_EQ(Box("lbSqr").text().toLongLong(), 2760046 + atEsc) << "the last candidate evaluated";
+  EXPECT_EQ(Box("lbSqr").text().toLongLong(), kEndlessWalkFirstRoot + atEsc) << "the last candidate evaluated";
   EXPECT_EQ(Box("txFactors").text(), "");
   EXPECT_FALSE(ReportLines().contains("Factoring complete: 2 prime factors"));
 }
 
 TEST_F(WindowTest, TwentySevenDigitSemiprimeIsReportedAtOnceWithUpdateOff) {
   ASSERT_FALSE(form.State().bLiveUpdate);
-  Factor("750000000000665000000000143");
+  Factor(kEndlessWalk);
 
   const QStringList lines = ReportLines();
   EXPECT_TRUE(lines.contains("Gen Num: 88085712935750 , 750000000000576914287064393  =  GCD: 25000000000013"));

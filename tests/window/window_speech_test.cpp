@@ -60,10 +60,6 @@ class SpeechHeard : protected ScreenReaderOn {
   }
 };
 
-// Its first divisor lies trillions of candidates away: a search that
-// evaluates every candidate runs until it is stopped.
-constexpr const char* kEndlessWalk = "750000000000665000000000143";
-
 class WindowSpeechTest : protected SpeechHeard, public WindowTest {
  protected:
   void PressCtrlWith(Qt::Key key) {
