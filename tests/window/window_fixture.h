@@ -95,6 +95,15 @@ class WindowTest : public testing::Test {
     poll->start();
   }
 
+  // Handles events, waiting for each, until the condition holds: what a
+  // timer brings is waited for however late the machine lets it fire.
+  template <typename Condition>
+  void ProcessEventsUntil(Condition condition) {
+    while (!condition()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+  }
+
   // Types the number into txN and clicks Factor.
   void Factor(const QString& number) {
     Box("txN").setText(number);
