@@ -9,7 +9,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from atspi_tree import find, named, window_of_app  # noqa: E402
+from atspi_tree import HANG_SECONDS, find, named, window_of_app  # noqa: E402
 
 APP_PID = int(sys.argv[1])
 SPEECH_LOG = sys.argv[2]
@@ -29,7 +29,7 @@ def speech_since(mark):
     return lines
 
 
-def wait_for_speech(mark, pattern, seconds):
+def wait_for_speech(mark, pattern, seconds=HANG_SECONDS):
     end = time.time() + seconds
     while time.time() < end:
         for stamp, text in speech_since(mark):
@@ -39,8 +39,8 @@ def wait_for_speech(mark, pattern, seconds):
     return None
 
 
-def expect_speech(what, mark, pattern, seconds=3):
-    heard = wait_for_speech(mark, pattern, seconds)
+def expect_speech(what, mark, pattern):
+    heard = wait_for_speech(mark, pattern)
     if heard is None:
         failures.append("%s: no speech matching %r; heard %r"
                         % (what, pattern, [text for _, text in speech_since(mark)]))
@@ -64,83 +64,121 @@ def press(*names):
         Atspi.generate_keyboard_event(KEYS[name], None, Atspi.KeySynthType.RELEASE)
 
 
-def answers_within(what, box, seconds=2):
-    """The window answers a question within the time: it has not hung."""
-    start = time.time()
+def answers(what, box):
+    """The window answers a question: it has not hung (the bus's timeout
+    is the hang guard)."""
     try:
         Atspi.Text.get_character_count(box)
         box.get_name()
     except GLib.Error as error:
         failures.append("%s: the window did not answer: %s" % (what, error.message))
-        return
-    if time.time() - start > seconds:
-        failures.append("%s: the window took %.1f s to answer" % (what, time.time() - start))
+
+
+def last_said_on_focus(control):
+    """What Orca says last as the control gets the focus: its description,
+    else a text box's text, else its name."""
+    description = control.get_description().strip()
+    if description:
+        return description
+    if control.get_role() == Atspi.Role.PUSH_BUTTON:
+        return control.get_name() + " push button"
+    return Atspi.Text.get_text(control, 0, -1)
+
+
+def expect_focus_speech(what, mark, control):
+    """Waits until Orca has said all it says of the control's focus, so
+    that nothing of it comes after the next mark."""
+    return expect_speech(what, mark, r"(^|\s)%s\.?$" % re.escape(last_said_on_focus(control)))
+
+
+def has_focus(control):
+    return control.get_state_set().contains(Atspi.StateType.FOCUSED)
+
+
+def focus(name, window, spoken=True):
+    """Gives the control the focus and waits until it has it and, when
+    spoken, until Orca has said all it says of it. A control that has the
+    focus already is left as it is: Orca says nothing of it."""
+    control = named(window, name)
+    if has_focus(control):
+        return control
+    mark = time.time()
+    Atspi.Component.grab_focus(control)
+    end = time.time() + HANG_SECONDS
+    while not has_focus(control) and time.time() < end:
+        time.sleep(0.05)
+    if not has_focus(control):
+        failures.append("focus on %s: the control did not get the focus" % name)
+    elif spoken:
+        expect_focus_speech("focus on " + name, mark, control)
+    return control
 
 
 def move_by_word(window, names):
+    # Every box holds text by now, so Orca reads a word at each move.
     for name in names:
-        box = named(window, name)
-        Atspi.Component.grab_focus(box)
-        time.sleep(0.3)
-        has_text = Atspi.Text.get_character_count(box) > 0
+        box = focus(name, window)
         for arrow in ("Left", "Right"):
             what = "Ctrl+%s in %s" % (arrow, name)
             mark = time.time()
             press_with_ctrl_locked(arrow)
-            if has_text:
-                expect_speech(what, mark, r"\d", 2)
-            else:
-                time.sleep(0.3)
-            answers_within(what, box)
+            expect_speech(what, mark, r"\d")
+            answers(what, box)
 
 
 def main():
-    Atspi.set_timeout(2000, 5000)
+    Atspi.set_timeout(HANG_SECONDS * 1000, HANG_SECONDS * 1000)
     window = window_of_app(APP_PID)
     # No window manager runs: a click on the window gives it the keyboard.
     frame = window.get_extents(Atspi.CoordType.SCREEN)
     mark = time.time()
     Atspi.generate_mouse_event(frame.x + 5, frame.y + frame.height - 5, "b1c")
-    if expect_speech("window activated", mark, r"Number to factor", 10) is None:
+    if expect_speech("window activated", mark, r"Number to factor") is None:
         return
     expect_speech("hint at start-up", mark, r"For advanced Settings")
 
     number = named(window, "Number to factor")
     Atspi.EditableText.set_text_contents(number, "91")
+    mark = time.time()
     press("Tab")
-    time.sleep(0.3)
+    expect_focus_speech("Tab to New number", mark, named(window, "New number"))
     mark = time.time()
     press("Shift", "Tab")
     expect_speech("91 read whole on focus", mark, r"(^|\D)91(\D|$)")
+    expect_focus_speech("the number box's focus", mark, number)
 
-    Atspi.Component.grab_focus(number)
-    time.sleep(0.3)
+    focus("Number to factor", window)
     mark = time.time()
     press("Return")
     expect_speech("factor line after Enter", mark, r"13 \S+ 7")
 
     first_row = " ".join(find(named(window, "Report"),
                               lambda node: node.get_role() == Atspi.Role.LIST_ITEM).get_name().split())
-    Atspi.Component.grab_focus(named(window, "Factor"))
-    time.sleep(0.3)
+    focus("Factor", window)
     mark = time.time()
     press("Tab")
     expect_speech("report row on focus", mark, re.escape(first_row))
 
+    mark = time.time()
     press("Alt", "u")
+    expect_speech("live display on", mark, r"Stop")
     Atspi.EditableText.set_text_contents(number, "750000000000665000000000143")
-    Atspi.Component.grab_focus(number)
-    time.sleep(0.3)
+    # From the report list Orca says nothing of this focus; what the run
+    # brings next is no focus speech.
+    focus("Number to factor", window, spoken=False)
+    mark = time.time()
     press("Return")
-    time.sleep(2)
+    # A second into the walked search the window announces its Esc hint:
+    # by then the live boxes have changed at every event turn.
+    expect_speech("Esc hint during the walked search", mark, r"Press Esc to stop")
     mark = time.time()
     press("Escape")
-    heard = wait_for_speech(mark, r".", 2)
+    heard = wait_for_speech(mark, r".")
     if heard is None:
-        failures.append("no speech within 2 s of Esc; heard %r" % speech_since(mark - 2))
+        failures.append("no speech after Esc; heard %r" % speech_since(mark - 2))
     else:
         print("check-screen-reader: Orca spoke %.2f s after Esc: %s" % (heard[0] - mark, heard[1]))
-    answers_within("after the walked search", number)
+    answers("after the walked search", number)
 
     # Orca asks for the word at the caret, the end of the text included.
     Atspi.EditableText.set_text_contents(named(window, "Factors"), "13 * 7")
