@@ -38,6 +38,16 @@ class CyclingRandom final : public RandomSource {
   std::size_t next = 0;
 };
 
+// Handles events, waiting for each, until the condition holds: what a timer
+// or the window system brings is waited for however late a loaded machine
+// lets it come, and only ctest's timeout ends a wait for what never comes.
+template <typename Condition>
+void ProcessEventsUntil(Condition condition) {
+  while (!condition()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
 // The real window, shown and active, with message boxes recorded instead of
 // shown.
 class WindowTest : public testing::Test {
@@ -46,7 +56,7 @@ class WindowTest : public testing::Test {
     form.SetMessageBox([this](const QString& text) { messages.push_back(text); });
     form.show();
     form.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    ProcessEventsUntil([this] { return form.isActiveWindow(); });
   }
 
   template <typename Control>
@@ -93,15 +103,6 @@ class WindowTest : public testing::Test {
       }
     });
     poll->start();
-  }
-
-  // Handles events, waiting for each, until the condition holds: what a
-  // timer brings is waited for however late the machine lets it fire.
-  template <typename Condition>
-  void ProcessEventsUntil(Condition condition) {
-    while (!condition()) {
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
   }
 
   // Types the number into txN and clicks Factor.
