@@ -5,6 +5,7 @@
 # clang-tidy's checks (.clang-tidy) over the project's files instead. With
 # --fuzz it builds the libFuzzer target with clang instead and runs it for
 # QUORBEL_FUZZ_SECONDS (default 60); a run past 10 seconds is a hang.
+# With CI=true a test that ctest did not run fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -35,7 +36,13 @@ case "${1:-}" in
 esac
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}"
+junit=$PWD/$build/ctest-results.xml
+ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" --output-junit "$junit"
+# Under CI a test that did not run (skipped for want of a tool, or disabled)
+# fails the run: ctest counts it as passed.
+if [ "${CI:-}" = true ]; then
+  scripts/tests-not-run.sh "$junit"
+fi
 # The real screen reader and Wayland compositor, on the build that users run.
 if [ "$build" = build ]; then
   scripts/check-screen-reader.sh "$build/src/app/quorbel"

@@ -67,7 +67,11 @@ if [ -n "$SCREENSHOT" ]; then
   apt-get install -y -qq --no-install-recommends xvfb xauth imagemagick x11-utils
   xvfb-run -a -s "-screen 0 800x600x24" /bin/bash -c '
     quorbel & pid=$!
-    sleep 3
+    # Until the window is shown, or 60 s have passed: a hang guard only.
+    for _ in $(seq 600); do
+      xwininfo -name "Quorbel: A New Factoring Algorithm" 2>/dev/null | grep -q "Map State: IsViewable" && break
+      sleep 0.1
+    done
     windows=$(xwininfo -root -tree)
     import -window root "$SCREENSHOT"
     kill $pid

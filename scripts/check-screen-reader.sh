@@ -17,7 +17,7 @@ mkdir -m 700 "$work/orca"
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
-wait_for_file "$work/display" 10
+wait_for_file "$work/display"
 export DISPLAY=:$(cat "$work/display")
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
@@ -29,7 +29,7 @@ export QUORBEL_SPEECH_LOG=$work/speech.log
 : >"$QUORBEL_SPEECH_LOG"
 /usr/bin/python3 "$here/screen-reader/launch_orca.py" "$work/orca" >"$work/orca.log" 2>&1 &
 pids+=($!)
-wait_for_file "$QUORBEL_SPEECH_LOG" 20  # Orca greets once it listens
+wait_for_file "$QUORBEL_SPEECH_LOG"  # Orca greets once it listens
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$binary" >"$work/quorbel.log" 2>&1 &
 app=$!

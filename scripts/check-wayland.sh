@@ -20,9 +20,9 @@ fail() {
 }
 
 # The first line of weston's log matching the pattern, waited for.
-logged() {  # extended pattern, seconds
+logged() {  # extended pattern
   local line
-  for _ in $(seq $(($2 * 20))); do
+  for _ in $(seq $((hang_seconds * 20))); do
     line=$(grep -m 1 -E "$1" "$work/weston.log" || true)
     [ -n "$line" ] && { echo "$line"; return 0; }
     sleep 0.05
@@ -45,7 +45,7 @@ printf '[core]\nshell=kiosk-shell.so\n[input-method]\npath=\n' >"$work/weston.in
 weston --backend=headless-backend.so --socket=quorbel-0 --idle-time=0 --config="$work/weston.ini" \
   --logger-scopes=log,proto >/dev/null 2>"$work/weston.log" &
 pids+=($!)
-for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/quorbel-0" ] && break; sleep 0.05; done
+for _ in $(seq $((hang_seconds * 20))); do [ -S "$XDG_RUNTIME_DIR/quorbel-0" ] && break; sleep 0.05; done
 [ -S "$XDG_RUNTIME_DIR/quorbel-0" ] || fail "weston did not start: $(tail -n 3 "$work/weston.log")"
 export WAYLAND_DISPLAY=quorbel-0
 
@@ -53,9 +53,9 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=wayland "$binary" >"$work/quo
 app=$!
 pids+=("$app")
 
-toplevel=$(logged ' rq xdg_wm_base@[0-9]+\.get_xdg_surface\(' 10) || fail "the window made no toplevel"
+toplevel=$(logged ' rq xdg_wm_base@[0-9]+\.get_xdg_surface\(') || fail "the window made no toplevel"
 client=$(sed 's/.* client \(0x[0-9a-f]*\) rq .*/\1/' <<<"$toplevel")
-logged "client $client rq wl_surface@[0-9]+\\.attach\\(wl_buffer@" 5 >/dev/null ||
+logged "client $client rq wl_surface@[0-9]+\\.attach\\(wl_buffer@" >/dev/null ||
   fail "the window drew nothing"
 [ "$(last_request "$client" set_app_id)" = "\"$app_id\"" ] ||
   fail "app id $(last_request "$client" set_app_id), not \"$app_id\""

@@ -12,7 +12,8 @@ fi
 
 mapfile -t files < <(git ls-files -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp' 'fuzz/*.cpp')
 if [ "${1:-}" = "--check" ]; then
-  clang-format --dry-run --Werror "${files[@]}"
+  clang-format --dry-run --Werror "${files[@]}" ||
+    { echo "format check failed: run scripts/format.sh to format these files, then commit them" >&2; exit 1; }
 else
   clang-format -i "${files[@]}"
 fi

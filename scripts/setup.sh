@@ -8,7 +8,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgt
           fonts-liberation2 qt6-base-private-dev appstream desktop-file-utils dpkg-dev file
           libqt6svg6 orca espeak-ng xvfb at-spi2-core dbus-daemon procps python3-gi gir1.2-atspi-2.0
           xdotool openbox
-          weston qt6-wayland lintian libflint-dev)
+          weston qt6-wayland lintian libflint-dev parallel)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

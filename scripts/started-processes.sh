@@ -3,6 +3,10 @@
 # ends each process by its PID when the script exits.
 work=$(mktemp -d)
 pids=()
+# How long a wait for what a started process brings may last before it
+# counts as a hang: far beyond what any step takes on a loaded machine, so
+# that only what never comes fails by it.
+hang_seconds=60
 
 # A process and all it started, children before their parent.
 tree() {
@@ -34,8 +38,8 @@ stop_all() {
 }
 trap stop_all EXIT
 
-wait_for_file() {  # file, seconds
-  for _ in $(seq $(($2 * 20))); do [ -s "$1" ] && return 0; sleep 0.05; done
+wait_for_file() {  # file
+  for _ in $(seq $((hang_seconds * 20))); do [ -s "$1" ] && return 0; sleep 0.05; done
   echo "$(basename "$0" .sh): $1 did not appear" >&2
   return 1
 }
@@ -53,7 +57,7 @@ private_session() {
 start_atspi_bus() {
   dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
   pids+=($!)
-  wait_for_file "$work/bus" 10
+  wait_for_file "$work/bus"
   export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
   pids+=($!)

@@ -7,6 +7,12 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
+# How long a wait for what the window, Orca or the bus will bring may last
+# before it counts as a hang: far beyond what any step takes on a loaded
+# machine, so that only what never comes fails by it. No check bounds how
+# soon a thing comes.
+HANG_SECONDS = 60
+
 
 def find(node, test):
     if test(node):
@@ -27,7 +33,7 @@ def named(window, name):
     return found
 
 
-def window_of_app(pid, seconds=20):
+def window_of_app(pid, seconds=HANG_SECONDS):
     end = time.time() + seconds
     while time.time() < end:
         desktop = Atspi.get_desktop(0)

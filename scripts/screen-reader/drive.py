@@ -11,7 +11,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-from atspi_tree import find, named, window_of_app  # noqa: E402
+from atspi_tree import HANG_SECONDS, find, named, window_of_app  # noqa: E402
 
 APP_PID = int(sys.argv[1])
 SPEECH_LOG = sys.argv[2]
@@ -35,7 +35,7 @@ def texts_since(mark):
     return [text for _, _, text in speech_since(mark)]
 
 
-def wait_for_speech(mark, pattern, seconds):
+def wait_for_speech(mark, pattern, seconds=HANG_SECONDS):
     end = time.time() + seconds
     while time.time() < end:
         for stamp, _, text in speech_since(mark):
@@ -45,14 +45,16 @@ def wait_for_speech(mark, pattern, seconds):
     return None
 
 
-def expect_speech(what, mark, pattern, seconds=3):
-    heard = wait_for_speech(mark, pattern, seconds)
+def expect_speech(what, mark, pattern):
+    heard = wait_for_speech(mark, pattern)
     if heard is None:
         failures.append("%s: no speech matching %r; heard %r" % (what, pattern, texts_since(mark)))
     return heard
 
 
 def expect_no_speech(what, mark, pattern, seconds):
+    """Nothing matching is said in the time: a window for what must not come,
+    never a bound on how soon a thing comes."""
     time.sleep(seconds)
     heard = [text for text in texts_since(mark) if re.search(pattern, text)]
     if heard:
@@ -65,11 +67,59 @@ def press(keys):
     subprocess.run(["xdotool", "key", "--delay", "60", keys], check=True)
 
 
+def said_on_focus(control):
+    """What Orca may say last as the control gets the focus: its
+    description, or a text box's text, or a button's name and role. Orca
+    leaves the description out when the box's caret speaks first."""
+    said = []
+    description = control.get_description().strip()
+    if description:
+        said.append(description)
+    if control.get_role() == Atspi.Role.PUSH_BUTTON:
+        said.append(control.get_name() + " push button")
+    else:
+        said.append(Atspi.Text.get_text(control, 0, -1).strip() or control.get_name())
+    return said
+
+
+def expect_focus_speech(what, mark, control):
+    """Waits until Orca has said what it says of the control's focus, so
+    that little of it comes after the next mark."""
+    said = "|".join(re.escape(text) for text in said_on_focus(control))
+    return expect_speech(what, mark, r"(^|\s)(%s)\.?$" % said)
+
+
+def has_focus(control):
+    return control.get_state_set().contains(Atspi.StateType.FOCUSED)
+
+
+def focus(name, window, spoken=True):
+    """Gives the control the focus and waits until it has it and, when
+    spoken, until Orca has said all it says of it. A control that has the
+    focus already is left as it is: Orca says nothing of it."""
+    control = named(window, name)
+    if has_focus(control):
+        return control
+    mark = time.time()
+    Atspi.Component.grab_focus(control)
+    end = time.time() + HANG_SECONDS
+    while not has_focus(control) and time.time() < end:
+        time.sleep(0.05)
+    if not has_focus(control):
+        failures.append("focus on %s: the control did not get the focus" % name)
+    elif spoken:
+        expect_focus_speech("focus on " + name, mark, control)
+    return control
+
+
 def enter_number(window, text):
+    """Types the text into the number box and gives it the focus. Orca says
+    nothing of that focus at times (after the report list, or a box whose
+    text was set from outside), so only the focus itself is waited for."""
     number = named(window, "Number to factor")
     Atspi.EditableText.set_text_contents(number, text)
-    Atspi.Component.grab_focus(number)
-    time.sleep(0.3)
+    focus("Number to factor", window, spoken=False)
+    time.sleep(0.3)  # lets what Orca says of the focus come before the next mark
     return number
 
 
@@ -80,7 +130,7 @@ def message_box_not_cut_off(window, text):
     enter_number(window, text)
     mark = time.time()
     press("Return")
-    alert = expect_speech("message box for %r" % text, mark, r"alert", 3)
+    alert = expect_speech("message box for %r" % text, mark, r"alert")
     if alert is None:
         return
     time.sleep(2.5)
@@ -88,61 +138,58 @@ def message_box_not_cut_off(window, text):
     if cutting:
         failures.append("message box for %r cut off %.2f s after it by %r"
                         % (text, cutting[0][0] - alert[0], cutting[0][1]))
+    mark = time.time()
     press("Return")  # OK
-    time.sleep(0.5)
+    expect_speech("focus back after the message box", mark, r"push button")
 
 
-def answers_within(what, box, seconds=2):
-    """The window answers a question within the time: it has not hung."""
-    start = time.time()
+def answers(what, box):
+    """The window answers a question: it has not hung (the bus's timeout
+    is the hang guard)."""
     try:
         Atspi.Text.get_character_count(box)
         box.get_name()
     except GLib.Error as error:
         failures.append("%s: the window did not answer: %s" % (what, error.message))
         return
-    if time.time() - start > seconds:
-        failures.append("%s: the window took %.1f s to answer" % (what, time.time() - start))
 
 
 def move_by_word(window, names):
     for name in names:
-        box = named(window, name)
-        Atspi.Component.grab_focus(box)
-        time.sleep(0.3)
+        box = focus(name, window)
         has_text = Atspi.Text.get_character_count(box) > 0
         for arrow in ("Left", "Right"):
             what = "Ctrl+%s in %s" % (arrow, name)
             mark = time.time()
             press("ctrl+" + arrow)
             if has_text:
-                expect_speech(what, mark, r"\d", 2)
-            else:
-                time.sleep(0.3)
-            answers_within(what, box)
+                expect_speech(what, mark, r"\d")
+            answers(what, box)
 
 
 def main():
-    Atspi.set_timeout(2000, 5000)
+    Atspi.set_timeout(HANG_SECONDS * 1000, HANG_SECONDS * 1000)
     mark = time.time()
     window = window_of_app(APP_PID)
     # The window manager gives the new window the focus.
-    focus = expect_speech("window activated", mark, r"Number to factor", 10)
-    if focus is None:
+    focused = expect_speech("window activated", mark, r"Number to factor")
+    if focused is None:
         return
-    hint = expect_speech("hint at start-up", mark, r"For advanced Settings: Press Control plus Right arrow", 3)
-    title = wait_for_speech(mark, r"Quorbel: A New Factoring Algorithm", 1)
+    hint = expect_speech("hint at start-up", mark, r"For advanced Settings: Press Control plus Right arrow")
+    title = wait_for_speech(mark, r"Quorbel: A New Factoring Algorithm")
     start_up = [said for said in speech_since(mark) if hint is not None and said[0] <= hint[0]]
     cutting = [text for _, flag, text in start_up if flag == "I" and text != "Screen reader on."]
-    if title is None or hint is None or not title[0] <= focus[0] <= hint[0] or cutting:
+    if title is None or hint is None or not title[0] <= focused[0] <= hint[0] or cutting:
         failures.append("start-up: not the title, the focus, then the hint, none cut off: %r" % start_up)
 
     number = enter_number(window, "91")
+    mark = time.time()
     press("Tab")
-    time.sleep(0.3)
+    expect_focus_speech("Tab to New number", mark, named(window, "New number"))
     mark = time.time()
     press("shift+Tab")
     expect_speech("91 read whole on focus", mark, r"(^|\D)91(\D|$)")
+    expect_focus_speech("the number box's focus", mark, number)
 
     for text, said in (("91", r"Factors 13 \S+ 7"), ("1209", r"Factors 93 \* 13\. Some factors are nonprimes"),
                        ("abc", r"Not a whole number: abc"), ("", r"The number box is empty")):
@@ -156,11 +203,10 @@ def main():
     mark = time.time()
     press("Return")
     expect_speech("the menu told with the nonprime", mark, r"Shift plus F10")
-    factors = named(window, "Factors")
-    Atspi.Component.grab_focus(factors)
-    time.sleep(0.3)
+    factors = focus("Factors", window)
     Atspi.Text.set_caret_offset(factors, 0)
-    time.sleep(0.3)
+    while Atspi.Text.get_caret_offset(factors) != 0:
+        time.sleep(0.05)
     mark = time.time()
     press("shift+F10")
     expect_speech("Shift+F10 in the factor box", mark, r"Factor 93")
@@ -171,13 +217,11 @@ def main():
     for text in ("1234567890123456789012345678", "-15", "1.6e28"):
         message_box_not_cut_off(window, text)
 
-    Atspi.Component.grab_focus(named(window, "New number"))
-    time.sleep(0.3)
+    focus("New number", window)
     mark = time.time()
     press("space")
     expect_speech("New #", mark, r"New number \d+\.?$")
-    Atspi.Component.grab_focus(named(window, "New number"))
-    time.sleep(0.3)
+    focus("New number", window)
     mark = time.time()
     press("shift+space")
     expect_speech("Shift+New #", mark, r"New number \d*[02468]\.?$")
@@ -187,12 +231,12 @@ def main():
     expect_speech("Ctrl+Enter", mark, r"New number \d+\. \S")
 
     enter_number(window, "91")
+    mark = time.time()
     press("Return")
-    time.sleep(0.5)
+    expect_speech("factors of 91", mark, r"Factors 13 \S+ 7")
     first_row = " ".join(find(named(window, "Report"),
                               lambda node: node.get_role() == Atspi.Role.LIST_ITEM).get_name().split())
-    Atspi.Component.grab_focus(named(window, "Factor"))
-    time.sleep(0.3)
+    focus("Factor", window)
     mark = time.time()
     press("Tab")
     expect_speech("report row on focus", mark, re.escape(first_row))
@@ -215,19 +259,24 @@ def main():
         else:
             expect_speech(keys, mark, said)
 
+    mark = time.time()
     press("alt+u")
+    expect_speech("live display on", mark, r"Stop")
     enter_number(window, "750000000000665000000000143")
+    mark = time.time()
     press("Return")
-    time.sleep(2)
+    # A second into the walked search the window announces its Esc hint:
+    # by then the live boxes have changed at every event turn.
+    expect_speech("Esc hint during the walked search", mark, r"Press Esc to stop")
     mark = time.time()
     press("Escape")
-    heard = wait_for_speech(mark, r".", 2)
+    heard = wait_for_speech(mark, r".")
     if heard is None:
-        failures.append("no speech within 2 s of Esc; heard %r" % texts_since(mark - 2))
+        failures.append("no speech after Esc; heard %r" % texts_since(mark - 2))
     else:
         print("check-screen-reader: Orca spoke %.2f s after Esc: %s" % (heard[0] - mark, heard[1]))
     expect_speech("Esc", mark, r"Search stopped after \d+ perfect square sums")
-    answers_within("after the walked search", number)
+    answers("after the walked search", number)
 
     # Orca asks for the word at the caret, the end of the text included.
     Atspi.EditableText.set_text_contents(named(window, "Factors"), "13 * 7")

@@ -7,13 +7,13 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "screen-reader"))
-from atspi_tree import named, window_of_app  # noqa: E402
+from atspi_tree import HANG_SECONDS, named, window_of_app  # noqa: E402
 from gi.repository import Atspi, GLib  # noqa: E402
 
 TITLE = "Quorbel: A New Factoring Algorithm"
 
 
-def factor_line(window, seconds=3):
+def factor_line(window, seconds=HANG_SECONDS):
     factors = named(window, "Factors")
     end = time.time() + seconds
     text = ""
@@ -26,7 +26,7 @@ def factor_line(window, seconds=3):
 
 
 def main():
-    Atspi.set_timeout(2000, 5000)
+    Atspi.set_timeout(HANG_SECONDS * 1000, HANG_SECONDS * 1000)
     window = window_of_app(int(sys.argv[1]))
     if window.get_name() != TITLE:
         return "the window's accessible name is %r" % window.get_name()

@@ -89,7 +89,7 @@ TEST(QuorbelFailures, AFullDiskIsAWriteErrorWithStatusOne) {
     StartQuorbel(process, arguments);
     process.write(input.data(), static_cast<qint64>(input.size()));
     process.closeWriteChannel();
-    ASSERT_TRUE(process.waitForFinished(20000));
+    ASSERT_TRUE(process.waitForFinished(-1));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1) << arguments.join(' ').toStdString();
     EXPECT_EQ(process.readAllStandardError().toStdString(), "quorbel: write error: No space left on device\n")
@@ -109,7 +109,7 @@ TEST(QuorbelFailures, AReaderThatGoesEndsTheRunQuietly) {
                          QString(ignore) + "yes 91 | head -n 20000 | \"$0\" --report 2>\"$1\" | head -n 1 >/dev/null; "
                                            "echo \"${PIPESTATUS[2]}\"",
                          QStringLiteral(QUORBEL_BINARY), err.fileName()});
-    ASSERT_TRUE(shell.waitForFinished(20000));
+    ASSERT_TRUE(shell.waitForFinished(-1));
     EXPECT_EQ(shell.readAllStandardOutput().toStdString(), "141\n") << ignore;
     EXPECT_EQ(err.readAll().toStdString(), "") << ignore;
   }
@@ -131,7 +131,7 @@ TEST(QuorbelFailures, StandardInputThatCannotBeReadIsAFailure) {
   for (const Case& c : cases) {
     QProcess shell;
     shell.start("bash", {"-c", QString(c.command) + "; echo \"status $?\"", QStringLiteral(QUORBEL_BINARY)});
-    ASSERT_TRUE(shell.waitForFinished(10000)) << c.command;
+    ASSERT_TRUE(shell.waitForFinished(-1)) << c.command;
     const int expectedStatus = c.err.empty() ? 0 : 1;
     EXPECT_EQ(shell.readAllStandardOutput().toStdString(), c.out + "status " + std::to_string(expectedStatus) + "\n")
         << c.command;

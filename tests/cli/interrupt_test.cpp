@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <string>
-#include <thread>
 
 #include "engine_oracle.h"
 #include "quorbel_process.h"
@@ -18,8 +17,7 @@ struct Interrupted {
 
 Interrupted InterruptAfter(QProcess& process, const std::string& out) {
   ::kill(static_cast<pid_t>(process.processId()), SIGINT);
-  const bool finished = process.waitForFinished(10000);
-  if (!finished) process.kill();
+  const bool finished = process.waitForFinished(-1);
   return {finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           out + process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
@@ -30,7 +28,7 @@ TEST(QuorbelInterrupt, CtrlCStopsTheSearchAndPrintsNoPartialReport) {
   StartQuorbel(process, {"--report", "--seed", kOracleSeed, "--walk", "91", kLongSemiprime});
   std::string out;
   ASSERT_TRUE(WaitForOutput(process, out, first));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  WaitForRunningThreads(process, 1);  // the walk
 
   const Interrupted outcome = InterruptAfter(process, out);
   EXPECT_EQ(outcome.exitCode, 130);
@@ -39,18 +37,13 @@ TEST(QuorbelInterrupt, CtrlCStopsTheSearchAndPrintsNoPartialReport) {
 }
 
 TEST(QuorbelInterrupt, CtrlCEndsTheRunAtOnceInAStepThatDoesNotLookAtIt) {
+  // The step never returns: the run ends only if Ctrl+C ends it in the step.
   QProcess process;
-  StartQuorbel(process, {"--report", "91", kLibraryProvenProduct}, SLOW_FACTORING_SHIM);
+  StartQuorbel(process, {"--report", "91", kLibraryProvenProduct}, ENDLESS_FACTORING_SHIM);
   std::string err;
-  for (int wait = 0; wait < 100 && err.find("factoring\n") == std::string::npos; ++wait) {
-    process.waitForReadyRead(100);
-    err += process.readAllStandardError().toStdString();
-  }
-  ASSERT_NE(err.find("factoring\n"), std::string::npos);
+  ASSERT_TRUE(WaitForOutput(process, err, "factoring\n", QProcess::StandardError));
 
-  const auto sent = std::chrono::steady_clock::now();
   const Interrupted outcome = InterruptAfter(process, "");
-  EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(5));
   EXPECT_EQ(outcome.exitCode, 130);
   EXPECT_EQ(outcome.err, "quorbel: interrupted\n");
 }

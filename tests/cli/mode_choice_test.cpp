@@ -32,39 +32,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowArguments,
                                            ArgumentsCase{{"-platform", "offscreen", "--help"}, false},
                                            ArgumentsCase{{"-h"}, false}));
 
-// The shared libraries the dynamic loader maps for a process, as its debug
-// output names them.
-std::string LoadedLibraries(const QStringList& arguments) {
-  QProcess process;
+// Starts the built program as StartQuorbel does, with the dynamic loader
+// reporting on standard error each shared library it maps and starts.
+void StartReportingLoads(QProcess& process, const QStringList& arguments) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
   environment.insert("LD_DEBUG", "files");
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(QUORBEL_BINARY), arguments);
-  if (!process.waitForFinished(1500)) {
-    process.kill();
-    process.waitForFinished();
-  }
-  return process.readAllStandardError().toStdString();
+  process.waitForStarted(-1);
 }
+
+// The end of the loader's "calling init:" line for the window's platform
+// plugin, which comes once the window library and Qt are in and the
+// window's application is being made; the plugin's "file=" line goes on.
+constexpr const char* kPlatformStarted = "platforms/libqoffscreen.so\n";
 
 TEST(QuorbelModes, QtWindowOptionsAloneOpenTheWindow) {
   QProcess process;
-  StartQuorbel(process, {"-platform", "offscreen"});
-  EXPECT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
+  StartReportingLoads(process, {"-platform", "offscreen"});
+  std::string loads;
+  ASSERT_TRUE(WaitForOutput(process, loads, kPlatformStarted, QProcess::StandardError));
+  EXPECT_EQ(process.state(), QProcess::Running);
   process.kill();
-  process.waitForFinished();
+  process.waitForFinished(-1);
+  EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "ended by the kill, not by itself";
 }
 
 TEST(QuorbelModes, OnlyTheWindowLoadsQt) {
-  const std::string report = LoadedLibraries({"--report", "91"});
-  ASSERT_NE(report.find("libpari"), std::string::npos) << report;
+  QProcess report;
+  StartReportingLoads(report, {"--report", "91"});
+  report.waitForFinished(-1);
+  const std::string reportLoads = report.readAllStandardError().toStdString();
+  ASSERT_NE(reportLoads.find("libpari"), std::string::npos) << reportLoads;
   for (const char* module : {"libQt6", "libicu", "libglib", "libpcre2", "libquorbel-window"}) {
-    EXPECT_EQ(report.find(module), std::string::npos) << module;
+    EXPECT_EQ(reportLoads.find(module), std::string::npos) << module;
   }
-  const std::string window = LoadedLibraries({"-platform", "offscreen"});
+
+  QProcess window;
+  StartReportingLoads(window, {"-platform", "offscreen"});
+  std::string windowLoads;
+  ASSERT_TRUE(WaitForOutput(window, windowLoads, kPlatformStarted, QProcess::StandardError));
+  window.kill();
+  window.waitForFinished(-1);
   for (const char* module : {"libQt6Gui", "libQt6Widgets", "libquorbel-window"}) {
-    EXPECT_NE(window.find(module), std::string::npos) << module;
+    EXPECT_NE(windowLoads.find(module), std::string::npos) << module;
   }
 }
 
@@ -82,7 +94,7 @@ TEST(QuorbelModes, WithoutADisplayTheWindowSaysSoAndExitsWithOne) {
   environment.insert("QT_QPA_PLATFORM", "xcb");
   unanswered.setProcessEnvironment(environment);
   unanswered.start(QStringLiteral(QUORBEL_BINARY), QStringList{});
-  ASSERT_TRUE(unanswered.waitForFinished(10000));
+  ASSERT_TRUE(unanswered.waitForFinished(-1));
   EXPECT_EQ(unanswered.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(unanswered.exitCode(), 1);
   EXPECT_EQ(unanswered.readAllStandardError().toStdString(), expected);
@@ -97,7 +109,7 @@ TEST(QuorbelModes, TheReportLoadsNoPlatformPluginEvenWhenOneIsNamed) {
   environment.remove("WAYLAND_DISPLAY");
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(QUORBEL_BINARY), {"--report", "97"});
-  ASSERT_TRUE(process.waitForFinished(10000));
+  ASSERT_TRUE(process.waitForFinished(-1));
   EXPECT_EQ(process.exitCode(), 0);
   EXPECT_EQ(process.readAllStandardOutput().toStdString(), "Prime: 1 * 97\n\n");
 }

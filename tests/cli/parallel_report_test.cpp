@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "cli/online_cores.h"
 #include "cli/report_pipeline.h"
@@ -151,7 +150,7 @@ TEST(ParallelReportStreaming, EachAnswerComesAsItsLineArrives) {
     ASSERT_TRUE(WaitForOutput(process, out, expected)) << numbers[k];
   }
   process.closeWriteChannel();
-  ASSERT_TRUE(process.waitForFinished(10000));
+  ASSERT_TRUE(process.waitForFinished(-1));
   EXPECT_EQ(process.exitCode(), 0);
   EXPECT_EQ(out + process.readAllStandardOutput().toStdString(), expected);
 }
@@ -179,10 +178,10 @@ TEST_P(ParallelReportStop, ASignalMidBatchStopsEveryWorkerAndLeavesOnlyWholeRepo
   StartQuorbel(process, arguments);
   std::string out;
   ASSERT_TRUE(WaitForOutput(process, out, expected));
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  WaitForRunningThreads(process, 3);  // the three workers on their walks
 
   ::kill(static_cast<pid_t>(process.processId()), GetParam().signal);
-  ASSERT_TRUE(process.waitForFinished(3000));
+  ASSERT_TRUE(process.waitForFinished(-1));
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(process.exitCode(), GetParam().exitCode);
   EXPECT_EQ(out + process.readAllStandardOutput().toStdString(), expected);
@@ -213,10 +212,10 @@ TEST(OnlineCores, UnderTasksetJobsZeroStillReportsEverythingInOrder) {
   const ProcessOutcome all = RunQuorbel({"--report", "--seed", "5", "-j", "1"}, input);
   QProcess process;
   process.start("taskset", {"-c", "0", QStringLiteral(QUORBEL_BINARY), "--report", "--seed", "5", "-j", "0"});
-  ASSERT_TRUE(process.waitForStarted());
+  ASSERT_TRUE(process.waitForStarted(-1));
   process.write(input.c_str());
   process.closeWriteChannel();
-  ASSERT_TRUE(process.waitForFinished(20000));
+  ASSERT_TRUE(process.waitForFinished(-1));
   EXPECT_TRUE(process.readAllStandardOutput().toStdString() == all.out);
 }
 

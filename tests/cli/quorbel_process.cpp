@@ -1,6 +1,10 @@
 #include "quorbel_process.h"
 
 #include <QProcessEnvironment>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 namespace quorbel::testing {
 
@@ -14,7 +18,7 @@ void StartQuorbel(QProcess& process, const QStringList& arguments, const QString
   }
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(QUORBEL_BINARY), arguments);
-  process.waitForStarted();
+  process.waitForStarted(-1);
 }
 
 ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input, const QString& preload) {
@@ -22,17 +26,39 @@ ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input
   StartQuorbel(process, arguments, preload);
   process.write(input.data(), static_cast<qint64>(input.size()));
   process.closeWriteChannel();
-  process.waitForFinished(20000);
+  process.waitForFinished(-1);
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }
 
-bool WaitForOutput(QProcess& process, std::string& out, const std::string& text) {
-  for (int wait = 0; wait < 100 && out.find(text) == std::string::npos; ++wait) {
-    process.waitForReadyRead(100);
-    out += process.readAllStandardOutput().toStdString();
+bool WaitForOutput(QProcess& process, std::string& out, const std::string& text, QProcess::ProcessChannel channel) {
+  process.setReadChannel(channel);
+  while (out.find(text) == std::string::npos) {
+    const bool more = process.waitForReadyRead(-1);
+    out += process.readAll().toStdString();
+    if (!more && process.state() == QProcess::NotRunning) break;
   }
+  process.setReadChannel(QProcess::StandardOutput);
   return out.find(text) != std::string::npos;
+}
+
+void WaitForRunningThreads(const QProcess& process, int count) {
+  namespace fs = std::filesystem;
+  const fs::path tasks = fs::path("/proc") / std::to_string(process.processId()) / "task";
+  while (true) {
+    int running = 0;
+    std::error_code gone;
+    for (const auto& task : fs::directory_iterator(tasks, gone)) {
+      std::ifstream stat(task.path() / "stat");
+      std::string line;
+      std::getline(stat, line);
+      // The state follows the name, which is in parentheses.
+      const std::size_t nameEnd = line.rfind(')');
+      if (nameEnd != std::string::npos && line.compare(nameEnd, 3, ") R") == 0) ++running;
+    }
+    if (running >= count || gone) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 std::string WithoutSeconds(std::string json) {

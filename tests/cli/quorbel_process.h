@@ -28,8 +28,15 @@ void StartQuorbel(QProcess& process, const QStringList& arguments, const QString
 // Runs the program to its end with input on standard input.
 ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input = {}, const QString& preload = {});
 
-// Reads standard output until it holds text (or a few seconds pass).
-bool WaitForOutput(QProcess& process, std::string& out, const std::string& text);
+// Reads the channel until what was read holds text; false when the process
+// ended without writing it. No deadline: however slowly a loaded machine
+// runs the program, a run that never writes it fails by the test's timeout.
+bool WaitForOutput(QProcess& process, std::string& out, const std::string& text,
+                   QProcess::ProcessChannel channel = QProcess::StandardOutput);
+
+// Waits until at least `count` of the process's threads are running (or
+// ready to run) at once, as its workers are while they walk a search.
+void WaitForRunningThreads(const QProcess& process, int count);
 
 // JSON output with every ,"seconds":... member up to its closing brace taken
 // out, the one part of a report that differs from run to run.

@@ -19,7 +19,7 @@ ProcessOutcome RunShell(const std::string& pipeline) {
   environment.insert("QUORBEL", QStringLiteral(QUORBEL_BINARY));
   shell.setProcessEnvironment(environment);
   shell.start("bash", {"-c", QString::fromStdString(pipeline)});
-  shell.waitForFinished(20000);
+  shell.waitForFinished(-1);
   return {shell.exitCode(), shell.readAllStandardOutput().toStdString(), shell.readAllStandardError().toStdString()};
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -72,14 +73,31 @@ TEST_F(InstallTree, HoldsTheBinaryDesktopEntryIconsMetadataManPageCopyrightAndCh
 TEST_F(InstallTree, TheInstalledProgramOpensItsWindowFromTheInstalledWindowLibrary) {
   const fs::path library = Prefix() / QUORBEL_WINDOW_DIR / "libquorbel-window.so";
   ASSERT_TRUE(fs::is_regular_file(library));
+  // The dynamic loader reports each library it starts; the window library's
+  // line names the file it was mapped from.
   QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("LD_DEBUG", "files");
+  process.setProcessEnvironment(environment);
+  process.setReadChannel(QProcess::StandardError);
   process.start(QString::fromStdString((Prefix() / "bin/quorbel").string()), {"-platform", "offscreen"});
-  ASSERT_TRUE(process.waitForStarted());
-  EXPECT_FALSE(process.waitForFinished(1500)) << process.readAllStandardError().toStdString();
-  const std::string maps = FileText(fs::path("/proc") / std::to_string(process.processId()) / "maps");
-  EXPECT_NE(maps.find(fs::canonical(library).string()), std::string::npos);
+  ASSERT_TRUE(process.waitForStarted(-1));
+  const std::string started = "calling init: ";
+  const std::string name = "libquorbel-window.so";
+  std::string loads;
+  while (loads.find(name + '\n') == std::string::npos) {
+    const bool more = process.waitForReadyRead(-1);
+    loads += process.readAll().toStdString();
+    if (!more && process.state() == QProcess::NotRunning) break;
+  }
   process.kill();
-  process.waitForFinished();
+  process.waitForFinished(-1);
+  const std::size_t end = loads.find(name + '\n');
+  ASSERT_NE(end, std::string::npos) << "the window library was never started";
+  const std::size_t line = loads.rfind(started, end);
+  ASSERT_NE(line, std::string::npos) << loads.substr(0, end);
+  const std::size_t from = line + started.size();
+  EXPECT_EQ(fs::canonical(loads.substr(from, end + name.size() - from)), fs::canonical(library));
 }
 
 TEST_F(InstallTree, MetadataNamesTheDesktopEntryTheBinaryAndTheVersion) {

@@ -1,6 +1,7 @@
 // What a screen reader reads of a line edit through its text interface:
-// every piece at every offset, each call within bounded time.
+// every piece at every offset, each call within bounded processor time.
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <mutex>
 #include <thread>
 
@@ -17,11 +19,13 @@
 namespace quorbel {
 namespace {
 
-// Ends the whole test program if the scope is not left within the time: a
-// text call that loops would otherwise stall the suite for good.
+// Ends the whole test program if the scope takes more than 10 s of the
+// processor's time: a text call that loops would otherwise stall the suite
+// until its timeout. Processor time, not time on the clock: a loaded
+// machine stretches the one and not the other.
 class Watchdog {
  public:
-  explicit Watchdog(const char* what) : what_(what), guard_([this] { Watch(); }) {}
+  explicit Watchdog(const char* what) : what_(what), watched_(pthread_self()), guard_([this] { Watch(); }) {}
   ~Watchdog() {
     {
       std::lock_guard lock(mutex_);
@@ -32,15 +36,27 @@ class Watchdog {
   }
 
  private:
+  static std::chrono::nanoseconds ProcessorTime(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+  }
+
   void Watch() {
+    clockid_t clock{};
+    pthread_getcpuclockid(watched_, &clock);
+    const std::chrono::nanoseconds start = ProcessorTime(clock);
     std::unique_lock lock(mutex_);
-    if (!left_.wait_for(lock, std::chrono::seconds(10), [this] { return done_; })) {
-      std::fprintf(stderr, "FAILED: %s did not return within 10 s\n", what_);
-      std::_Exit(EXIT_FAILURE);
+    while (!left_.wait_for(lock, std::chrono::milliseconds(100), [this] { return done_; })) {
+      if (ProcessorTime(clock) - start > std::chrono::seconds(10)) {
+        std::fprintf(stderr, "FAILED: %s took more than 10 s of processor time\n", what_);
+        std::_Exit(EXIT_FAILURE);
+      }
     }
   }
 
   const char* what_;
+  pthread_t watched_;
   std::mutex mutex_;
   std::condition_variable left_;
   bool done_ = false;

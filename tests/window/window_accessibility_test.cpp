@@ -56,7 +56,7 @@ TEST_F(WindowAccessibilityTest, TheHintIsReadAsItsCaptionThroughEveryChange) {
   EXPECT_TRUE(NamesChanged().contains(&hint)) << "panel open";
 
   NamesChanged().clear();
-  factorSource.known = false;  // a search long enough to look into
+  factorSource.known = false;  // a search that runs until it is stopped
   std::string during;
   bool toldDuring = false;
   AtNextTurn([&] {
@@ -65,7 +65,7 @@ TEST_F(WindowAccessibilityTest, TheHintIsReadAsItsCaptionThroughEveryChange) {
     NamesChanged().clear();
     form.State().bCancel = true;
   });
-  Factor(kSlowSemiprime);
+  Factor(kEndlessWalk);
   EXPECT_EQ(during, "Evaluating... \nPress Esc to stop");
   EXPECT_TRUE(toldDuring) << "run start";
   EXPECT_EQ(Name(hint), "");

@@ -37,7 +37,7 @@ TEST(WindowMessageBoxTest, CaptionIsTheApplicationTitle) {
   CyclingRandom random;
   Form1 form(random);
   form.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ProcessEventsUntil([&form] { return form.windowHandle() != nullptr && form.windowHandle()->isExposed(); });
   struct {
     std::string caption, titleBar, text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;

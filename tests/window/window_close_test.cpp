@@ -14,7 +14,7 @@ TEST_F(WalkingWindowTest, ClosingDuringARunEndsTheProgramAtOnce) {
   EXPECT_EXIT(
       {
         WhenSearching([&] { form.close(); });
-        Factor(kSlowSemiprime);
+        Factor(kEndlessWalk);
         std::exit(kRunWentOn);
       },
       testing::ExitedWithCode(0), "");
@@ -25,12 +25,12 @@ TEST_F(WalkingWindowTest, ClosingDuringANestedRunEndsTheProgramAtOnce) {
   EXPECT_EXIT(
       {
         WhenSearching([&] {
-          Box("txFactors").setText(kSlowSemiprime);
+          Box("txFactors").setText(kEndlessWalk);
           AtNextTurn([&] { form.close(); });
           DoubleClickFactorAt(0);
           std::exit(kRunWentOn);
         });
-        Factor(kSlowSemiprime);
+        Factor(kEndlessWalk);
         std::exit(kRunWentOn);
       },
       testing::ExitedWithCode(0), "");

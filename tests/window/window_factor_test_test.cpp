@@ -70,7 +70,11 @@ TEST_F(WindowTest, EscWhileIdleEndsTheNextFactorTestAtItsFirstCandidate) {
   EXPECT_EQ(Box("txFactors").text(), kSlowSemiprime);
 }
 
-TEST_F(WalkingWindowTest, DoubleClickDuringASearchRunsToItsEndBeforeTheSearchGoesOn) {
+TEST_F(WindowTest, DoubleClickDuringASearchRunsToItsEndBeforeTheSearchGoesOn) {
+  // With Update on the search walks every candidate and would not end; once
+  // Update is off it counts its way to the divisor at once.
+  QTest::mouseClick(&Button("Command3"), Qt::LeftButton);
+  ASSERT_TRUE(form.State().bLiveUpdate);
   QStringList linesWhenNestedRunEnded;
   WhenSearching([&] {
     Box("txFactors").setText("91");
@@ -78,14 +82,15 @@ TEST_F(WalkingWindowTest, DoubleClickDuringASearchRunsToItsEndBeforeTheSearchGoe
     linesWhenNestedRunEnded = ReportLines();
     EXPECT_EQ(Box("txFactors").text(), "13 * 7");
     EXPECT_FALSE(Button("Command1").isEnabled()) << "the outer run still goes on";
+    QTest::mouseClick(&Button("Command3"), Qt::LeftButton);
   });
-  Factor(kSlowSemiprime);
+  Factor(kEndlessWalk);
 
   ASSERT_TRUE(linesWhenNestedRunEnded.contains("Factoring complete: 2 prime factors"));
   const QStringList lines = ReportLines();
   EXPECT_EQ(lines.mid(0, linesWhenNestedRunEnded.size()), linesWhenNestedRunEnded);
-  EXPECT_TRUE(lines.mid(linesWhenNestedRunEnded.size()).contains(QStringLiteral("Composite: ") + kSlowSemiprime));
-  EXPECT_EQ(Box("txFactors").text(), "1000003 * 1000033");
+  EXPECT_TRUE(lines.mid(linesWhenNestedRunEnded.size()).contains(QStringLiteral("Composite: ") + kEndlessWalk));
+  EXPECT_EQ(Box("txFactors").text(), "25000000000013 * 30000000000011");
   EXPECT_TRUE(Button("Command1").isEnabled());
 }
 

@@ -64,6 +64,16 @@ class StripWatch final : public QObject {
   std::function<void()> action_;
 };
 
+// Handles events, waiting for each, until the condition holds: what a timer
+// or the window system brings is waited for however late a loaded machine
+// lets it come, and only ctest's timeout ends a wait for what never comes.
+template <typename Condition>
+void ProcessEventsUntil(Condition condition) {
+  while (!condition()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
 // The real window, shown and active, with message boxes recorded instead of
 // shown.
 class WindowTest : public ::testing::Test {
@@ -72,7 +82,7 @@ class WindowTest : public ::testing::Test {
     form.SetMessageBox([this](const QString& text) { messages.push_back(text); });
     form.show();
     form.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+    ProcessEventsUntil([this] { return form.isActiveWindow(); });
   }
 
   template <typename Control>
@@ -102,9 +112,25 @@ class WindowTest : public ::testing::Test {
 
   // Runs the action at the first event pump turn after the search has shown
   // a candidate count, which it does from its first candidate on.
-  void WhenSearching(std::function<void()> action) {
+  void WhenSearching(std::function<void()> action) { WhenShown(1, std::move(action)); }
+
+  // Runs the action at the first event pump turn that writes a count of at
+  // least `candidates` into the progress strip, once the turn's writes are
+  // done: the run is driven to that count, however many candidates pass
+  // between two turns on this machine.
+  void WhenShown(long long candidates, std::function<void()> action) {
     Get<QLabel>("lbProgress").setToolTip(QString());
-    WhenShownAnew(std::move(action));
+    WhenShownAtLeast(candidates, std::move(action));
+  }
+
+  void WhenShownAtLeast(long long candidates, std::function<void()> action) {
+    WhenShownAnew([this, candidates, action = std::move(action)] {
+      if (Get<QLabel>("lbProgress").toolTip().section(' ', 1, 1).toLongLong() >= candidates) {
+        action();
+      } else {
+        WhenShownAtLeast(candidates, action);
+      }
+    });
   }
 
   // Runs the action at the next event pump turn that writes the progress
@@ -115,7 +141,7 @@ class WindowTest : public ::testing::Test {
     new StripWatch(Get<QLabel>("lbProgress"), form, std::move(action));
   }
 
-  // Types the number into txN and clicks Factor.  // Types the number into txN and clicks Factor.
+  // Types the number into txN and clicks Factor.
   void Factor(const QString& number) {
     Box("txN").setText(number);
     QTest::mouseClick(&Button("Command1"), Qt::LeftButton);
@@ -147,7 +173,15 @@ class WalkingWindowTest : public WindowTest {
 };
 
 // Two primes whose product a search that evaluates every candidate takes a
-// few hundred thousand candidates to split.
+// few hundred thousand candidates to split: about 20 ms, so a test must not
+// count on its run still going at the first event turn, 10 ms in.
 inline constexpr const char* kSlowSemiprime = "1000036000099";  // 1000003 * 1000033
+
+// Its first divisor lies trillions of candidates away: a search that
+// evaluates every candidate runs until it is stopped, so a test can stop it
+// at any turn on any machine.
+inline constexpr const char* kEndlessWalk = "750000000000665000000000143";  // 25000000000013 * 30000000000011
+// Its search's first candidate root, Int(1.76 * Int(Sqr(N))) + Int(Sqr(N)).
+inline constexpr long long kEndlessWalkFirstRoot = 75585712935745;
 
 }  // namespace quorbel

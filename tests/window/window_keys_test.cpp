@@ -92,16 +92,18 @@ TEST_F(WindowTest, UpdateStopSwitchesTheLiveDisplayBackAndForth) {
 }
 
 TEST_F(WindowTest, AccessKeysClickTheirButtons) {
-  // An access key clicks its button once the press has been shown.
+  // An access key clicks its button once the press has been shown, from a
+  // timer of the toolkit's: each step waits for events until it has come.
   QTest::keyClick(&Box("txN"), Qt::Key_U, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form.State().bLiveUpdate; }));
+  ProcessEventsUntil([&] { return form.State().bLiveUpdate; });
   QTest::keyClick(&Box("txN"), Qt::Key_S, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.State().bLiveUpdate; }));
+  ProcessEventsUntil([&] { return !form.State().bLiveUpdate; });
 
   random.DrawAlways(0.5f);
+  const QString drawnAtStart = Box("txN").text();
   QTest::keyClick(&Box("txN"), Qt::Key_NumberSign, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return Box("txN").text() == "49999999999999"; }))
-      << Box("txN").text().toStdString();
+  ProcessEventsUntil([&] { return Box("txN").text() != drawnAtStart; });
+  EXPECT_EQ(Box("txN").text(), "49999999999999");
 }
 
 TEST_F(WindowTest, AnAltCombinationWithoutItsAccessKeyTypesNothing) {

@@ -26,9 +26,7 @@ TEST_F(WindowTest, UpdateOnShowsEveryCandidateAndEscStopsTheSearch) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
   });
-  // Its first divisor lies trillions of candidates away: the search goes on
-  // until Esc, however fast the machine.
-  Factor("750000000000665000000000143");
+  Factor(kEndlessWalk);
 
   ASSERT_EQ(candidatesSeen.size(), 2);
   EXPECT_NE(candidatesSeen[0], candidatesSeen[1]) << "the live boxes move during the run";
@@ -37,14 +35,14 @@ TEST_F(WindowTest, UpdateOnShowsEveryCandidateAndEscStopsTheSearch) {
   EXPECT_EQ(candidatesSeen[1].toLongLong() - countsSeen[1], beforeFirst) << "one candidate a count";
   const long long atEsc = countsSeen[1];
   EXPECT_EQ(Get<QLabel>("lbProgress").toolTip(), QStringLiteral(" %1 perfect square sums").arg(atEsc + 1));
-  EXPECT_EQ(Box("lbSqr").text().toLongLong(), beforeFirst + atEsc + 1) << "the last candidate evaluated";
+  EXPECT_EQ(Box("lbSqr").text().toLongLong(), kEndlessWalkFirstRoot + atEsc) << "the last candidate evaluated";
   EXPECT_EQ(Box("txFactors").text(), "");
   EXPECT_FALSE(ReportLines().contains("Factoring complete: 2 prime factors"));
 }
 
 TEST_F(WindowTest, TwentySevenDigitSemiprimeIsReportedAtOnceWithUpdateOff) {
   ASSERT_FALSE(form.State().bLiveUpdate);
-  Factor("750000000000665000000000143");
+  Factor(kEndlessWalk);
 
   const QStringList lines = ReportLines();
   EXPECT_TRUE(lines.contains("Gen Num: 88085712935750 , 750000000000576914287064393  =  GCD: 25000000000013"));

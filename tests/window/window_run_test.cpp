@@ -4,14 +4,14 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include "engine/candidate_steps.h"
 #include "window_fixture.h"
 
 namespace quorbel {
 namespace {
 
-constexpr long long kSlowN = 1000036000099;
-constexpr long long kSlowRoot = 1000017;            // Int(Sqr(N))
-constexpr long long kSlowFirstCandidate = 2760046;  // Int(1.76 * 1000017) + 1000017
+// Int(Sqr(N)) of kEndlessWalk.
+constexpr long long kEndlessWalkRoot = 27386127875270;
 
 // The candidate count that the progress strip's tool tip shows.
 long long CandidatesShown(const QLabel& strip) {
@@ -35,7 +35,7 @@ TEST_F(WalkingWindowTest, FactorLocksTheInputsDuringItsRunAndRestoresThemAfter) 
               Box("txN").isReadOnly(),        Box("txCenter").isReadOnly(),   Get<QLabel>("Label1").text()};
     form.State().bCancel = true;
   });
-  Factor(kSlowSemiprime);
+  Factor(kEndlessWalk);
 
   EXPECT_FALSE(during.factorEnabled);
   EXPECT_FALSE(during.newEnabled);
@@ -53,55 +53,62 @@ TEST_F(WalkingWindowTest, FactorLocksTheInputsDuringItsRunAndRestoresThemAfter) 
 }
 
 TEST_F(WalkingWindowTest, EscStopsTheSearchAfterTheCurrentCandidate) {
-  QLabel& strip = Get<QLabel>("lbProgress");
-  long long shownAtEsc = 0;
-  WhenSearching([&] {
-    shownAtEsc = CandidatesShown(strip);
-    PressEsc(form);
-  });
-  Factor(kSlowSemiprime);
+  // At the first turn, and past the long-search warning, whose "Composite"
+  // line names no divisor; the first turn itself may come on either side.
+  const long long warningAt = static_cast<long long>(kLongSearchWarningAt);
+  for (const long long escAtLeast : {1LL, warningAt + 1}) {
+    SCOPED_TRACE(escAtLeast);
+    QLabel& strip = Get<QLabel>("lbProgress");
+    long long shownAtEsc = 0;
+    WhenShown(escAtLeast, [&] {
+      shownAtEsc = CandidatesShown(strip);
+      PressEsc(form);
+    });
+    Factor(kEndlessWalk);
 
-  ASSERT_GT(shownAtEsc, 0);
-  EXPECT_EQ(CandidatesShown(strip), shownAtEsc + 1);
-  EXPECT_EQ(Box("txFactors").text(), "");
-  // No divisor was reported. (A search past 100000 candidates, which a fast
-  // machine reaches before the first turn, warns of a long search with a
-  // "Composite" line of its own.)
-  for (const QString& line : ReportLines()) {
-    EXPECT_FALSE(line.startsWith("Factoring complete")) << line.toStdString();
-    EXPECT_FALSE(line.contains("GCD: ")) << line.toStdString();
+    ASSERT_GE(shownAtEsc, escAtLeast);
+    const long long evaluated = CandidatesShown(strip);
+    EXPECT_EQ(evaluated, shownAtEsc + 1);
+    EXPECT_EQ(Box("txFactors").text(), "");
+    const QStringList lines = ReportLines();
+    EXPECT_EQ(lines.contains("Probable semiprime (comprises 2 similarly sized primes)."), evaluated >= warningAt);
+    for (const QString& line : lines) {
+      for (const char* divisorLine : {"Sqr Diff:", "Gen Num:", "Factoring complete", "Factors:"}) {
+        EXPECT_FALSE(line.startsWith(QLatin1String(divisorLine))) << line.toStdString();
+      }
+    }
+    EXPECT_TRUE(messages.isEmpty());
   }
-  EXPECT_TRUE(messages.isEmpty());
 }
 
 TEST_F(WalkingWindowTest, LiveBoxesShowTheCurrentCandidateOnlyWithUpdateOn) {
+  const Decimal N = Decimal::FromText(kEndlessWalk);
   for (const bool live : {false, true}) {
     SCOPED_TRACE(live ? "live update on" : "live update off");
     if (form.State().bLiveUpdate != live) {
       QTest::mouseClick(&Button("Command3"), Qt::LeftButton);
     }
     long long shown = 0;
-    long long sqr = 0;
-    long long psq = 0;
-    long long diff = 0;
+    std::string sqr, psq, diff;
     WhenSearching([&] {
       shown = CandidatesShown(Get<QLabel>("lbProgress"));
-      sqr = Box("lbSqr").text().toLongLong();
-      psq = Box("lbPsq").text().toLongLong();
-      diff = Box("lbDiff").text().toLongLong();
+      sqr = Box("lbSqr").text().toStdString();
+      psq = Box("lbPsq").text().toStdString();
+      diff = Box("lbDiff").text().toStdString();
       form.State().bCancel = true;
     });
-    Factor(kSlowSemiprime);
+    Factor(kEndlessWalk);
 
     ASSERT_GT(shown, 0);
     if (live) {
-      EXPECT_EQ(sqr, kSlowFirstCandidate + shown - 1);
-      EXPECT_EQ(psq, sqr * sqr);
-      EXPECT_EQ(diff, kSlowN - sqr);
+      const Decimal root = Decimal(kEndlessWalkFirstRoot) + (shown - 1);
+      EXPECT_EQ(sqr, root.ToText());
+      EXPECT_EQ(psq, (root * root).ToText());
+      EXPECT_EQ(diff, (N - root).ToText());
     } else {  // the values the search starts with
-      EXPECT_EQ(sqr, kSlowRoot);
-      EXPECT_EQ(psq, (kSlowRoot + 1) * (kSlowRoot + 1));
-      EXPECT_EQ(diff, kSlowN);
+      EXPECT_EQ(sqr, Decimal(kEndlessWalkRoot).ToText());
+      EXPECT_EQ(psq, ((kEndlessWalkRoot + Decimal(1)) * (kEndlessWalkRoot + Decimal(1))).ToText());
+      EXPECT_EQ(diff, N.ToText());
     }
   }
 }

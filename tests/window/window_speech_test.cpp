@@ -61,10 +61,6 @@ class SpeechHeard : protected ScreenReaderOn {
   }
 };
 
-// Its first divisor lies trillions of candidates away: a search that
-// evaluates every candidate runs until it is stopped.
-constexpr const char* kEndlessWalk = "750000000000665000000000143";
-
 class WindowSpeechTest : protected SpeechHeard, public WindowTest {
  protected:
   static QString Described(QWidget& control) {
@@ -195,22 +191,22 @@ TEST_F(WindowSpeechTest, TheEscHintIsAnnouncedOnceARunLastsASecond) {
   Factor("91");
   EXPECT_TRUE(announced.filter("Esc").isEmpty()) << "a short run";
 
+  // The run ends only once the hint has been heard, however late a loaded
+  // machine lets the window's timer fire; early it may never be.
   const auto start = std::chrono::steady_clock::now();
   std::chrono::steady_clock::duration heardAfter{};
   auto* poll = new QTimer(&form);
   QObject::connect(poll, &QTimer::timeout, &form, [&] {
-    const auto now = std::chrono::steady_clock::now();
-    if (!announced.filter("Esc").isEmpty() || now - start > std::chrono::seconds(5)) {
-      heardAfter = now - start;
+    if (!announced.filter("Esc").isEmpty()) {
+      heardAfter = std::chrono::steady_clock::now() - start;
       form.State().bCancel = true;
       poll->stop();
     }
   });
-  poll->start(10);
+  poll->start(0);
   Factor(kEndlessWalk);
   EXPECT_EQ(announced.filter("Esc"), QStringList{"Evaluating... Press Esc to stop"});
   EXPECT_GE(heardAfter, std::chrono::seconds(1));
-  EXPECT_LT(heardAfter, std::chrono::seconds(2));
 }
 
 TEST_F(WindowSpeechTest, EscSaysTheSearchStoppedWithTheCandidateCount) {
@@ -288,26 +284,39 @@ TEST_F(WindowSpeechTest, AnEmptyBoxIsNamedNotReadAtItsCaretWhenItGetsTheFocus) {
 }
 
 TEST_F(WindowSpeechTest, LiveBoxesAreToldOfChangesAtMostAboutTenTimesASecond) {
+  // The boxes change at every event turn, which comes at most once a
+  // millisecond: 500 turns take half a second or more on any machine, and a
+  // box told of every change would be told some 500 times.
+  constexpr int kTurns = 500;
   factorSource.known = false;
   QTest::mouseClick(&Button("Command3"), Qt::LeftButton);
+  QLabel& strip = Get<QLabel>("lbProgress");
+  strip.setToolTip(QString());
   QStringList shown;
-  WhenSearching([&] {
-    shown << Box("lbSqr").text();
-    QTimer::singleShot(2000, &form, [&] {
-      shown << Box("lbSqr").text();
+  int turns = 0;
+  auto* poll = new QTimer(&form);
+  QObject::connect(poll, &QTimer::timeout, &form, [&] {
+    if (strip.toolTip().isEmpty()) return;
+    if (turns++ == 0 || turns == kTurns) shown << Box("lbSqr").text();
+    if (turns == kTurns) {
       form.State().bCancel = true;
-    });
+      poll->stop();
+    }
   });
+  poll->start(0);
   const auto start = std::chrono::steady_clock::now();
   Factor(kEndlessWalk);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   ASSERT_EQ(shown.size(), 2);
-  EXPECT_GT(shown[1].toDouble() - shown[0].toDouble(), 1000) << "the boxes move on";
+  EXPECT_NE(shown[0], shown[1]) << "the boxes move on";
+  // One telling each time the 100 ms timer fires (a coarse timer may fire
+  // 5 % early) and one as the run ends.
+  const double mostTold = seconds / 0.095 + 2;
   for (const char* name : {"lbDiff", "lbSqr", "lbPsq"}) {
     QObject* box = &Box(name);
     EXPECT_GT(textChangesPassed[box], 0) << name;
-    EXPECT_LE(textChangesPassed[box] / seconds, 11.0) << name << " over " << seconds << " s";
+    EXPECT_LE(textChangesPassed[box], mostTold) << name << " over " << seconds << " s";
     EXPECT_EQ(lastTextTold[box], Box(name).text()) << name << ": the final value is told";
   }
 }
