@@ -1,31 +1,68 @@
 #include "cli/finished_report.h"
 
+#include <new>
 #include <sstream>
 
 #include "cli/interrupt_flag.h"
 #include "cli/report_printing.h"
+#include "numbers/run_error.h"
 
 namespace quorbel {
+namespace {
 
-FinishedReport FinishReport(const std::string& line, std::uint64_t position, const ReportSettings& settings,
-                            bool json) {
-  const NumberReport report = ReportNumber(line, position, settings);
+// The report as the command line prints it, plain or as JSON with proven.
+FinishedReport Printed(const NumberReport& report, const ProvenFactors& proven, bool json) {
   FinishedReport finished;
-  // A search stopped by a signal looks finished to the engine.
-  finished.interrupted = InterruptRequested();
-  if (finished.interrupted) return finished;
   std::ostringstream out;
+  // A stream keeps quiet about an allocation that fails within it, and
+  // would leave a report cut short.
+  out.exceptions(std::ios::badbit);
   if (json) {
-    PrintJsonReport(report, ProveReport(report, LibraryPrimeFactors()), out);
+    PrintJsonReport(report, proven, out);
   } else {
     PrintPlainReport(report, out);
   }
   finished.out = std::move(out).str();
   std::ostringstream err;
+  err.exceptions(std::ios::badbit);
   PrintFailure(report, err);
   finished.err = std::move(err).str();
   finished.failed = report.Failed();
   return finished;
+}
+
+// A run that ended with error before its report was made: the error's
+// description as the number's message, and no lines.
+FinishedReport FailedReport(const std::string& line, const RunError& error, bool json) {
+  NumberReport report;
+  report.number = line;
+  report.message = error.Description();
+  return Printed(report, {}, json);
+}
+
+}  // namespace
+
+FinishedReport FinishReport(const std::string& line, std::uint64_t position, const ReportSettings& settings,
+                            bool json) {
+  const NumberReport report = ReportNumber(line, position, settings);
+  // A search stopped by a signal looks finished to the engine.
+  if (InterruptRequested()) {
+    FinishedReport interrupted;
+    interrupted.interrupted = true;
+    return interrupted;
+  }
+  return Printed(report, json ? ProveReport(report, LibraryPrimeFactors()) : ProvenFactors{}, json);
+}
+
+FinishedReport FinishReportOrFailure(const std::string& line, std::uint64_t position, const ReportSettings& settings,
+                                     bool json) {
+  try {
+    return FinishReport(line, position, settings, json);
+  } catch (const std::bad_alloc&) {
+    return FailedReport(line, RunError(ErrorNumber::kOutOfMemory), json);
+  } catch (const RunError& error) {
+    return FailedReport(line, error, json);
+  }
 }
 
 }  // namespace quorbel

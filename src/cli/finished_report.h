@@ -19,4 +19,9 @@ struct FinishedReport {
 // plain or as one JSON object. The same for any thread that calls it.
 FinishedReport FinishReport(const std::string& line, std::uint64_t position, const ReportSettings& settings, bool json);
 
+// FinishReport, with a failure that ends the number's run before its report
+// is made (no memory left for it) told as that number's error.
+FinishedReport FinishReportOrFailure(const std::string& line, std::uint64_t position, const ReportSettings& settings,
+                                     bool json);
+
 }  // namespace quorbel

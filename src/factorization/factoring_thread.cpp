@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <exception>
+#include <semaphore>
 #include <utility>
 
+#include "factorization/address_space.h"
+#include "factorization/pari_escape.h"
 #include "factorization/pari_library.h"
 #include "numbers/run_error.h"
 
@@ -23,14 +26,24 @@ struct FactoringThread::Parts {
   std::function<void()> work;
   bool withPari = false;  // false when the library could not start
   pari_thread pari{};
+  std::size_t pariStackBytes = 0;
   pthread_t thread{};
+  // Released by the thread once its PARI state is made, or could not be.
+  std::binary_semaphore started{0};
+  bool startFailed = false;
   bool joined = false;
   std::exception_ptr failure;
 };
 
 void* FactoringThread::Run(void* argument) {
   Parts& parts = *static_cast<Parts*>(argument);
-  if (parts.withPari) pari_thread_start(&parts.pari);
+  if (parts.withPari) {
+    parts.startFailed =
+        !RunEscapingPariErrors([](void* pari) { pari_thread_start(static_cast<pari_thread*>(pari)); }, &parts.pari);
+  }
+  const bool failed = parts.startFailed;
+  parts.started.release();
+  if (failed) return nullptr;
   try {
     parts.work();
   } catch (...) {
@@ -44,18 +57,35 @@ FactoringThread::FactoringThread(std::function<void()> work, std::size_t pariSta
     : parts_(std::make_unique<Parts>()) {
   parts_->work = std::move(work);
   parts_->withPari = StartPariLibrary();
-  if (parts_->withPari) pari_thread_alloc(&parts_->pari, pariStackBytes, nullptr);
+  parts_->pariStackBytes = pariStackBytes;
+  // Without the room for its stack PARI would go on with a smaller one, which
+  // only serves to make it fail later; an error it raises all the same, as
+  // when another thread took the room meanwhile, comes back here.
+  if (parts_->withPari && (!AddressSpaceFor(pariStackBytes) || !RunEscapingPariErrors(
+                                                                   [](void* argument) {
+                                                                     Parts& parts = *static_cast<Parts*>(argument);
+                                                                     pari_thread_alloc(&parts.pari,
+                                                                                       parts.pariStackBytes, nullptr);
+                                                                   },
+                                                                   parts_.get()))) {
+    throw RunError(ErrorNumber::kOutOfMemory);
+  }
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, kThreadStackBytes);
   const int error = pthread_create(&parts_->thread, &attributes, &FactoringThread::Run, parts_.get());
   pthread_attr_destroy(&attributes);
-  if (error != 0) {
-    // With these attributes the only failure left is a lack of resources
-    // for another thread (EAGAIN).
-    if (parts_->withPari) pari_thread_free(&parts_->pari);
-    throw RunError(ErrorNumber::kOutOfMemory);
+  if (error == 0) {
+    parts_->started.acquire();
+    if (!parts_->startFailed) return;
+    pthread_join(parts_->thread, nullptr);
   }
+  // With these attributes pthread_create fails only for lack of resources
+  // for another thread (EAGAIN); the thread's PARI start only for lack of
+  // memory.
+  if (parts_->withPari) pari_thread_free(&parts_->pari);
+  parts_->joined = true;
+  throw RunError(ErrorNumber::kOutOfMemory);
 }
 
 FactoringThread::~FactoringThread() { Wait(); }

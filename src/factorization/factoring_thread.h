@@ -16,7 +16,8 @@ namespace quorbel {
 // PARI fail.
 class FactoringThread {
  public:
-  // RunError(OutOfMemory) when the system has no room for another thread.
+  // Returns once the thread's PARI state is made. RunError(OutOfMemory)
+  // when the system has no room for another thread or its PARI state.
   explicit FactoringThread(std::function<void()> work, std::size_t pariStackBytes = kPariStackBytes);
   FactoringThread(const FactoringThread&) = delete;
   FactoringThread& operator=(const FactoringThread&) = delete;

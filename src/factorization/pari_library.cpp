@@ -2,10 +2,11 @@
 
 #include <fcntl.h>
 #include <pari/pari.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <csetjmp>
+
+#include "factorization/address_space.h"
 
 namespace quorbel {
 namespace {
@@ -13,14 +14,6 @@ namespace {
 // PARI's start-up takes its stack and about a megabyte more; when this much
 // cannot be mapped it is not tried, as it would end the process.
 constexpr std::size_t kStartReserve = kPariStackBytes + 2'000'000;
-
-bool StartReserveMaps() {
-  void* const reserve =
-      mmap(nullptr, kStartReserve, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (reserve == MAP_FAILED) return false;
-  munmap(reserve, kStartReserve);
-  return true;
-}
 
 // PARI's errors during its start-up come back here instead of ending the
 // process.
@@ -50,7 +43,7 @@ class QuietStandardError {
 };
 
 bool Start() {
-  if (!StartReserveMaps()) return false;
+  if (!AddressSpaceFor(kStartReserve)) return false;
   const QuietStandardError quiet;
   void (*const recover)(long) = cb_pari_err_recover;
   cb_pari_err_recover = LeaveStart;

@@ -25,8 +25,14 @@ struct ProcessOutcome {
 // into it when one is named.
 void StartQuorbel(QProcess& process, const QStringList& arguments, const QString& preload = {});
 
-// Runs the program to its end with input on standard input.
+// Runs the program to its end with input on standard input; exit code -1
+// when a signal ended it or it did not end within 20 s.
 ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input = {}, const QString& preload = {});
+
+// RunQuorbel with the address space limited to kilobytes (ulimit -v), as a
+// machine short of memory has it. Not in a sanitized build, whose shadow
+// memory needs far more.
+ProcessOutcome RunQuorbelWithin(long kilobytes, const QStringList& arguments, const std::string& input = {});
 
 // Reads standard output until it holds text (or a few seconds pass).
 bool WaitForOutput(QProcess& process, std::string& out, const std::string& text);
