@@ -11,6 +11,7 @@
 
 #include "cli/input_lines.h"
 #include "cli/interrupt_flag.h"
+#include "cli/number_source.h"
 #include "cli/online_cores.h"
 #include "cli/option_parser.h"
 #include "cli/output_check.h"
@@ -100,14 +101,8 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   }
 
   const std::vector<std::string>& numbers = arguments.Positional();
-  std::size_t given = 0;
   InputLines input(inputClosed);
-  const LineSource source{[&]() -> std::optional<std::string> {
-                            if (numbers.empty()) return input.Next();
-                            if (given == numbers.size()) return std::nullopt;
-                            return numbers[given++];
-                          },
-                          [&] { return !numbers.empty() || input.Ready(); }};
+  NumberSource source(numbers, input);
   InstallInterruptHandler();
   if (!FactoringLibraryStarts()) {
     std::cerr << "quorbel: warning: the factoring library could not start; "
@@ -119,7 +114,7 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   if (!numbers.empty() && numbers.size() < static_cast<std::size_t>(workers)) {
     workers = static_cast<int>(numbers.size());
   }
-  const ExitStatus status = ReportNumbers(source, settings, arguments.IsSet("json"), workers);
+  const ExitStatus status = ReportNumbers(source.Lines(), settings, arguments.IsSet("json"), workers);
   if (status == kInterrupted || status == kTerminated || input.Failure().empty()) return status;
   std::cerr << "quorbel: cannot read standard input: " << input.Failure() << '\n';
   return kSomeFailed;

@@ -5,6 +5,8 @@
 
 #include "cli/interrupt_flag.h"
 #include "cli/report_printing.h"
+#include "cli/text_echo.h"
+#include "numbers/number_text.h"
 #include "numbers/run_error.h"
 
 namespace quorbel {
@@ -23,6 +25,7 @@ FinishedReport Printed(const NumberReport& report, const ProvenFactors& proven, 
     PrintPlainReport(report, out);
   }
   finished.out = std::move(out).str();
+  finished.heading = "==> " + ShortEcho(number_text::TrimBlanks(report.number)) + " <==\n";
   std::ostringstream err;
   err.exceptions(std::ios::badbit);
   PrintFailure(report, err);

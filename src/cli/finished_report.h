@@ -10,6 +10,9 @@ namespace quorbel {
 // One input line turned into what the command line prints for it.
 struct FinishedReport {
   std::string out;  // for standard output: the whole report
+  // The line that names the number above its plain report when there are
+  // several: "==> 91 <==".
+  std::string heading;
   std::string err;  // for standard error: what went wrong, if anything
   bool failed = false;
   bool interrupted = false;  // the run was stopped by a signal: never printed

@@ -25,7 +25,8 @@ ExitStatus ReportNumbers(const LineSource& source, const ReportSettings& setting
   const LineReport report = [&settings, json](const std::string& line, std::uint64_t position) {
     return FinishReportOrFailure(line, position, settings, json);
   };
-  ReportSink sink;
+  // JSON objects name their numbers themselves.
+  ReportSink sink(json ? std::function<bool()>() : source.several);
   try {
     ReportAll(source, report, jobs, sink);
   } catch (const std::bad_alloc&) {

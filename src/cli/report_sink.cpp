@@ -28,6 +28,11 @@ bool WriteAll(int file, const std::string& text) {
 
 bool ReportSink::Print(const FinishedReport& report) {
   if (writeFailed_) return false;
+  if (!report.out.empty() && headed_ && headed_()) {
+    if (printedReport_) held_ += '\n';
+    held_ += report.heading;
+  }
+  if (!report.out.empty()) printedReport_ = true;
   held_ += report.out;
   if (report.failed) someFailed_ = true;
   if (report.err.empty()) return true;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "cli/exit_status.h"
 #include "cli/finished_report.h"
@@ -14,12 +16,18 @@ namespace quorbel {
 // after it.
 class ReportSink {
  public:
+  // headed(), asked at each report: whether each plain report goes under
+  // its heading, the reports a blank line apart; never when empty.
+  explicit ReportSink(std::function<bool()> headed = {}) : headed_(std::move(headed)) {}
+
   // False when a write failed, now or before.
   bool Print(const FinishedReport& report);
   bool Flush();
   ExitStatus Status() const { return writeFailed_ || someFailed_ ? kSomeFailed : kAllReported; }
 
  private:
+  std::function<bool()> headed_;
+  bool printedReport_ = false;  // a report went to standard output
   std::string held_;
   bool writeFailed_ = false;
   bool someFailed_ = false;
