@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/input_lines.h"
 #include "engine_oracle.h"
 #include "numbers/number_text.h"
 #include "quorbel_process.h"
@@ -216,7 +217,8 @@ TEST(QuorbelReport, OddLinesGiveValidJsonAndAShortEchoOnStandardError) {
                                                                 "91"));
   EXPECT_EQ(objects[0]["message"].toString(), "not a whole number");
   EXPECT_EQ(objects[1]["number"].toString(), "\x1b[31m");
-  EXPECT_EQ(objects[2]["number"].toString().size(), 100000);
+  // Kept only as far as any report needs it.
+  EXPECT_EQ(objects[2]["number"].toString(), QString::fromStdString(hundredThousand.substr(0, kLongestKeptLine)));
   EXPECT_EQ(objects[3]["message"].toString(), "Integers cannot exceed 27 digits in this implementation.");
   EXPECT_TRUE(objects[4]["message"].isNull());
   EXPECT_EQ(outcome.err,
