@@ -1,7 +1,10 @@
 #include "cli/command_line.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -15,6 +18,7 @@
 #include "cli/online_cores.h"
 #include "cli/option_parser.h"
 #include "cli/output_check.h"
+#include "cli/progress_meter.h"
 #include "cli/report_run.h"
 #include "cli/standard_streams.h"
 #include "factorization/prime_factors.h"
@@ -24,7 +28,7 @@
 namespace quorbel {
 namespace {
 
-constexpr std::array<CommandOption, 9> kOptions = {{
+constexpr std::array<CommandOption, 11> kOptions = {{
     {'h', "help", "Displays help on commandline options."},
     {'v', "version", "Displays version information."},
     {'\0', "report", "Print the report of each NUMBER, or of each line of standard input."},
@@ -40,6 +44,8 @@ constexpr std::array<CommandOption, 9> kOptions = {{
      "input order.",
      "N", "0"},
     {'\0', "json", "One JSON object per number and line."},
+    {'\0', "progress", "Show progress on standard error even when it is not a terminal."},
+    {'\0', "no-progress", "Show no progress, even when standard error is a terminal."},
 }};
 
 constexpr std::string_view kDescription =
@@ -54,6 +60,12 @@ std::optional<Unsigned> OptionValue(const std::string& text) {
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || text.front() == '-' || error != std::errc() || stop != end) return std::nullopt;
   return value;
+}
+
+// The progress line is for the eye: a write that fails is not tried again.
+void WriteToStandardError(std::string_view text) {
+  const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+  static_cast<void>(written);
 }
 
 // More workers than this would only share the same cores.
@@ -99,6 +111,16 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
     return UsageError("--jobs needs a whole number from 0 to " + std::to_string(kMostJobs) + ": " +
                       arguments.Value("jobs"));
   }
+
+  if (arguments.IsSet("progress") && arguments.IsSet("no-progress")) {
+    return UsageError("--progress and --no-progress cannot go together");
+  }
+  // Shown where someone watches: on a terminal, unless asked otherwise.
+  const bool progressShown =
+      arguments.IsSet("progress") || (!arguments.IsSet("no-progress") && isatty(STDERR_FILENO) == 1);
+  ProgressMeter progress([](std::string_view text) { WriteToStandardError(text); },
+                         [] { return std::chrono::steady_clock::now(); });
+  if (progressShown) settings.progress = &progress;
 
   const std::vector<std::string>& numbers = arguments.Positional();
   InputLines input(inputClosed);

@@ -1,11 +1,8 @@
 #include "cli/report_pipeline.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <deque>
 #include <exception>
 #include <memory>
@@ -14,6 +11,7 @@
 #include <vector>
 
 #include "cli/interrupt_flag.h"
+#include "cli/interrupts_blocked.h"
 #include "factorization/factoring_thread.h"
 
 namespace quorbel {
@@ -120,14 +118,7 @@ void Batch::ReportWaitingHere(std::unique_lock<std::mutex>& lock) {
 // False when the system has no room for another thread: the batch goes on
 // with the workers it has.
 bool Batch::StartWorker() {
-  // The workers leave SIGINT and SIGTERM to the reading thread, whose waits
-  // they end.
-  sigset_t signals;
-  sigset_t before;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, &before);
+  const InterruptsBlocked blocked;
   ++idleWorkers_;  // from its start, until it takes lines
   bool started = true;
   try {
@@ -137,7 +128,6 @@ bool Batch::StartWorker() {
     workers_ = threads_.size();
     started = false;
   }
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
   return started;
 }
 

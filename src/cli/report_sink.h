@@ -6,6 +6,7 @@
 
 #include "cli/exit_status.h"
 #include "cli/finished_report.h"
+#include "cli/progress_meter.h"
 
 namespace quorbel {
 
@@ -18,7 +19,10 @@ class ReportSink {
  public:
   // headed(), asked at each report: whether each plain report goes under
   // its heading, the reports a blank line apart; never when empty.
-  explicit ReportSink(std::function<bool()> headed = {}) : headed_(std::move(headed)) {}
+  // progress, when given, counts each report done and is taken off the
+  // terminal while the sink writes.
+  explicit ReportSink(std::function<bool()> headed = {}, ProgressMeter* progress = nullptr)
+      : headed_(std::move(headed)), progress_(progress) {}
 
   // False when a write failed, now or before.
   bool Print(const FinishedReport& report);
@@ -26,7 +30,11 @@ class ReportSink {
   ExitStatus Status() const { return writeFailed_ || someFailed_ ? kSomeFailed : kAllReported; }
 
  private:
+  // Writes text to file, with the progress line off the terminal.
+  bool Write(int file, const std::string& text);
+
   std::function<bool()> headed_;
+  ProgressMeter* progress_;
   bool printedReport_ = false;  // a report went to standard output
   std::string held_;
   bool writeFailed_ = false;

@@ -1,9 +1,10 @@
 // Lines of any length: read once, kept only as far as a report needs them.
+#include "cli/input_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "cli/input_lines.h"
 #include "cli/text_echo.h"
 #include "quorbel_process.h"
 
@@ -30,15 +31,15 @@ TEST_P(QuorbelLongLine, IsRefusedAsItsFirstBytesAreAndTheNextLineIsReported) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, QuorbelLongLine,
-    ::testing::Values(
-        LongLine{"Digits", std::string(30'000'000, '7'), ShortEcho(std::string(100, '7')) + kTooLong},
-        LongLine{"Letters", std::string(10'000'000, 'x'),
-                 "quorbel: not a whole number: " + ShortEcho(std::string(100, 'x')) + "\n"},
-        LongLine{"JustPastTheKeptLength", std::string(kLongestKeptLine + 1, '5'),
-                 ShortEcho(std::string(100, '5')) + kTooLong},
-        // Leading zeros make a number of no more than 27 digits, had the
-        // line been kept whole; the length refuses it all the same.
-        LongLine{"LeadingZeros", std::string(5'000'000, '0') + "91", ShortEcho(std::string(100, '0')) + kTooLong}),
+    ::testing::Values(LongLine{"Digits", std::string(30'000'000, '7'), ShortEcho(std::string(100, '7')) + kTooLong},
+                      LongLine{"Letters", std::string(10'000'000, 'x'),
+                               "quorbel: not a whole number: " + ShortEcho(std::string(100, 'x')) + "\n"},
+                      LongLine{"JustPastTheKeptLength", std::string(kLongestKeptLine + 1, '5'),
+                               ShortEcho(std::string(100, '5')) + kTooLong},
+                      // Leading zeros make a number of no more than 27 digits, had the
+                      // line been kept whole; the length refuses it all the same.
+                      LongLine{"LeadingZeros", std::string(5'000'000, '0') + "91",
+                               ShortEcho(std::string(100, '0')) + kTooLong}),
     [](const auto& paramInfo) { return paramInfo.param.name; });
 
 TEST(QuorbelLongLine, KeepsItsFirstBytesForJsonAndEndsWithoutALineEnd) {
