@@ -41,15 +41,15 @@ TEST_P(ProgressLine, ShowsTheBatchWhenThereAreSeveralAndTheSearchWhileItCounts) 
   EXPECT_EQ(meter.Line(), GetParam().line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProgressLine,
-    ::testing::Values(LineCase{"NothingYet", 1, 0, 0, 500, ""},
-                      LineCase{"OneLongSearch", 1, 0, 3000000, 2000, "3000000 perfect square sums, 1500000/s"},
-                      LineCase{"ABatch", 40, 25, 0, 2000, "25 of 40 numbers, 12.5/s"},
-                      LineCase{"ABatchWithASearch", 3, 2, 7000, 4000,
-                               "2 of 3 numbers, 0.5/s; 7000 perfect square sums, 1750/s"},
-                      LineCase{"NoTimeYet", 5, 5, 0, 0, "5 of 5 numbers, 0.0/s"}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ProgressLine,
+                         ::testing::Values(LineCase{"NothingYet", 1, 0, 0, 500, ""},
+                                           LineCase{"OneLongSearch", 1, 0, 3000000, 2000,
+                                                    "3000000 perfect square sums, 1500000/s"},
+                                           LineCase{"ABatch", 40, 25, 0, 2000, "25 of 40 numbers, 12.5/s"},
+                                           LineCase{"ABatchWithASearch", 3, 2, 7000, 4000,
+                                                    "2 of 3 numbers, 0.5/s; 7000 perfect square sums, 1750/s"},
+                                           LineCase{"NoTimeYet", 5, 5, 0, 0, "5 of 5 numbers, 0.0/s"}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(ProgressMeterTest, DrawsAtMostTenTimesASecondEachDrawOverTheLast) {
   meter.SlotOfThisThread().Publish(10);
