@@ -55,8 +55,14 @@ bool RunEscapingPariErrors(void (*step)(void*), void* context) {
   sigjmp_buf here;
   sigjmp_buf* const outer = escape;
   escape = &here;
+  // An escape passes over the trap's own putting back of this one.
+  jmp_buf* const trap = iferr_env;
   volatile bool done = false;
-  if (sigsetjmp(here, 0) == 0) done = RunTrapped(step, context);
+  if (sigsetjmp(here, 0) == 0) {
+    done = RunTrapped(step, context);
+  } else {
+    iferr_env = trap;
+  }
   escape = outer;
   return done;
 }
