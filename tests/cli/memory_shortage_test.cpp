@@ -137,7 +137,10 @@ TEST_P(WorkerMemoryShortage, EndsEachNumberAsItsReportOrItsError) {
 
 INSTANTIATE_TEST_SUITE_P(Allocations, WorkerMemoryShortage,
                          ::testing::Values(Shortage{"0", false}, Shortage{"20000", false}, Shortage{"0", true},
-                                           Shortage{"20000", true}));
+                                           Shortage{"20000", true}),
+                         [](const auto& paramInfo) {
+                           return std::string(paramInfo.param.once ? "Only" : "From") + paramInfo.param.allocations;
+                         });
 
 }  // namespace
 }  // namespace quorbel::testing
