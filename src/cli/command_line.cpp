@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/address_limit.h"
 #include "cli/input_lines.h"
 #include "cli/interrupt_flag.h"
 #include "cli/number_source.h"
@@ -130,7 +132,8 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
     std::cerr << "quorbel: warning: the factoring library could not start; "
                  "every number is searched candidate by candidate\n";
   }
-  int workers = *jobs == 0 ? OnlineCores() : static_cast<int>(*jobs);
+  // Left to the program, no more workers than a memory limit has room for.
+  int workers = *jobs == 0 ? std::min(OnlineCores(), WorkersWithinAddressLimit()) : static_cast<int>(*jobs);
   // No more workers than numbers given: one number is factored on the
   // reading thread, without a worker's start-up.
   if (!numbers.empty() && numbers.size() < static_cast<std::size_t>(workers)) {
