@@ -1,7 +1,11 @@
 #include "cli/command_line.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <iostream>
 #include <optional>
@@ -9,11 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/address_limit.h"
 #include "cli/input_lines.h"
 #include "cli/interrupt_flag.h"
+#include "cli/number_source.h"
 #include "cli/online_cores.h"
 #include "cli/option_parser.h"
 #include "cli/output_check.h"
+#include "cli/progress_meter.h"
 #include "cli/report_run.h"
 #include "cli/standard_streams.h"
 #include "factorization/prime_factors.h"
@@ -23,7 +30,7 @@
 namespace quorbel {
 namespace {
 
-constexpr std::array<CommandOption, 9> kOptions = {{
+constexpr std::array<CommandOption, 11> kOptions = {{
     {'h', "help", "Displays help on commandline options."},
     {'v', "version", "Displays version information."},
     {'\0', "report", "Print the report of each NUMBER, or of each line of standard input."},
@@ -39,6 +46,8 @@ constexpr std::array<CommandOption, 9> kOptions = {{
      "input order.",
      "N", "0"},
     {'\0', "json", "One JSON object per number and line."},
+    {'\0', "progress", "Show progress on standard error even when it is not a terminal."},
+    {'\0', "no-progress", "Show no progress, even when standard error is a terminal."},
 }};
 
 constexpr std::string_view kDescription =
@@ -53,6 +62,12 @@ std::optional<Unsigned> OptionValue(const std::string& text) {
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || text.front() == '-' || error != std::errc() || stop != end) return std::nullopt;
   return value;
+}
+
+// The progress line is for the eye: a write that fails is not tried again.
+void WriteToStandardError(std::string_view text) {
+  const ssize_t written = write(STDERR_FILENO, text.data(), text.size());
+  static_cast<void>(written);
 }
 
 // More workers than this would only share the same cores.
@@ -99,23 +114,28 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
                       arguments.Value("jobs"));
   }
 
+  if (arguments.IsSet("progress") && arguments.IsSet("no-progress")) {
+    return UsageError("--progress and --no-progress cannot go together");
+  }
+  // Shown where someone watches: on a terminal, unless asked otherwise.
+  const bool progressShown =
+      arguments.IsSet("progress") || (!arguments.IsSet("no-progress") && isatty(STDERR_FILENO) == 1);
+  ProgressMeter progress([](std::string_view text) { WriteToStandardError(text); },
+                         [] { return std::chrono::steady_clock::now(); });
+  if (progressShown) settings.progress = &progress;
+
   const std::vector<std::string>& numbers = arguments.Positional();
-  std::size_t given = 0;
   InputLines input(inputClosed);
-  const LineSource source{[&]() -> std::optional<std::string> {
-                            if (numbers.empty()) return input.Next();
-                            if (given == numbers.size()) return std::nullopt;
-                            return numbers[given++];
-                          },
-                          [&] { return !numbers.empty() || input.Ready(); }};
+  NumberSource source(numbers, input);
   InstallInterruptHandler();
-  int workers = *jobs == 0 ? OnlineCores() : static_cast<int>(*jobs);
+  // Left to the program, no more workers than a memory limit has room for.
+  int workers = *jobs == 0 ? std::min(OnlineCores(), WorkersWithinAddressLimit()) : static_cast<int>(*jobs);
   // No more workers than numbers given: one number is factored on the
   // reading thread, without a worker's start-up.
   if (!numbers.empty() && numbers.size() < static_cast<std::size_t>(workers)) {
     workers = static_cast<int>(numbers.size());
   }
-  const ExitStatus status = ReportNumbers(source, settings, arguments.IsSet("json"), workers);
+  const ExitStatus status = ReportNumbers(source.Lines(), settings, arguments.IsSet("json"), workers);
   // The library starts only for a number that needs it, so that its failure
   // is known only now.
   if (FactoringLibraryFailed()) {

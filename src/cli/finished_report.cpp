@@ -1,13 +1,51 @@
 #include "cli/finished_report.h"
 
 #include <chrono>
+#include <new>
 #include <sstream>
 
 #include "cli/interrupt_flag.h"
 #include "cli/proven_factors.h"
 #include "cli/report_printing.h"
+#include "cli/text_echo.h"
+#include "numbers/number_text.h"
+#include "numbers/run_error.h"
 
 namespace quorbel {
+namespace {
+
+// The report as the command line prints it, plain or as JSON with proven.
+FinishedReport Printed(const NumberReport& report, const ProvenFactors& proven, bool json) {
+  FinishedReport finished;
+  std::ostringstream out;
+  // A stream keeps quiet about an allocation that fails within it, and
+  // would leave a report cut short.
+  out.exceptions(std::ios::badbit);
+  if (json) {
+    PrintJsonReport(report, proven, out);
+  } else {
+    PrintPlainReport(report, out);
+  }
+  finished.out = std::move(out).str();
+  finished.heading = "==> " + ShortEcho(number_text::TrimBlanks(report.number)) + " <==\n";
+  std::ostringstream err;
+  err.exceptions(std::ios::badbit);
+  PrintFailure(report, err);
+  finished.err = std::move(err).str();
+  finished.failed = report.Failed();
+  return finished;
+}
+
+// A run that ended with error before its report was made: the error's
+// description as the number's message, and no lines.
+FinishedReport FailedReport(const std::string& line, const RunError& error, bool json) {
+  NumberReport report;
+  report.number = line;
+  report.message = error.Description();
+  return Printed(report, {}, json);
+}
+
+}  // namespace
 
 std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_clock::now(); }
 
@@ -15,25 +53,28 @@ FinishedReport FinishReport(const std::string& line, std::uint64_t position, con
                             PrimeFactorSource& library, const WorkClock& clock) {
   const auto start = clock();
   NumberReport report = ReportNumber(line, position, settings, library);
-  FinishedReport finished;
   // A search stopped by a signal looks finished to the engine.
-  finished.interrupted = InterruptRequested();
-  if (finished.interrupted) return finished;
-  std::ostringstream out;
-  if (json) {
-    // For a large prime the proof is most of the work.
-    const ProvenFactors proven = ProveReport(report, library);
-    report.seconds = std::chrono::duration<double>(clock() - start).count();
-    PrintJsonReport(report, proven, out);
-  } else {
-    PrintPlainReport(report, out);
+  if (InterruptRequested()) {
+    FinishedReport interrupted;
+    interrupted.interrupted = true;
+    return interrupted;
   }
-  finished.out = std::move(out).str();
-  std::ostringstream err;
-  PrintFailure(report, err);
-  finished.err = std::move(err).str();
-  finished.failed = report.Failed();
-  return finished;
+  if (!json) return Printed(report, {}, json);
+  // For a large prime the proof is most of the work.
+  const ProvenFactors proven = ProveReport(report, library);
+  report.seconds = std::chrono::duration<double>(clock() - start).count();
+  return Printed(report, proven, json);
+}
+
+FinishedReport FinishReportOrFailure(const std::string& line, std::uint64_t position, const ReportSettings& settings,
+                                     bool json) {
+  try {
+    return FinishReport(line, position, settings, json);
+  } catch (const std::bad_alloc&) {
+    return FailedReport(line, RunError(ErrorNumber::kOutOfMemory), json);
+  } catch (const RunError& error) {
+    return FailedReport(line, error, json);
+  }
 }
 
 }  // namespace quorbel

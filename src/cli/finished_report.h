@@ -13,6 +13,9 @@ namespace quorbel {
 // One input line turned into what the command line prints for it.
 struct FinishedReport {
   std::string out;  // for standard output: the whole report
+  // The line that names the number above its plain report when there are
+  // several: "==> 91 <==".
+  std::string heading;
   std::string err;  // for standard error: what went wrong, if anything
   bool failed = false;
   bool interrupted = false;  // the run was stopped by a signal: never printed
@@ -29,5 +32,10 @@ std::chrono::steady_clock::time_point SteadyNow();
 // calls it.
 FinishedReport FinishReport(const std::string& line, std::uint64_t position, const ReportSettings& settings, bool json,
                             PrimeFactorSource& library = LibraryPrimeFactors(), const WorkClock& clock = SteadyNow);
+
+// FinishReport, with a failure that ends the number's run before its report
+// is made (no memory left for it) told as that number's error.
+FinishedReport FinishReportOrFailure(const std::string& line, std::uint64_t position, const ReportSettings& settings,
+                                     bool json);
 
 }  // namespace quorbel

@@ -3,9 +3,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <utility>
 
 #include "cli/interrupt_flag.h"
 
@@ -15,6 +15,7 @@ namespace {
 // How long a wait for input may go before the interrupt flag is looked at:
 // a signal that lands between the look and the wait interrupts nothing.
 constexpr int kPollMilliseconds = 50;
+constexpr std::size_t kReadBytes = 65536;
 
 }  // namespace
 
@@ -25,19 +26,37 @@ std::optional<std::string> InputLines::Next() {
     if (std::optional<std::string> line = TakeLine()) return line;
     if (ended_ || !Fill()) {
       ended_ = true;
-      if (buffer_.empty() || InterruptRequested()) return std::nullopt;
-      return std::exchange(buffer_, {});
+      if (begin_ == buffer_.size() || InterruptRequested()) return std::nullopt;
+      std::string last = buffer_.substr(begin_);
+      buffer_.clear();
+      begin_ = searched_ = 0;
+      return last;
     }
   }
 }
 
 std::optional<std::string> InputLines::TakeLine() {
-  const std::size_t end = buffer_.find('\n');
-  if (end == std::string::npos) return std::nullopt;
-  std::string line = buffer_.substr(0, end);
-  buffer_.erase(0, end + 1);
-  if (line.ends_with('\r')) line.pop_back();
+  if (lineEnd_ == std::string::npos) return std::nullopt;
+  std::string line = buffer_.substr(begin_, lineEnd_ - begin_);
+  if (!cut_ && line.ends_with('\r')) line.pop_back();
+  begin_ = searched_ = lineEnd_ + 1;
+  lineEnd_ = std::string::npos;
+  cut_ = false;
+  FindLineEnd();
   return line;
+}
+
+void InputLines::FindLineEnd() {
+  const std::size_t end = buffer_.find('\n', searched_);
+  const std::size_t stop = end == std::string::npos ? buffer_.size() : end;
+  const std::size_t keptEnd = begin_ + kLongestKeptLine;
+  if (stop > keptEnd) {
+    // The bytes past the kept length, up to the line end, are dropped.
+    buffer_.erase(keptEnd, stop - keptEnd);
+    cut_ = true;
+  }
+  searched_ = std::min(stop, keptEnd);
+  if (end != std::string::npos) lineEnd_ = searched_;
 }
 
 bool InputLines::Fill() {
@@ -45,6 +64,10 @@ bool InputLines::Fill() {
     failure_ = std::strerror(EBADF);
     return false;
   }
+  // The lines taken leave the buffer once per read, not once each.
+  buffer_.erase(0, begin_);
+  searched_ -= begin_;
+  begin_ = 0;
   pollfd input{STDIN_FILENO, POLLIN, 0};
   while (!InterruptRequested()) {
     if (poll(&input, 1, kPollMilliseconds) <= 0) continue;
@@ -52,10 +75,12 @@ bool InputLines::Fill() {
       failure_ = std::strerror(EBADF);
       return false;
     }
-    char chunk[4096];
-    const ssize_t count = read(STDIN_FILENO, chunk, sizeof chunk);
+    const std::size_t before = buffer_.size();
+    buffer_.resize(before + kReadBytes);
+    const ssize_t count = read(STDIN_FILENO, buffer_.data() + before, kReadBytes);
+    buffer_.resize(before + static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
     if (count > 0) {
-      buffer_.append(chunk, static_cast<std::size_t>(count));
+      FindLineEnd();
       return true;
     }
     if (count == 0) return false;

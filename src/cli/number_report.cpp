@@ -21,6 +21,25 @@ bool IsWholeNumberText(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// The report kept in memory, its candidate count also published to the
+// progress line as the search goes.
+class PublishedReport final : public MemoryReport {
+ public:
+  explicit PublishedReport(CandidateSlot* slot) : slot_(slot) {}
+  PublishedReport(const PublishedReport&) = delete;
+  PublishedReport& operator=(const PublishedReport&) = delete;
+  ~PublishedReport() override {
+    if (slot_ != nullptr) slot_->EndSearch();
+  }
+  void SetProgressCount(const Decimal& count) override {
+    MemoryReport::SetProgressCount(count);
+    if (slot_ != nullptr) slot_->Publish(static_cast<std::uint64_t>(count.RawCoefficient()));
+  }
+
+ private:
+  CandidateSlot* slot_;
+};
+
 }  // namespace
 
 NumberReport ReportNumber(const std::string& number, std::uint64_t position, const ReportSettings& settings,
@@ -39,7 +58,7 @@ NumberReport ReportNumber(const std::string& number, std::uint64_t position, con
   inputs.centerText = settings.center;
   inputs.squareRootMode = !settings.percent;
   inputs.state.bLiveUpdate = settings.walk;
-  MemoryReport written;
+  PublishedReport written(settings.progress != nullptr ? &settings.progress->SlotOfThisThread() : nullptr);
   RunChrome noChrome;
   InterruptPump pump(inputs.state, settings.turnBudget);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/progress_meter.h"
 #include "engine/prime_factor_source.h"
 #include "engine/remembering_factor_source.h"
 #include "engine/run_outcome.h"
@@ -21,6 +22,8 @@ struct ReportSettings {
   // fuzz target's bound, so that only a step that never turns the pump
   // shows as a hang.
   long long turnBudget = 0;
+  // Where the search's candidate count is shown while it runs, if anywhere.
+  ProgressMeter* progress = nullptr;
 };
 
 // What the Factor command left behind for one number.

@@ -1,20 +1,18 @@
 #include "cli/report_pipeline.h"
 
-#include <pthread.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
 
 #include "cli/interrupt_flag.h"
+#include "cli/interrupts_blocked.h"
 #include "factorization/factoring_thread.h"
-#include "numbers/run_error.h"
 
 namespace quorbel {
 namespace {
@@ -38,14 +36,21 @@ class Batch {
         workers_(static_cast<std::size_t>(workers)),
         capacity_(static_cast<std::size_t>(workers) * kLinesInFlightPerWorker),
         sink_(sink) {}
+  Batch(const Batch&) = delete;
+  Batch& operator=(const Batch&) = delete;
+  // Stops the workers, which threads_ then waits for, also when the
+  // reading thread leaves by an exception.
+  ~Batch();
 
   // Waits for room, then hands the lines to the workers; false once the batch stops.
   bool Add(std::vector<std::string>& texts);
-  // No more lines: the workers finish those they have, then end.
+  // No more lines: the workers finish those they have, then end. Rethrows
+  // what stopped a worker, such as a lack of memory.
   void Close();
 
  private:
   void Work();
+  void TakeAndReport(std::vector<Line>& taken, std::unique_lock<std::mutex>& lock);
   void ReportWaitingHere(std::unique_lock<std::mutex>& lock);
   void ReportLine(const Line& line, std::unique_lock<std::mutex>& lock);
   void PrintDone(std::unique_lock<std::mutex>& lock);
@@ -68,6 +73,7 @@ class Batch {
   bool readerWaiting_ = false;
   bool closed_ = false;
   bool stopped_ = false;
+  std::exception_ptr failure_;  // what stopped a worker, rethrown by Close()
   std::vector<std::unique_ptr<FactoringThread>> threads_;
 };
 
@@ -112,25 +118,26 @@ void Batch::ReportWaitingHere(std::unique_lock<std::mutex>& lock) {
 // False when the system has no room for another thread: the batch goes on
 // with the workers it has.
 bool Batch::StartWorker() {
-  // The workers leave SIGINT and SIGTERM to the reading thread, whose waits
-  // they end.
-  sigset_t signals;
-  sigset_t before;
-  sigemptyset(&signals);
-  sigaddset(&signals, SIGINT);
-  sigaddset(&signals, SIGTERM);
-  pthread_sigmask(SIG_BLOCK, &signals, &before);
+  const InterruptsBlocked blocked;
   ++idleWorkers_;  // from its start, until it takes lines
   bool started = true;
   try {
     threads_.push_back(std::make_unique<FactoringThread>([this] { Work(); }));
-  } catch (const RunError&) {
+  } catch (const std::exception&) {  // RunError(OutOfMemory), or no memory for its parts
     --idleWorkers_;
     workers_ = threads_.size();
     started = false;
   }
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
   return started;
+}
+
+Batch::~Batch() {
+  {
+    std::lock_guard lock(mutex_);
+    stopped_ = true;
+    closed_ = true;
+  }
+  lineWaiting_.notify_all();
 }
 
 void Batch::Close() {
@@ -140,15 +147,31 @@ void Batch::Close() {
   }
   lineWaiting_.notify_all();
   for (auto& thread : threads_) thread->Join();
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
 }
 
+// A worker that fails (a report that cannot even be told as its number's
+// error) stops the batch, so that nobody waits for the line it had.
 void Batch::Work() {
   std::vector<Line> taken;
   std::unique_lock lock(mutex_);
+  try {
+    TakeAndReport(taken, lock);
+  } catch (...) {
+    if (!lock.owns_lock()) lock.lock();
+    if (!failure_) failure_ = std::current_exception();
+    stopped_ = true;
+  }
+  lock.unlock();
+  lineWaiting_.notify_all();
+  roomMade_.notify_all();
+}
+
+void Batch::TakeAndReport(std::vector<Line>& taken, std::unique_lock<std::mutex>& lock) {
   while (true) {
     lineWaiting_.wait(lock, [this] { return stopped_ || closed_ || !waiting_.empty(); });
     if (InterruptRequested()) stopped_ = true;
-    if (stopped_ || waiting_.empty()) break;
+    if (stopped_ || waiting_.empty()) return;
     --idleWorkers_;
     // An even share of the waiting lines, so that short numbers cost few
     // hand-overs and long ones spread over the workers.
@@ -162,9 +185,6 @@ void Batch::Work() {
     }
     ++idleWorkers_;
   }
-  lock.unlock();
-  lineWaiting_.notify_all();
-  roomMade_.notify_all();
 }
 
 // Factors one line with the mutex let go, keeps its report in its place and

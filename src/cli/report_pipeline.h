@@ -11,10 +11,12 @@
 namespace quorbel {
 
 // The lines to report: next() waits for the next line and gives nothing at
-// the end; ready() tells whether next() would give one without waiting.
+// the end; ready() tells whether next() would give one without waiting;
+// several(), once next() has given a line, whether there is more than one.
 struct LineSource {
   std::function<std::optional<std::string>()> next;
   std::function<bool()> ready;
+  std::function<bool()> several;
 };
 
 // Turns the position-th line (from 0) into its report; called on any worker.

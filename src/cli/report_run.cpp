@@ -2,21 +2,57 @@
 
 #include <csignal>
 #include <iostream>
+#include <new>
+#include <optional>
 
 #include "cli/interrupt_flag.h"
+#include "cli/progress_ticker.h"
 #include "cli/report_sink.h"
+#include "numbers/run_error.h"
 
 namespace quorbel {
+namespace {
 
-ExitStatus ReportNumbers(const LineSource& source, const ReportSettings& settings, bool json, int jobs) {
-  const LineReport report = [&settings, json](const std::string& line, std::uint64_t position) {
-    return FinishReport(line, position, settings, json);
-  };
-  ReportSink sink;
+void ReportAll(const LineSource& source, const LineReport& report, int jobs, ReportSink& sink) {
   if (jobs == 1) {
     ReportInTurn(source, report, sink);
   } else {
     ReportInParallel(source, report, jobs, sink);
+  }
+}
+
+}  // namespace
+
+ExitStatus ReportNumbers(const LineSource& source, const ReportSettings& settings, bool json, int jobs) {
+  const LineReport report = [&settings, json](const std::string& line, std::uint64_t position) {
+    return FinishReportOrFailure(line, position, settings, json);
+  };
+  ProgressMeter* const progress = settings.progress;
+  const LineSource counted{[&source, progress] {
+                             std::optional<std::string> line = source.next();
+                             if (line && progress != nullptr) progress->LineRead();
+                             return line;
+                           },
+                           source.ready, source.several};
+  // JSON objects name their numbers themselves.
+  ReportSink sink(json ? std::function<bool()>() : source.several, progress);
+  std::optional<RunError> failure;
+  {
+    std::optional<ProgressTicker> ticker;
+    if (progress != nullptr) ticker.emplace(*progress);
+    try {
+      ReportAll(counted, report, jobs, sink);
+    } catch (const std::bad_alloc&) {
+      failure = RunError(ErrorNumber::kOutOfMemory);
+    } catch (const RunError& error) {
+      failure = error;
+    }
+  }  // the progress line is off the terminal before the last words
+  if (failure) {
+    // Outside any one number's run: the reports printed so far stay whole,
+    // and nothing more is printed.
+    std::cerr << "quorbel: " << failure->Description() << '\n';
+    return kSomeFailed;
   }
   if (!InterruptRequested()) return sink.Status();
   InterruptHonoured();

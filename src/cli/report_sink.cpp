@@ -26,19 +26,32 @@ bool WriteAll(int file, const std::string& text) {
 
 }  // namespace
 
+bool ReportSink::Write(int file, const std::string& text) {
+  if (progress_ == nullptr || text.empty()) return WriteAll(file, text);
+  bool written = false;
+  progress_->WhileErased([&] { written = WriteAll(file, text); });
+  return written;
+}
+
 bool ReportSink::Print(const FinishedReport& report) {
   if (writeFailed_) return false;
+  if (progress_ != nullptr) progress_->ReportDone();
+  if (!report.out.empty() && headed_ && headed_()) {
+    if (printedReport_) held_ += '\n';
+    held_ += report.heading;
+  }
+  if (!report.out.empty()) printedReport_ = true;
   held_ += report.out;
   if (report.failed) someFailed_ = true;
   if (report.err.empty()) return true;
   if (!Flush()) return false;
-  WriteAll(STDERR_FILENO, report.err);
+  Write(STDERR_FILENO, report.err);
   return true;
 }
 
 bool ReportSink::Flush() {
   if (writeFailed_) return false;
-  if (!WriteAll(STDOUT_FILENO, held_)) {
+  if (!Write(STDOUT_FILENO, held_)) {
     writeFailed_ = true;
     TellWriteFailure(errno != 0 ? errno : EIO);
     return false;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "cli/exit_status.h"
 #include "cli/finished_report.h"
+#include "cli/progress_meter.h"
 
 namespace quorbel {
 
@@ -14,12 +17,25 @@ namespace quorbel {
 // after it.
 class ReportSink {
  public:
+  // headed(), asked at each report: whether each plain report goes under
+  // its heading, the reports a blank line apart; never when empty.
+  // progress, when given, counts each report done and is taken off the
+  // terminal while the sink writes.
+  explicit ReportSink(std::function<bool()> headed = {}, ProgressMeter* progress = nullptr)
+      : headed_(std::move(headed)), progress_(progress) {}
+
   // False when a write failed, now or before.
   bool Print(const FinishedReport& report);
   bool Flush();
   ExitStatus Status() const { return writeFailed_ || someFailed_ ? kSomeFailed : kAllReported; }
 
  private:
+  // Writes text to file, with the progress line off the terminal.
+  bool Write(int file, const std::string& text);
+
+  std::function<bool()> headed_;
+  ProgressMeter* progress_;
+  bool printedReport_ = false;  // a report went to standard output
   std::string held_;
   bool writeFailed_ = false;
   bool someFailed_ = false;

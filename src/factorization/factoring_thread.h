@@ -15,7 +15,8 @@ namespace quorbel {
 // only serves to make PARI fail.
 class FactoringThread {
  public:
-  // RunError(OutOfMemory) when the system has no room for another thread.
+  // Returns once the thread's PARI state is made. RunError(OutOfMemory)
+  // when the system has no room for another thread or its PARI state.
   explicit FactoringThread(std::function<void()> work, std::size_t pariStackBytes = kPariStackBytes);
   FactoringThread(const FactoringThread&) = delete;
   FactoringThread& operator=(const FactoringThread&) = delete;

@@ -59,9 +59,9 @@ bool FactorInto(UInt128 n, RawFactors& out, std::string& failure) {
   const pari_sp stackTop = avma;
   volatile bool factored = false;
   pari_CATCH(CATCH_ALL) {
-    char* text = pari_err2str(pari_err_last());
-    failure = text;
-    pari_free(text);
+    // The error's name, not its text: making the text takes memory, and an
+    // error raised here, outside the trap, would end the process.
+    failure = numerr_name(err_get_num(pari_err_last()));
   }
   pari_TRY {
     const GEN matrix = factorint(ToPari(n), kWithoutRhoOrSquareForms);

@@ -58,7 +58,8 @@ TEST(QuorbelFailures, AFailedNumberIsNamedOnStandardErrorAndTheOthersAreStillRep
   const ProcessOutcome outcome =
       RunQuorbel({"--report", "--seed", kOracleSeed, "91", "12a", QString::fromStdString(tooLong), "97"});
   EXPECT_EQ(outcome.exitCode, 1);
-  EXPECT_EQ(outcome.out, FactorThroughEngine("91", {}, 0).PlainText() + FactorThroughEngine("97", {}, 3).PlainText());
+  EXPECT_EQ(outcome.out, UnderHeadings({{"91", FactorThroughEngine("91", {}, 0).PlainText()},
+                                        {"97", FactorThroughEngine("97", {}, 3).PlainText()}}));
   EXPECT_EQ(outcome.err, "quorbel: not a whole number: 12a\n" + tooLong +
                              ": Integers cannot exceed 27 digits in this implementation.\n");
 }
@@ -156,12 +157,13 @@ TEST(QuorbelFailures, AFactoringLibraryThatCannotStartLeavesItsNumbersToTheWalkW
       {{"91", "97", "123456789", "2e28", "14507109835375550096474139"}, ""},  // the last 3 * (2^82 + 9)
   };
   for (const auto& c : cases) {
-    std::string expected;
+    std::vector<NamedReport> reports;
     QStringList arguments = {"--report", "--seed", kOracleSeed};
     for (const std::string& number : c.numbers) {
-      expected += FactorThroughEngine(number).PlainText();
+      reports.push_back({number, FactorThroughEngine(number).PlainText()});
       arguments << QString::fromStdString(number);
     }
+    const std::string expected = UnderHeadings(reports);
     for (const char* shim : {NO_STACK_MEMORY_SHIM, LIBRARY_START_ERROR_SHIM}) {
       const ProcessOutcome outcome = RunQuorbel(arguments, {}, shim);
       EXPECT_EQ(outcome.exitCode, 0) << shim;

@@ -23,7 +23,7 @@ Interrupted InterruptAfter(QProcess& process, const std::string& out) {
 }
 
 TEST(QuorbelInterrupt, CtrlCStopsTheSearchAndPrintsNoPartialReport) {
-  const std::string first = FactorThroughEngine("91").PlainText();
+  const std::string first = UnderHeadings({{"91", FactorThroughEngine("91").PlainText()}});
   QProcess process;
   StartQuorbel(process, {"--report", "--seed", kOracleSeed, "--walk", "91", kLongSemiprime});
   std::string out;
@@ -50,14 +50,18 @@ TEST(QuorbelInterrupt, CtrlCEndsTheRunAtOnceInAStepThatDoesNotLookAtIt) {
 
 TEST(QuorbelInterrupt, CtrlCWhileWaitingForTheNextNumberEndsTheRun) {
   QProcess process;
-  StartQuorbel(process, {"--report"});
-  process.write("97\n");
+  StartQuorbel(process, {"--report", "--seed", kOracleSeed});
+  // The first report waits for the second line, which tells that the
+  // reports need headings.
+  process.write("97\n91\n");
+  const std::string expected = UnderHeadings(
+      {{"97", FactorThroughEngine("97", {}, 0).PlainText()}, {"91", FactorThroughEngine("91", {}, 1).PlainText()}});
   std::string out;
-  ASSERT_TRUE(WaitForOutput(process, out, "Prime: 1 * 97\n\n"));
+  ASSERT_TRUE(WaitForOutput(process, out, expected));
 
   const Interrupted outcome = InterruptAfter(process, out);
   EXPECT_EQ(outcome.exitCode, 130);
-  EXPECT_EQ(outcome.out, FactorThroughEngine("97").PlainText());
+  EXPECT_EQ(outcome.out, expected);
 }
 
 }  // namespace

@@ -78,14 +78,14 @@ TEST_F(ParallelReport, AnyNumberOfJobsPrintsWhatOneJobPrints) {
 TEST_F(ParallelReport, EachNumbersReportIsTheEnginesForItsPlace) {
   // The seed fixes each number's stream by its place: the engine, given that
   // place, reports the same.
-  std::string expected;
+  std::vector<NamedReport> expected;
   const std::vector<std::string> numbers = {"91", "9409613", "750000000000665000000000143", "97"};
   QStringList arguments = {"--report", "--seed", kOracleSeed, "-j", "3", "--"};
   for (std::size_t k = 0; k < numbers.size(); ++k) {
-    expected += FactorThroughEngine(numbers[k], {}, k).PlainText();
+    expected.push_back({numbers[k], FactorThroughEngine(numbers[k], {}, k).PlainText()});
     arguments << QString::fromStdString(numbers[k]);
   }
-  EXPECT_EQ(RunQuorbel(arguments).out, expected);
+  EXPECT_EQ(RunQuorbel(arguments).out, UnderHeadings(expected));
 }
 
 TEST(ParallelReportOrder, ASlowFirstNumberStillComesFirst) {
@@ -141,18 +141,25 @@ TEST(ParallelReportFailure, WorkersTheSystemRefusesLeaveTheWorkToTheRest) {
 TEST(ParallelReportStreaming, EachAnswerComesAsItsLineArrives) {
   QProcess process;
   StartQuorbel(process, {"--report", "--seed", kOracleSeed, "--jobs", "4"});
+  // Each answer comes as the line after it arrives, the first one too: that
+  // second line tells that there are several numbers, whose reports need
+  // headings.
   std::string out;
   const std::string numbers[] = {"91", "97", "144"};
-  std::string expected;
+  std::vector<NamedReport> reports;
+  process.write("91\n");
   for (std::size_t k = 0; k < std::size(numbers); ++k) {
-    process.write((numbers[k] + '\n').c_str());
-    expected += FactorThroughEngine(numbers[k], {}, k).PlainText();
-    ASSERT_TRUE(WaitForOutput(process, out, expected)) << numbers[k];
+    if (k + 1 < std::size(numbers)) {
+      process.write((numbers[k + 1] + '\n').c_str());
+    } else {
+      process.closeWriteChannel();
+    }
+    reports.push_back({numbers[k], FactorThroughEngine(numbers[k], {}, k).PlainText()});
+    ASSERT_TRUE(WaitForOutput(process, out, UnderHeadings(reports))) << numbers[k];
   }
-  process.closeWriteChannel();
   ASSERT_TRUE(process.waitForFinished(-1));
   EXPECT_EQ(process.exitCode(), 0);
-  EXPECT_EQ(out + process.readAllStandardOutput().toStdString(), expected);
+  EXPECT_EQ(out + process.readAllStandardOutput().toStdString(), UnderHeadings(reports));
 }
 
 struct StopCase {
@@ -166,13 +173,14 @@ class ParallelReportStop : public ::testing::TestWithParam<StopCase> {};
 TEST_P(ParallelReportStop, ASignalMidBatchStopsEveryWorkerAndLeavesOnlyWholeReports) {
   // Three workers walk numbers that never finish; the small numbers before
   // them are reported, and no report of the long numbers is begun.
-  std::string expected;
+  std::vector<NamedReport> reports;
   QStringList arguments = {"--report", "--walk", "--seed", kOracleSeed, "-j", "3", "--"};
   const std::string small[] = {"91", "97", "30030"};
   for (std::size_t k = 0; k < std::size(small); ++k) {
-    expected += FactorThroughEngine(small[k], {"1.76", false, true}, k).PlainText();
+    reports.push_back({small[k], FactorThroughEngine(small[k], {"1.76", false, true}, k).PlainText()});
     arguments << QString::fromStdString(small[k]);
   }
+  const std::string expected = UnderHeadings(reports);
   for (int k = 0; k < 6; ++k) arguments << kLongSemiprime;
   QProcess process;
   StartQuorbel(process, arguments);

@@ -8,7 +8,9 @@
 
 namespace quorbel::testing {
 
-void StartQuorbel(QProcess& process, const QStringList& arguments, const QString& preload) {
+namespace {
+
+void StartProgram(QProcess& process, const QString& program, const QStringList& arguments, const QString& preload) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
   if (!preload.isEmpty()) {
@@ -17,18 +19,40 @@ void StartQuorbel(QProcess& process, const QStringList& arguments, const QString
     environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
   }
   process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(QUORBEL_BINARY), arguments);
+  process.start(program, arguments);
   process.waitForStarted(-1);
+}
+
+ProcessOutcome RunToEnd(QProcess& process, const std::string& input) {
+  process.write(input.data(), static_cast<qint64>(input.size()));
+  process.closeWriteChannel();
+  // A run that ended by a signal has no exit code. No deadline: ctest's
+  // timeout ends a run that never ends.
+  process.waitForFinished(-1);
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+}
+
+}  // namespace
+
+void StartQuorbel(QProcess& process, const QStringList& arguments, const QString& preload) {
+  StartProgram(process, QStringLiteral(QUORBEL_BINARY), arguments, preload);
 }
 
 ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input, const QString& preload) {
   QProcess process;
   StartQuorbel(process, arguments, preload);
-  process.write(input.data(), static_cast<qint64>(input.size()));
-  process.closeWriteChannel();
-  process.waitForFinished(-1);
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
+  return RunToEnd(process, input);
+}
+
+ProcessOutcome RunQuorbelWithin(long kilobytes, const QStringList& arguments, const std::string& input) {
+  QProcess process;
+  StartProgram(
+      process, "/bin/sh",
+      QStringList{"-c", "ulimit -v \"$0\" && exec \"$@\"", QString::number(kilobytes), QStringLiteral(QUORBEL_BINARY)} +
+          arguments,
+      {});
+  return RunToEnd(process, input);
 }
 
 bool WaitForOutput(QProcess& process, std::string& out, const std::string& text, QProcess::ProcessChannel channel) {

@@ -25,7 +25,8 @@ struct ProcessOutcome {
 // into it when one is named.
 void StartQuorbel(QProcess& process, const QStringList& arguments, const QString& preload = {});
 
-// Runs the program to its end with input on standard input.
+// Runs the program to its end with input on standard input; exit code -1
+// when a signal ended it.
 ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input = {}, const QString& preload = {});
 
 // Reads the channel until what was read holds text; false when the process
@@ -37,6 +38,11 @@ bool WaitForOutput(QProcess& process, std::string& out, const std::string& text,
 // Waits until at least `count` of the process's threads are running (or
 // ready to run) at once, as its workers are while they walk a search.
 void WaitForRunningThreads(const QProcess& process, int count);
+
+// RunQuorbel with the address space limited to kilobytes (ulimit -v), as a
+// machine short of memory has it. Not in a sanitized build, whose shadow
+// memory needs far more.
+ProcessOutcome RunQuorbelWithin(long kilobytes, const QStringList& arguments, const std::string& input = {});
 
 // JSON output with every ,"seconds":... member up to its closing brace taken
 // out, the one part of a report that differs from run to run.

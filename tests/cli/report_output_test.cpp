@@ -3,11 +3,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "cli/input_lines.h"
 #include "engine_oracle.h"
+#include "numbers/number_text.h"
 #include "quorbel_process.h"
 
 namespace quorbel::testing {
@@ -40,9 +44,12 @@ std::string Compact(const QJsonValue& value) {
 }
 
 std::string ExpectedText(const WindowSettings& settings) {
-  std::string text;
-  for (std::size_t k = 0; k < kNumbers.size(); ++k) text += FactorThroughEngine(kNumbers[k], settings, k).PlainText();
-  return text;
+  std::vector<NamedReport> reports;
+  for (std::size_t k = 0; k < kNumbers.size(); ++k) {
+    reports.push_back(
+        {std::string(number_text::TrimBlanks(kNumbers[k])), FactorThroughEngine(kNumbers[k], settings, k).PlainText()});
+  }
+  return UnderHeadings(reports);
 }
 
 TEST(QuorbelReport, NinetyOneWithoutADisplayPrintsTheReportListFactorsAndCandidates) {
@@ -71,6 +78,57 @@ TEST_P(QuorbelReportSettings, ArgumentsAndStandardInputGiveTheEnginesReportsInOr
 INSTANTIATE_TEST_SUITE_P(Settings, QuorbelReportSettings,
                          ::testing::Values(WindowSettings{}, WindowSettings{"2.5", false, false},
                                            WindowSettings{"1.76", true, false}, WindowSettings{"1.76", false, true}));
+
+struct HeadingCase {
+  const char* name;
+  QStringList numbers;  // as arguments
+  std::string input;    // on standard input, when no arguments
+  // The numbers reported, each with its place in the input, under headings
+  // when heads is set.
+  std::vector<std::pair<std::string, std::uint64_t>> reported;
+  bool heads;
+};
+
+class QuorbelReportHeadings : public ::testing::TestWithParam<HeadingCase> {};
+
+TEST_P(QuorbelReportHeadings, NameEachNumberOnlyWhenThereAreSeveral) {
+  std::vector<NamedReport> reports;
+  std::string alone;
+  for (const auto& [number, position] : GetParam().reported) {
+    const std::string text = FactorThroughEngine(number, {}, position).PlainText();
+    reports.push_back({std::string(number_text::TrimBlanks(number)), text});
+    alone += text;
+  }
+  const ProcessOutcome outcome =
+      RunQuorbel(QStringList{"--report", "--seed", kOracleSeed, "--"} + GetParam().numbers, GetParam().input);
+  EXPECT_EQ(outcome.out, GetParam().heads ? UnderHeadings(reports) : alone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, QuorbelReportHeadings,
+    ::testing::Values(HeadingCase{"OneArgument", {"4"}, "", {{"4", 0}}, false},
+                      HeadingCase{"OneLine", {}, "4\n", {{"4", 0}}, false},
+                      HeadingCase{"OneLineWithoutItsEnd", {}, "4", {{"4", 0}}, false},
+                      HeadingCase{"TwoArguments", {"4", "91"}, "", {{"4", 0}, {"91", 1}}, true},
+                      HeadingCase{"TwoLines", {}, "4\n91\n", {{"4", 0}, {"91", 1}}, true},
+                      // A refused line prints nothing, so it has no heading.
+                      HeadingCase{"ARefusalBetween", {}, "4\nx\n91\n", {{"4", 0}, {"91", 2}}, true},
+                      HeadingCase{"OneReportAndARefusal", {"4", "x"}, "", {{"4", 0}}, true},
+                      HeadingCase{"BlanksAroundTheNumber", {}, " 91 \n97\n", {{" 91 ", 0}, {"97", 1}}, true}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST(QuorbelReportHeadings, ASquaresReportIsNamedAndSetApart) {
+  const ProcessOutcome outcome = RunQuorbel({"--report", "4", "9"});
+  EXPECT_EQ(outcome.out,
+            "==> 4 <==\nPerfect Square: 2 * 2\n\nFactors: 2 * 2\n\n"
+            "==> 9 <==\nPerfect Square: 3 * 3\n\nFactors: 3 * 3\n");
+}
+
+TEST(QuorbelReportHeadings, JsonHasNone) {
+  const ProcessOutcome outcome = RunQuorbel({"--report", "--json", "4", "9"});
+  EXPECT_EQ(outcome.out.find("==>"), std::string::npos);
+  EXPECT_EQ(outcome.out.find("{\"number\":\"4\""), 0U);
+}
 
 TEST(QuorbelReport, JsonGivesOneObjectPerNumberWithTheEnginesOutcome) {
   const std::vector<std::string> numbers = {
@@ -198,7 +256,8 @@ TEST(QuorbelReport, OddLinesGiveValidJsonAndAShortEchoOnStandardError) {
                                                                 "91"));
   EXPECT_EQ(objects[0]["message"].toString(), "not a whole number");
   EXPECT_EQ(objects[1]["number"].toString(), "\x1b[31m");
-  EXPECT_EQ(objects[2]["number"].toString().size(), 100000);
+  // Kept only as far as any report needs it.
+  EXPECT_EQ(objects[2]["number"].toString(), QString::fromStdString(hundredThousand.substr(0, kLongestKeptLine)));
   EXPECT_EQ(objects[3]["message"].toString(), "Integers cannot exceed 27 digits in this implementation.");
   EXPECT_TRUE(objects[4]["message"].isNull());
   EXPECT_EQ(outcome.err,

@@ -25,7 +25,7 @@ ProcessOutcome RunShell(const std::string& pipeline) {
 
 TEST(ShellPipeline, AClosedOutputEndsTheRunQuietly) {
   const ProcessOutcome outcome = RunShell("seq 2 100000 | \"$QUORBEL\" --report -j 4 | head -1");
-  EXPECT_EQ(outcome.out, "Prime: 1 * 2\n");
+  EXPECT_EQ(outcome.out, "==> 2 <==\n");
   EXPECT_EQ(outcome.err, "");
 }
 

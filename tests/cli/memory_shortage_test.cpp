@@ -1,0 +1,146 @@
+// A batch when memory runs short: every number ends as its report or its
+// error, or the run ends with one message, never in a hang or a crash.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "quorbel_process.h"
+
+namespace quorbel::testing {
+namespace {
+
+// 10^26 to 10^26 + 2000, the list that hung under ulimit -v 81920.
+std::string Hundred26Digits() {
+  std::string input;
+  for (int k = 0; k <= 2000; ++k) {
+    const std::string tail = std::to_string(k);
+    input += '1';
+    input.append(26 - tail.size(), '0');
+    input += tail;
+    input += '\n';
+  }
+  return input;
+}
+
+std::string NumberOf(const std::string& jsonLine) {
+  const std::size_t start = jsonLine.find(":\"");
+  if (start == std::string::npos) return jsonLine;
+  return jsonLine.substr(start + 2, jsonLine.find('"', start + 2) - start - 2);
+}
+
+// A JSON report up to its seconds: what the run printed. The proven
+// factorization after it may be missing where memory ran short for the
+// proof.
+std::string Printed(const std::string& jsonLine) { return jsonLine.substr(0, jsonLine.find(",\"seconds\":")); }
+
+std::string FailureObject(const std::string& number) {
+  return "{\"number\":\"" + number +
+         "\",\"lines\":[],\"factors\":null,\"candidates\":null,\"message\":\"Out of memory\"";
+}
+
+// Checks a run short of memory against the full run, line by line: each
+// JSON line is the full run's line for its number or that number's
+// failure, in input order, and each failure is told on standard error.
+// Returns how many numbers failed.
+int ExpectWholeReports(const ProcessOutcome& outcome, const std::string& full) {
+  EXPECT_TRUE(outcome.exitCode == 0 || outcome.exitCode == 1) << outcome.exitCode << outcome.err;
+  std::istringstream expected(full);
+  std::istringstream got(outcome.out);
+  std::string want;
+  std::string line;
+  int failed = 0;
+  std::string errors;
+  while (std::getline(got, line)) {
+    do {
+      EXPECT_TRUE(std::getline(expected, want)) << line;
+    } while (expected && NumberOf(want) != NumberOf(line));
+    EXPECT_TRUE(line.ends_with('}'));
+    if (Printed(line) == Printed(want)) continue;
+    EXPECT_EQ(Printed(line), FailureObject(NumberOf(want)));
+    errors += NumberOf(want) + ": Out of memory\n";
+    ++failed;
+  }
+  const bool stopped = outcome.err == errors + "quorbel: Out of memory\n";
+  EXPECT_TRUE(outcome.err == errors || stopped) << outcome.err;
+  EXPECT_EQ(outcome.exitCode == 0, failed == 0 && !stopped);
+  if (!stopped) {
+    EXPECT_FALSE(std::getline(expected, want)) << "missing from " << want;
+  }
+  return failed;
+}
+
+class MemoryLimit : public ::testing::TestWithParam<long> {};
+
+TEST_P(MemoryLimit, EveryNumberEndsAsItsReportOrItsErrorWithoutAHangOrACrash) {
+#ifdef QUORBEL_SANITIZE
+  GTEST_SKIP() << "the sanitizers' shadow memory does not fit a memory limit";
+#endif
+  const std::string input = Hundred26Digits();
+  const ProcessOutcome full = RunQuorbel({"--report", "--json", "--seed", "1", "-j", "1"}, input);
+  ASSERT_EQ(full.exitCode, 0);
+  ExpectWholeReports(RunQuorbelWithin(GetParam(), {"--report", "--json", "--seed", "1", "--jobs", "0"}, input),
+                     full.out);
+}
+
+// In kilobytes: limits that hung, crashed in the library or aborted.
+INSTANTIATE_TEST_SUITE_P(Kilobytes, MemoryLimit, ::testing::Values(81920L, 122880L, 163840L, 409600L));
+
+TEST(MemoryShortage, WorkersWhosePariStackCannotBeMadeLeaveTheWorkToTheRest) {
+  // PARI raises its error where the stack is made: with no stack at all the
+  // reading thread factors every number, with one that worker does.
+  const std::string input = "91\n9409613\n14507109835375550096474139\n144\n750000000000665000000000143\n";
+  const ProcessOutcome one = RunQuorbel({"--report", "--seed", "2", "-j", "1"}, input);
+  ASSERT_EQ(one.exitCode, 0);
+  ASSERT_NE(one.out.find("Factors: 3 * 4835703278458516698824713"), std::string::npos);
+  for (const char* made : {"0", "1"}) {
+    setenv("QUORBEL_PARI_STACKS", made, 1);
+    const ProcessOutcome refused = RunQuorbel({"--report", "--seed", "2", "-j", "4"}, input, REFUSED_PARI_STACKS_SHIM);
+    unsetenv("QUORBEL_PARI_STACKS");
+    EXPECT_EQ(refused.exitCode, 0) << made;
+    EXPECT_EQ(refused.err, "") << made;
+    EXPECT_EQ(refused.out, one.out) << made;
+  }
+}
+
+struct Shortage {
+  const char* allocations;  // made on the workers before the first failure
+  bool once;                // only that one fails
+};
+
+class WorkerMemoryShortage : public ::testing::TestWithParam<Shortage> {};
+
+TEST_P(WorkerMemoryShortage, EndsEachNumberAsItsReportOrItsError) {
+#ifdef QUORBEL_SANITIZE
+  GTEST_SKIP() << "the sanitizers' allocator would not stand beside the shim's";
+#endif
+  std::string input;
+  for (int k = 0; k < 300; ++k) input += std::to_string(1000003 * (k + 2)) + '\n';
+  const ProcessOutcome full = RunQuorbel({"--report", "--json", "--seed", "3", "-j", "1"}, input);
+  ASSERT_EQ(full.exitCode, 0);
+  setenv("QUORBEL_WORKER_ALLOCATIONS", GetParam().allocations, 1);
+  if (GetParam().once) setenv("QUORBEL_ONE_FAILURE", "1", 1);
+  const ProcessOutcome shortage =
+      RunQuorbel({"--report", "--json", "--seed", "3", "-j", "3"}, input, WORKER_MEMORY_SHORTAGE_SHIM);
+  unsetenv("QUORBEL_WORKER_ALLOCATIONS");
+  unsetenv("QUORBEL_ONE_FAILURE");
+  EXPECT_EQ(shortage.exitCode, 1);
+  const int failed = ExpectWholeReports(shortage, full.out);
+  // One failed allocation is one number's error, or, outside any number,
+  // the run's.
+  if (GetParam().once) {
+    EXPECT_LE(failed, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Allocations, WorkerMemoryShortage,
+                         ::testing::Values(Shortage{"0", false}, Shortage{"20000", false}, Shortage{"0", true},
+                                           Shortage{"20000", true}),
+                         [](const auto& paramInfo) {
+                           return std::string(paramInfo.param.once ? "Only" : "From") + paramInfo.param.allocations;
+                         });
+
+}  // namespace
+}  // namespace quorbel::testing

@@ -1,0 +1,161 @@
+// The progress line of the built program: on a terminal's standard error
+// unless told otherwise, never into a pipe unless told so.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QProcess>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "quorbel_process.h"
+
+extern char** environ;
+
+namespace quorbel::testing {
+namespace {
+
+// The program with standard error on a pseudo-terminal, standard output on
+// a pipe and standard input closed on /dev/null.
+class TerminalRun {
+ public:
+  explicit TerminalRun(const std::vector<std::string>& arguments) {
+    terminal_ = posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal_ < 0 || grantpt(terminal_) != 0 || unlockpt(terminal_) != 0) return;
+    int ends[2];
+    if (pipe(ends) != 0) return;
+    out_ = ends[0];
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, ptsname(terminal_), O_RDWR | O_NOCTTY, 0);
+    std::vector<char*> argv = {const_cast<char*>(QUORBEL_BINARY)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    if (posix_spawn(&child_, QUORBEL_BINARY, &actions, nullptr, argv.data(), environ) != 0) child_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+  }
+  TerminalRun(const TerminalRun&) = delete;
+  TerminalRun& operator=(const TerminalRun&) = delete;
+  ~TerminalRun() {
+    if (child_ > 0) {
+      ::kill(child_, SIGKILL);
+      waitpid(child_, nullptr, 0);
+    }
+    if (terminal_ >= 0) close(terminal_);
+    if (out_ >= 0) close(out_);
+  }
+
+  // Reads the terminal and standard output until the terminal shows text
+  // (or 10 s pass).
+  bool WaitForTerminal(const std::string& text) {
+    for (int wait = 0; wait < 100 && shown.find(text) == std::string::npos; ++wait) Read(100);
+    return shown.find(text) != std::string::npos;
+  }
+  bool WaitForOutput(const std::string& text) {
+    for (int wait = 0; wait < 100 && out.find(text) == std::string::npos; ++wait) Read(100);
+    return out.find(text) != std::string::npos;
+  }
+  // SIGINT, then everything up to the end; the exit status.
+  int Interrupt() {
+    ::kill(child_, SIGINT);
+    int status = 0;
+    waitpid(child_, &status, 0);
+    child_ = -1;
+    while (Read(0)) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string shown;  // on the terminal
+  std::string out;
+
+ private:
+  bool Read(int timeout) {
+    pollfd files[2] = {{terminal_, POLLIN, 0}, {out_, POLLIN, 0}};
+    if (poll(files, 2, timeout) <= 0) return false;
+    bool any = false;
+    char chunk[4096];
+    for (int k = 0; k < 2; ++k) {
+      if ((files[k].revents & POLLIN) == 0) continue;
+      const ssize_t count = read(files[k].fd, chunk, sizeof chunk);
+      if (count <= 0) continue;
+      (k == 0 ? shown : out).append(chunk, static_cast<std::size_t>(count));
+      any = true;
+    }
+    return any;
+  }
+
+  int terminal_ = -1;
+  int out_ = -1;
+  pid_t child_ = -1;
+};
+
+// Two small numbers and one that the walk never finishes in a test.
+const std::vector<std::string> kBatch = {"--report", "--walk", "91", "97", kLongSemiprime};
+
+TEST(QuorbelProgress, ATerminalSeesTheBatchAndTheSearchCountedAndThenTheLineErased) {
+  TerminalRun run(kBatch);
+  ASSERT_TRUE(run.WaitForTerminal("2 of 3 numbers, "));
+  ASSERT_TRUE(run.WaitForTerminal(" perfect square sums, "));
+  EXPECT_EQ(run.shown.front(), '\r');
+  EXPECT_EQ(run.Interrupt(), 130);
+  // The terminal turns each line end into CR LF.
+  EXPECT_TRUE(run.shown.ends_with("\x1b[K\r\x1b[Kquorbel: interrupted\r\n")) << run.shown;
+  EXPECT_NE(run.out.find("==> 97 <==\nPrime: 1 * 97\n"), std::string::npos);
+  EXPECT_EQ(run.out.find('\r'), std::string::npos);
+}
+
+TEST(QuorbelProgress, NoProgressKeepsTheTerminalClear) {
+  std::vector<std::string> arguments = kBatch;
+  arguments.insert(arguments.begin() + 1, "--no-progress");
+  TerminalRun run(arguments);
+  ASSERT_TRUE(run.WaitForOutput("Prime: 1 * 97\n"));
+  EXPECT_EQ(run.Interrupt(), 130);
+  EXPECT_EQ(run.shown, "quorbel: interrupted\r\n");
+}
+
+TEST(QuorbelProgress, APipeGetsItOnlyWhenAskedFor) {
+  for (const bool asked : {false, true}) {
+    SCOPED_TRACE(asked);
+    QStringList arguments;
+    for (const std::string& argument : kBatch) arguments << QString::fromStdString(argument);
+    if (asked) arguments.insert(1, "--progress");
+    QProcess process;
+    StartQuorbel(process, arguments);
+    std::string out;
+    ASSERT_TRUE(WaitForOutput(process, out, "Prime: 1 * 97\n"));
+    std::string err;
+    if (asked) {
+      for (int wait = 0; wait < 100 && err.find("perfect square sums") == std::string::npos; ++wait) {
+        process.waitForReadyRead(100);
+        err += process.readAllStandardError().toStdString();
+      }
+      EXPECT_NE(err.find("perfect square sums"), std::string::npos);
+    }
+    ::kill(static_cast<pid_t>(process.processId()), SIGINT);
+    ASSERT_TRUE(process.waitForFinished(5000));
+    err += process.readAllStandardError().toStdString();
+    if (asked) {
+      EXPECT_TRUE(err.ends_with("\r\x1b[Kquorbel: interrupted\n")) << err;
+    } else {
+      EXPECT_EQ(err, "quorbel: interrupted\n");
+    }
+  }
+}
+
+TEST(QuorbelProgress, ForcedOnAndOffTogetherIsAUsageError) {
+  const ProcessOutcome outcome = RunQuorbel({"--report", "--progress", "--no-progress", "91"});
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_NE(outcome.err.find("--progress and --no-progress"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quorbel::testing
