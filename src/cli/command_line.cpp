@@ -126,7 +126,7 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
 
   const std::vector<std::string>& numbers = arguments.Positional();
   InputLines input(inputClosed);
-  NumberSource source(numbers, input);
+  NumberSource source(numbers, input, isatty(STDIN_FILENO) == 1);
   InstallInterruptHandler();
   // Left to the program, no more workers than a memory limit has room for.
   int workers = *jobs == 0 ? std::min(OnlineCores(), WorkersWithinAddressLimit()) : static_cast<int>(*jobs);

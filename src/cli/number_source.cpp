@@ -12,7 +12,7 @@ std::optional<std::string> NumberSource::Next() {
   if (!started_) {
     started_ = true;
     std::optional<std::string> first = input_.Next();
-    if (first) ahead_ = input_.Next();
+    if (first && !typed_) ahead_ = input_.Next();
     several_ = ahead_.has_value();
     return first;
   }

@@ -21,10 +21,10 @@ namespace quorbel::testing {
 namespace {
 
 // The program with standard error on a pseudo-terminal, standard output on
-// a pipe and standard input closed on /dev/null.
+// a pipe and standard input closed on /dev/null, or typed on the terminal.
 class TerminalRun {
  public:
-  explicit TerminalRun(const std::vector<std::string>& arguments) {
+  explicit TerminalRun(const std::vector<std::string>& arguments, bool typed = false) {
     terminal_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (terminal_ < 0 || grantpt(terminal_) != 0 || unlockpt(terminal_) != 0) return;
     int ends[2];
@@ -32,7 +32,8 @@ class TerminalRun {
     out_ = ends[0];
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, typed ? ptsname(terminal_) : "/dev/null",
+                                     typed ? O_RDWR | O_NOCTTY : O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, ptsname(terminal_), O_RDWR | O_NOCTTY, 0);
     std::vector<char*> argv = {const_cast<char*>(QUORBEL_BINARY)};
@@ -53,16 +54,13 @@ class TerminalRun {
     if (out_ >= 0) close(out_);
   }
 
-  // Reads the terminal and standard output until the terminal shows text
-  // (or 10 s pass).
-  bool WaitForTerminal(const std::string& text) {
-    for (int wait = 0; wait < 100 && shown.find(text) == std::string::npos; ++wait) Read(100);
-    return shown.find(text) != std::string::npos;
-  }
-  bool WaitForOutput(const std::string& text) {
-    for (int wait = 0; wait < 100 && out.find(text) == std::string::npos; ++wait) Read(100);
-    return out.find(text) != std::string::npos;
-  }
+  // Reads the terminal and standard output until the terminal shows text;
+  // false when nothing more comes. No deadline: ctest's timeout ends a wait
+  // for what never comes.
+  bool WaitForTerminal(const std::string& text) { return WaitFor(shown, text); }
+  // Types the text on the terminal, as someone at its keyboard.
+  void Type(const std::string& text) { ASSERT_EQ(write(terminal_, text.data(), text.size()), ssize_t(text.size())); }
+  bool WaitForOutput(const std::string& text) { return WaitFor(out, text); }
   // SIGINT, then everything up to the end; the exit status.
   int Interrupt() {
     ::kill(child_, SIGINT);
@@ -78,6 +76,13 @@ class TerminalRun {
   std::string out;
 
  private:
+  bool WaitFor(const std::string& read, const std::string& text) {
+    while (read.find(text) == std::string::npos) {
+      if (!Read(-1)) return false;
+    }
+    return true;
+  }
+
   bool Read(int timeout) {
     pollfd files[2] = {{terminal_, POLLIN, 0}, {out_, POLLIN, 0}};
     if (poll(files, 2, timeout) <= 0) return false;
@@ -134,14 +139,10 @@ TEST(QuorbelProgress, APipeGetsItOnlyWhenAskedFor) {
     ASSERT_TRUE(WaitForOutput(process, out, "Prime: 1 * 97\n"));
     std::string err;
     if (asked) {
-      for (int wait = 0; wait < 100 && err.find("perfect square sums") == std::string::npos; ++wait) {
-        process.waitForReadyRead(100);
-        err += process.readAllStandardError().toStdString();
-      }
-      EXPECT_NE(err.find("perfect square sums"), std::string::npos);
+      EXPECT_TRUE(WaitForOutput(process, err, "perfect square sums", QProcess::StandardError));
     }
     ::kill(static_cast<pid_t>(process.processId()), SIGINT);
-    ASSERT_TRUE(process.waitForFinished(5000));
+    ASSERT_TRUE(process.waitForFinished(-1));
     err += process.readAllStandardError().toStdString();
     if (asked) {
       EXPECT_TRUE(err.ends_with("\r\x1b[Kquorbel: interrupted\n")) << err;
@@ -149,6 +150,18 @@ TEST(QuorbelProgress, APipeGetsItOnlyWhenAskedFor) {
       EXPECT_EQ(err, "quorbel: interrupted\n");
     }
   }
+}
+
+// Someone typing numbers sees each report as soon as its line is typed, not
+// once the next line comes, and under the line typed, with no heading.
+TEST(QuorbelTypedNumbers, EachIsAnsweredAsItIsTypedWithoutAHeading) {
+  TerminalRun run({"--report", "--no-progress"}, true);
+  run.Type("91\n");
+  ASSERT_TRUE(run.WaitForOutput("Factors: 13 * 7\nCandidates: 3\n"));
+  run.Type("97\n");
+  ASSERT_TRUE(run.WaitForOutput("Prime: 1 * 97\n"));
+  EXPECT_EQ(run.out.find("==>"), std::string::npos) << run.out;
+  EXPECT_EQ(run.Interrupt(), 130);
 }
 
 TEST(QuorbelProgress, ForcedOnAndOffTogetherIsAUsageError) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "window/line_edit_accessible.h"
@@ -61,7 +63,11 @@ TEST(LineEditExtentsTest, EachCharactersExtentIsWhereTheBoxDrawsIt) {
     box.setText(QString::fromLatin1(c.text));
     box.resize(c.width, 32);
     box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    // However long a loaded machine takes to show it; ctest's timeout ends a
+    // wait that never ends.
+    while (box.windowHandle() == nullptr || !box.windowHandle()->isExposed()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&box)->textInterface();
     ASSERT_NE(text, nullptr);
 
