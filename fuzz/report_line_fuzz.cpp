@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "cli/number_report.h"
+#include "cli/number_result.h"
 #include "cli/report_printing.h"
 
 namespace {
@@ -34,7 +34,7 @@ bool IsValidUtf8(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  quorbel::ReportSettings settings;
+  quorbel::RunSettings settings;
   settings.center = kCenters[data[0] & 7];
   settings.percent = (data[0] & 8) != 0;
   settings.walk = (data[0] & 16) != 0;
@@ -43,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string line(reinterpret_cast<const char*>(data + 1), size - 1);
   line = line.substr(0, line.find('\n'));
 
-  const quorbel::NumberReport report = quorbel::ReportNumber(line, 0, settings);
+  const quorbel::NumberResult report = quorbel::RunNumber(line, 0, settings);
   std::ostringstream plain, json, failure;
   quorbel::PrintPlainReport(report, plain);
-  quorbel::PrintJsonReport(report, quorbel::ProveReport(report, quorbel::LibraryPrimeFactors()), json);
+  quorbel::PrintJsonReport(report, quorbel::ProveFactors(report, quorbel::LibraryPrimeFactors()), json);
   quorbel::PrintFailure(report, failure);
 
   const std::string object = json.str();

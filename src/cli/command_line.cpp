@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/address_limit.h"
+#include "cli/batch_run.h"
 #include "cli/input_lines.h"
 #include "cli/interrupt_flag.h"
 #include "cli/number_source.h"
@@ -21,7 +22,6 @@
 #include "cli/option_parser.h"
 #include "cli/output_check.h"
 #include "cli/progress_meter.h"
-#include "cli/report_run.h"
 #include "cli/standard_streams.h"
 #include "factorization/prime_factors.h"
 #include "numbers/decimal.h"
@@ -95,7 +95,7 @@ bool CenterReads(const std::string& center, bool percent) {
 }
 
 int Report(const ParsedArguments& arguments, bool inputClosed) {
-  ReportSettings settings;
+  RunSettings settings;
   settings.center = arguments.Value("center");
   settings.percent = arguments.IsSet("percent");
   if (!CenterReads(settings.center, settings.percent)) {
@@ -135,7 +135,7 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   if (!numbers.empty() && numbers.size() < static_cast<std::size_t>(workers)) {
     workers = static_cast<int>(numbers.size());
   }
-  const ExitStatus status = ReportNumbers(source.Lines(), settings, arguments.IsSet("json"), workers);
+  const ExitStatus status = RunBatch(source.Lines(), settings, arguments.IsSet("json"), workers);
   // The library starts only for a number that needs it, so that its failure
   // is known only now.
   if (FactoringLibraryFailed()) {

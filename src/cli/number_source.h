@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/input_lines.h"
-#include "cli/report_pipeline.h"
+#include "cli/line_pipeline.h"
 
 namespace quorbel {
 

@@ -26,7 +26,7 @@ std::optional<UInt128> FactorableValue(std::string_view text) {
 // not divide N is factored again.
 class Prover {
  public:
-  Prover(const NumberReport& report, PrimeFactorSource& library)
+  Prover(const NumberResult& report, PrimeFactorSource& library)
       : source_(library, report.factorizations), n_(FactorableValue(report.number)) {
     if (n_) nPrimes_ = source_.Factor(*n_);
   }
@@ -88,7 +88,7 @@ std::string SquareRoot(const RunOutcome& outcome) {
 
 }  // namespace
 
-ProvenFactors ProveReport(const NumberReport& report, PrimeFactorSource& library) {
+ProvenFactors ProveFactors(const NumberResult& report, PrimeFactorSource& library) {
   Prover prover(report, library);
   const RunOutcome& outcome = report.outcome;
   ProvenFactors proven{prover.NumberPrimes(), true, {}};

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "cli/number_report.h"
+#include "cli/number_result.h"
 #include "engine/prime_factor_source.h"
 #include "factorization/prime_factors.h"
 
@@ -26,6 +26,6 @@ struct ProvenFactors {
 
 // The factorizations the run had are used again; library is asked only for
 // what they do not settle.
-ProvenFactors ProveReport(const NumberReport& report, PrimeFactorSource& library);
+ProvenFactors ProveFactors(const NumberResult& report, PrimeFactorSource& library);
 
 }  // namespace quorbel

@@ -65,14 +65,14 @@ std::optional<std::string> CandidatesText(const RunOutcome& outcome) {
 
 }  // namespace
 
-void PrintPlainReport(const NumberReport& report, std::ostream& out) {
+void PrintPlainReport(const NumberResult& report, std::ostream& out) {
   const RunOutcome& outcome = report.outcome;
   for (const ReportStep& step : outcome.steps) out << ReportLine(step) << '\n';
   if (!outcome.factors.empty()) out << "Factors: " << FactorLine(outcome.factors) << '\n';
   if (const auto candidates = CandidatesText(outcome)) out << "Candidates: " << *candidates << '\n';
 }
 
-void PrintJsonReport(const NumberReport& report, const ProvenFactors& proven, std::ostream& out) {
+void PrintJsonReport(const NumberResult& report, const ProvenFactors& proven, std::ostream& out) {
   const RunOutcome& outcome = report.outcome;
   out << "{\"number\":" << JsonString(report.number) << ",\"lines\":[";
   for (std::size_t i = 0; i < outcome.steps.size(); ++i) {
@@ -88,7 +88,7 @@ void PrintJsonReport(const NumberReport& report, const ProvenFactors& proven, st
       << "}\n";
 }
 
-void PrintFailure(const NumberReport& report, std::ostream& err) {
+void PrintFailure(const NumberResult& report, std::ostream& err) {
   const std::string echo = ShortEcho(report.number);
   if (report.message) {
     err << echo << ": " << *report.message << '\n';

@@ -2,18 +2,18 @@
 
 #include <ostream>
 
-#include "cli/number_report.h"
+#include "cli/number_result.h"
 #include "cli/proven_factors.h"
 
 namespace quorbel {
 
 // The report lines, then "Factors: " and "Candidates: " when there are any.
-void PrintPlainReport(const NumberReport& report, std::ostream& out);
+void PrintPlainReport(const NumberResult& report, std::ostream& out);
 // One JSON object on one line: number, lines, factors, candidates, message,
 // seconds, kind, and prime_factors, verdicts_exact and listed_factors with
 // proven's verdicts.
-void PrintJsonReport(const NumberReport& report, const ProvenFactors& proven, std::ostream& out);
+void PrintJsonReport(const NumberResult& report, const ProvenFactors& proven, std::ostream& out);
 // What went wrong, for standard error; nothing when the number was reported.
-void PrintFailure(const NumberReport& report, std::ostream& err);
+void PrintFailure(const NumberResult& report, std::ostream& err);
 
 }  // namespace quorbel

@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
+#include "cli/line_pipeline.h"
 #include "cli/online_cores.h"
-#include "cli/report_pipeline.h"
 #include "engine_oracle.h"
 #include "quorbel_process.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "cli/number_report.h"
+#include "cli/number_result.h"
 
 namespace quorbel {
 namespace {
@@ -20,7 +20,7 @@ class CountingLibrary final : public PrimeFactorSource {
 
 // The proof uses what the run learnt of N and asks the library only for what
 // that leaves open, with the same answer as a proof that factors every value.
-TEST(ProveReport, UsesTheRunsFactorizationAndAgreesWithFactoringEveryValue) {
+TEST(ProveFactors, UsesTheRunsFactorizationAndAgreesWithFactoringEveryValue) {
   struct Case {
     const char* number;
     std::uint64_t seed;
@@ -36,16 +36,16 @@ TEST(ProveReport, UsesTheRunsFactorizationAndAgreesWithFactoringEveryValue) {
       {"12a", 1, 0},
   };
   for (const Case& c : cases) {
-    ReportSettings settings;
+    RunSettings settings;
     settings.seed = c.seed;
-    const NumberReport report = ReportNumber(c.number, 0, settings);
+    const NumberResult report = RunNumber(c.number, 0, settings);
     CountingLibrary library;
-    const ProvenFactors proven = ProveReport(report, library);
+    const ProvenFactors proven = ProveFactors(report, library);
     EXPECT_EQ(library.calls, c.libraryCalls) << c.number;
 
-    NumberReport unaided = report;
+    NumberResult unaided = report;
     unaided.factorizations.clear();
-    const ProvenFactors everyValue = ProveReport(unaided, LibraryPrimeFactors());
+    const ProvenFactors everyValue = ProveFactors(unaided, LibraryPrimeFactors());
     EXPECT_EQ(proven.primes, everyValue.primes) << c.number;
     EXPECT_EQ(proven.verdictsExact, everyValue.verdictsExact) << c.number;
   }

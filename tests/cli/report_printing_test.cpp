@@ -15,27 +15,27 @@
 namespace quorbel::testing {
 namespace {
 
-QJsonObject PrintedJson(const NumberReport& report) {
+QJsonObject PrintedJson(const NumberResult& report) {
   std::ostringstream out;
-  PrintJsonReport(report, ProveReport(report, LibraryPrimeFactors()), out);
+  PrintJsonReport(report, ProveFactors(report, LibraryPrimeFactors()), out);
   return QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
 }
 
 // The two endings the program's own runs seldom give: a search stopped as
 // by Esc, and a factor list with a factor that failed the test.
 TEST(PrintJsonReport, AStoppedRunAndANonprimeListTellTheirKind) {
-  ReportSettings settings;
+  RunSettings settings;
   settings.seed = 1;
   settings.walk = true;      // every candidate evaluated, each with its pump turn
   settings.turnBudget = 50;  // long before the first divisor of 1000003 * 1000033
-  const QJsonObject stopped = PrintedJson(ReportNumber("1000036000099", 0, settings));
+  const QJsonObject stopped = PrintedJson(RunNumber("1000036000099", 0, settings));
   EXPECT_EQ(stopped["kind"].toString().toStdString(), "stopped");
   EXPECT_EQ(stopped["listed_factors"].toArray().size(), 0);
 
   ChosenDraws draws(DrawsForNonprimeTwentySeven());
   RecordingHost window(draws);
   window.numberText = "27";
-  NumberReport nonprime;
+  NumberResult nonprime;
   nonprime.number = "27";
   nonprime.outcome = FactorCommand(window.Host());
   const QJsonObject listed = PrintedJson(nonprime);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/number_report.h"
+#include "cli/number_result.h"
 #include "cli/proven_factors.h"
 #include "engine/factor_command.h"
 #include "engine/report_text.h"
@@ -29,18 +29,18 @@ class ClaimedFactors final : public PrimeFactorSource {
   std::vector<PrimePower> claimed_;
 };
 
-NumberReport Reported(const char* number, std::uint64_t seed) {
-  ReportSettings settings;
+NumberResult Reported(const char* number, std::uint64_t seed) {
+  RunSettings settings;
   settings.seed = seed;
-  return ReportNumber(number, 0, settings);
+  return RunNumber(number, 0, settings);
 }
 
 // 27 splits into 3 and 9, which the factor list calls composite.
-NumberReport NonprimeReport() {
+NumberResult NonprimeReport() {
   ChosenDraws draws(DrawsForNonprimeTwentySeven());
   RecordingHost window(draws);
   window.numberText = "27";
-  NumberReport report;
+  NumberResult report;
   report.number = "27";
   report.outcome = FactorCommand(window.Host());
   return report;
@@ -62,7 +62,7 @@ TEST(RewordedReport, TheReportSaysTheTablesWords) {
 TEST(RewordedReport, VerdictsExactStillJudgesEveryVerdict) {
   const struct {
     const char* name;
-    NumberReport report;
+    NumberResult report;
     std::optional<std::vector<PrimePower>> claimed;  // none: the library's own answers
     bool exact;
   } cases[] = {
@@ -75,14 +75,14 @@ TEST(RewordedReport, VerdictsExactStillJudgesEveryVerdict) {
       {"3 and 9 claimed prime", NonprimeReport(), std::vector<PrimePower>{{3, 1}, {9, 1}}, false},
   };
   for (const auto& c : cases) {
-    NumberReport report = c.report;
+    NumberResult report = c.report;
     std::optional<ClaimedFactors> claimed;
     if (c.claimed) {
       claimed.emplace(*c.claimed);
       report.factorizations.clear();  // so that the claim is all the proof knows
     }
     PrimeFactorSource& library = claimed ? static_cast<PrimeFactorSource&>(*claimed) : LibraryPrimeFactors();
-    EXPECT_EQ(ProveReport(report, library).verdictsExact, c.exact) << c.name;
+    EXPECT_EQ(ProveFactors(report, library).verdictsExact, c.exact) << c.name;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "cli/report_pipeline.h"
+#include "cli/line_pipeline.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,7 +31,7 @@ struct Line {
 // the workers; a worker that finds the oldest reports done prints them.
 class Batch {
  public:
-  Batch(const LineReport& report, int workers, ReportSink& sink)
+  Batch(const LineToOutput& report, int workers, OutputSink& sink)
       : report_(report),
         workers_(static_cast<std::size_t>(workers)),
         capacity_(static_cast<std::size_t>(workers) * kLinesInFlightPerWorker),
@@ -56,16 +56,16 @@ class Batch {
   void PrintDone(std::unique_lock<std::mutex>& lock);
   bool StartWorker();
 
-  const LineReport& report_;
+  const LineToOutput& report_;
   std::size_t workers_;  // fewer once the system refuses to start one
   const std::size_t capacity_;
-  ReportSink& sink_;
+  OutputSink& sink_;
 
   std::mutex mutex_;
   std::condition_variable lineWaiting_;
   std::condition_variable roomMade_;
-  std::deque<Line> waiting_;                             // read, not yet taken by a worker
-  std::deque<std::optional<FinishedReport>> unprinted_;  // from the oldest unprinted line on
+  std::deque<Line> waiting_;                         // read, not yet taken by a worker
+  std::deque<std::optional<LineOutput>> unprinted_;  // from the oldest unprinted line on
   std::uint64_t firstUnprinted_ = 0;
   std::uint64_t nextPosition_ = 0;
   std::size_t idleWorkers_ = 0;
@@ -191,7 +191,7 @@ void Batch::TakeAndReport(std::vector<Line>& taken, std::unique_lock<std::mutex>
 // prints what is done.
 void Batch::ReportLine(const Line& line, std::unique_lock<std::mutex>& lock) {
   lock.unlock();
-  FinishedReport finished = report_(line.text, line.position);
+  LineOutput finished = report_(line.text, line.position);
   lock.lock();
   unprinted_[line.position - firstUnprinted_] = std::move(finished);
   PrintDone(lock);
@@ -202,7 +202,7 @@ void Batch::ReportLine(const Line& line, std::unique_lock<std::mutex>& lock) {
 void Batch::PrintDone(std::unique_lock<std::mutex>& lock) {
   if (printing_) return;
   printing_ = true;
-  std::vector<FinishedReport> done;
+  std::vector<LineOutput> done;
   while (!stopped_ && !unprinted_.empty() && unprinted_.front()) {
     done.clear();
     while (!unprinted_.empty() && unprinted_.front()) {
@@ -212,7 +212,7 @@ void Batch::PrintDone(std::unique_lock<std::mutex>& lock) {
     }
     lock.unlock();
     bool written = true;
-    for (const FinishedReport& report : done) {
+    for (const LineOutput& report : done) {
       if (report.interrupted || InterruptRequested() || !sink_.Print(report)) {
         written = false;
         break;
@@ -229,16 +229,16 @@ void Batch::PrintDone(std::unique_lock<std::mutex>& lock) {
 
 }  // namespace
 
-void ReportInTurn(const LineSource& source, const LineReport& report, ReportSink& sink) {
+void OutputInTurn(const LineSource& source, const LineToOutput& report, OutputSink& sink) {
   std::uint64_t position = 0;
   while (const std::optional<std::string> line = source.next()) {
     if (InterruptRequested()) return;
-    const FinishedReport finished = report(*line, position++);
+    const LineOutput finished = report(*line, position++);
     if (finished.interrupted || InterruptRequested() || !sink.Print(finished) || !sink.Flush()) return;
   }
 }
 
-void ReportInParallel(const LineSource& source, const LineReport& report, int workers, ReportSink& sink) {
+void OutputInParallel(const LineSource& source, const LineToOutput& report, int workers, OutputSink& sink) {
   Batch batch(report, workers, sink);
   // Lines that have already arrived go over together, in one hand-over.
   std::vector<std::string> lines;

@@ -1,4 +1,4 @@
-#include "cli/report_sink.h"
+#include "cli/output_sink.h"
 
 #include <unistd.h>
 
@@ -26,14 +26,14 @@ bool WriteAll(int file, const std::string& text) {
 
 }  // namespace
 
-bool ReportSink::Write(int file, const std::string& text) {
+bool OutputSink::Write(int file, const std::string& text) {
   if (progress_ == nullptr || text.empty()) return WriteAll(file, text);
   bool written = false;
   progress_->WhileErased([&] { written = WriteAll(file, text); });
   return written;
 }
 
-bool ReportSink::Print(const FinishedReport& report) {
+bool OutputSink::Print(const LineOutput& report) {
   if (writeFailed_) return false;
   if (progress_ != nullptr) progress_->ReportDone();
   if (!report.out.empty() && headed_ && headed_()) {
@@ -49,7 +49,7 @@ bool ReportSink::Print(const FinishedReport& report) {
   return true;
 }
 
-bool ReportSink::Flush() {
+bool OutputSink::Flush() {
   if (writeFailed_) return false;
   if (!Write(STDOUT_FILENO, held_)) {
     writeFailed_ = true;

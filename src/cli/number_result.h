@@ -13,7 +13,7 @@
 namespace quorbel {
 
 // How each number of a --report run is factored.
-struct ReportSettings {
+struct RunSettings {
   std::string center = "1.76";        // txCenter
   bool percent = false;               // optPer chosen in place of optSqr
   bool walk = false;                  // live update on: every candidate evaluated
@@ -27,12 +27,12 @@ struct ReportSettings {
 };
 
 // What the Factor command left behind for one number.
-struct NumberReport {
+struct NumberResult {
   std::string number;
   RunOutcome outcome;
   std::optional<std::string> message;  // a message box's text
   std::optional<std::string> refusal;  // why nothing ran, when the Factor command ran nothing
-  double seconds = 0;                  // the work for the number, run and proof; set by FinishReport
+  double seconds = 0;                  // the work for the number, run and proof; set by OutputForLine
   // The factorizations the run had from the factoring library.
   std::vector<KnownFactorization> factorizations;
 
@@ -41,7 +41,7 @@ struct NumberReport {
 
 // The Factor command on a fresh window state holding number, the position-th
 // number of the input (from 0), with N's primes asked of library.
-NumberReport ReportNumber(const std::string& number, std::uint64_t position, const ReportSettings& settings,
-                          PrimeFactorSource& library = LibraryPrimeFactors());
+NumberResult RunNumber(const std::string& number, std::uint64_t position, const RunSettings& settings,
+                       PrimeFactorSource& library = LibraryPrimeFactors());
 
 }  // namespace quorbel

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "cli/finished_report.h"
-#include "cli/report_sink.h"
+#include "cli/line_output.h"
+#include "cli/output_sink.h"
 
 namespace quorbel {
 
@@ -20,7 +20,7 @@ struct LineSource {
 };
 
 // Turns the position-th line (from 0) into its report; called on any worker.
-using LineReport = std::function<FinishedReport(const std::string& line, std::uint64_t position)>;
+using LineToOutput = std::function<LineOutput(const std::string& line, std::uint64_t position)>;
 
 // At most this many lines per worker are read and not yet printed: enough
 // that while one worker is on a slow number near the oldest unprinted line,
@@ -28,12 +28,12 @@ using LineReport = std::function<FinishedReport(const std::string& line, std::ui
 inline constexpr int kLinesInFlightPerWorker = 128;
 
 // Reports every line of source on one thread, in turn.
-void ReportInTurn(const LineSource& source, const LineReport& report, ReportSink& sink);
+void OutputInTurn(const LineSource& source, const LineToOutput& report, OutputSink& sink);
 
 // Reports every line of source on up to `workers` factoring threads, started
 // as lines wait for them. Each report goes to sink as soon as it and every
 // report before it are done, in input order. Stops, printing nothing more,
 // at an interrupt or a failed write.
-void ReportInParallel(const LineSource& source, const LineReport& report, int workers, ReportSink& sink);
+void OutputInParallel(const LineSource& source, const LineToOutput& report, int workers, OutputSink& sink);
 
 }  // namespace quorbel

@@ -1,4 +1,4 @@
-#include "cli/report_run.h"
+#include "cli/batch_run.h"
 
 #include <csignal>
 #include <iostream>
@@ -6,26 +6,26 @@
 #include <optional>
 
 #include "cli/interrupt_flag.h"
+#include "cli/output_sink.h"
 #include "cli/progress_ticker.h"
-#include "cli/report_sink.h"
 #include "numbers/run_error.h"
 
 namespace quorbel {
 namespace {
 
-void ReportAll(const LineSource& source, const LineReport& report, int jobs, ReportSink& sink) {
+void ReportAll(const LineSource& source, const LineToOutput& report, int jobs, OutputSink& sink) {
   if (jobs == 1) {
-    ReportInTurn(source, report, sink);
+    OutputInTurn(source, report, sink);
   } else {
-    ReportInParallel(source, report, jobs, sink);
+    OutputInParallel(source, report, jobs, sink);
   }
 }
 
 }  // namespace
 
-ExitStatus ReportNumbers(const LineSource& source, const ReportSettings& settings, bool json, int jobs) {
-  const LineReport report = [&settings, json](const std::string& line, std::uint64_t position) {
-    return FinishReportOrFailure(line, position, settings, json);
+ExitStatus RunBatch(const LineSource& source, const RunSettings& settings, bool json, int jobs) {
+  const LineToOutput report = [&settings, json](const std::string& line, std::uint64_t position) {
+    return OutputForLineOrFailure(line, position, settings, json);
   };
   ProgressMeter* const progress = settings.progress;
   const LineSource counted{[&source, progress] {
@@ -35,7 +35,7 @@ ExitStatus ReportNumbers(const LineSource& source, const ReportSettings& setting
                            },
                            source.ready, source.several};
   // JSON objects name their numbers themselves.
-  ReportSink sink(json ? std::function<bool()>() : source.several, progress);
+  OutputSink sink(json ? std::function<bool()>() : source.several, progress);
   std::optional<RunError> failure;
   {
     std::optional<ProgressTicker> ticker;

@@ -1,4 +1,4 @@
-#include "cli/finished_report.h"
+#include "cli/line_output.h"
 
 #include <chrono>
 #include <new>
@@ -15,8 +15,8 @@ namespace quorbel {
 namespace {
 
 // The report as the command line prints it, plain or as JSON with proven.
-FinishedReport Printed(const NumberReport& report, const ProvenFactors& proven, bool json) {
-  FinishedReport finished;
+LineOutput Printed(const NumberResult& report, const ProvenFactors& proven, bool json) {
+  LineOutput finished;
   std::ostringstream out;
   // A stream keeps quiet about an allocation that fails within it, and
   // would leave a report cut short.
@@ -38,8 +38,8 @@ FinishedReport Printed(const NumberReport& report, const ProvenFactors& proven, 
 
 // A run that ended with error before its report was made: the error's
 // description as the number's message, and no lines.
-FinishedReport FailedReport(const std::string& line, const RunError& error, bool json) {
-  NumberReport report;
+LineOutput FailedReport(const std::string& line, const RunError& error, bool json) {
+  NumberResult report;
   report.number = line;
   report.message = error.Description();
   return Printed(report, {}, json);
@@ -49,27 +49,27 @@ FinishedReport FailedReport(const std::string& line, const RunError& error, bool
 
 std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_clock::now(); }
 
-FinishedReport FinishReport(const std::string& line, std::uint64_t position, const ReportSettings& settings, bool json,
-                            PrimeFactorSource& library, const WorkClock& clock) {
+LineOutput OutputForLine(const std::string& line, std::uint64_t position, const RunSettings& settings, bool json,
+                         PrimeFactorSource& library, const WorkClock& clock) {
   const auto start = clock();
-  NumberReport report = ReportNumber(line, position, settings, library);
+  NumberResult report = RunNumber(line, position, settings, library);
   // A search stopped by a signal looks finished to the engine.
   if (InterruptRequested()) {
-    FinishedReport interrupted;
+    LineOutput interrupted;
     interrupted.interrupted = true;
     return interrupted;
   }
   if (!json) return Printed(report, {}, json);
   // For a large prime the proof is most of the work.
-  const ProvenFactors proven = ProveReport(report, library);
+  const ProvenFactors proven = ProveFactors(report, library);
   report.seconds = std::chrono::duration<double>(clock() - start).count();
   return Printed(report, proven, json);
 }
 
-FinishedReport FinishReportOrFailure(const std::string& line, std::uint64_t position, const ReportSettings& settings,
-                                     bool json) {
+LineOutput OutputForLineOrFailure(const std::string& line, std::uint64_t position, const RunSettings& settings,
+                                  bool json) {
   try {
-    return FinishReport(line, position, settings, json);
+    return OutputForLine(line, position, settings, json);
   } catch (const std::bad_alloc&) {
     return FailedReport(line, RunError(ErrorNumber::kOutOfMemory), json);
   } catch (const RunError& error) {

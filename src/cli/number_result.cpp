@@ -1,4 +1,4 @@
-#include "cli/number_report.h"
+#include "cli/number_result.h"
 
 #include <optional>
 #include <string_view>
@@ -42,8 +42,8 @@ class PublishedReport final : public MemoryReport {
 
 }  // namespace
 
-NumberReport ReportNumber(const std::string& number, std::uint64_t position, const ReportSettings& settings,
-                          PrimeFactorSource& library) {
+NumberResult RunNumber(const std::string& number, std::uint64_t position, const RunSettings& settings,
+                       PrimeFactorSource& library) {
   // A source of its own for each number, fixed by the seed and the number's
   // place, so that a number's report does not depend on the numbers before
   // it nor on which worker factors it.
@@ -62,7 +62,7 @@ NumberReport ReportNumber(const std::string& number, std::uint64_t position, con
   RunChrome noChrome;
   InterruptPump pump(inputs.state, settings.turnBudget);
 
-  NumberReport report;
+  NumberResult report;
   report.number = number;
   report.outcome = FactorCommand({inputs, written, noChrome, pump});
 

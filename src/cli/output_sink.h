@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "cli/exit_status.h"
-#include "cli/finished_report.h"
+#include "cli/line_output.h"
 #include "cli/progress_meter.h"
 
 namespace quorbel {
@@ -15,17 +15,17 @@ namespace quorbel {
 // output is held until Flush() or until a report has something for standard
 // error. A failed write is told on standard error once; nothing is written
 // after it.
-class ReportSink {
+class OutputSink {
  public:
   // headed(), asked at each report: whether each plain report goes under
   // its heading, the reports a blank line apart; never when empty.
   // progress, when given, counts each report done and is taken off the
   // terminal while the sink writes.
-  explicit ReportSink(std::function<bool()> headed = {}, ProgressMeter* progress = nullptr)
+  explicit OutputSink(std::function<bool()> headed = {}, ProgressMeter* progress = nullptr)
       : headed_(std::move(headed)), progress_(progress) {}
 
   // False when a write failed, now or before.
-  bool Print(const FinishedReport& report);
+  bool Print(const LineOutput& report);
   bool Flush();
   ExitStatus Status() const { return writeFailed_ || someFailed_ ? kSomeFailed : kAllReported; }
 

@@ -5,13 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "cli/number_report.h"
+#include "cli/number_result.h"
 #include "engine/prime_factor_source.h"
 
 namespace quorbel {
 
 // One input line turned into what the command line prints for it.
-struct FinishedReport {
+struct LineOutput {
   std::string out;  // for standard output: the whole report
   // The line that names the number above its plain report when there are
   // several: "==> 91 <==".
@@ -30,12 +30,12 @@ std::chrono::steady_clock::time_point SteadyNow();
 // and in the proof of prime_factors. The JSON seconds count the whole work
 // for the number on clock, run and proof. The same for any thread that
 // calls it.
-FinishedReport FinishReport(const std::string& line, std::uint64_t position, const ReportSettings& settings, bool json,
-                            PrimeFactorSource& library = LibraryPrimeFactors(), const WorkClock& clock = SteadyNow);
+LineOutput OutputForLine(const std::string& line, std::uint64_t position, const RunSettings& settings, bool json,
+                         PrimeFactorSource& library = LibraryPrimeFactors(), const WorkClock& clock = SteadyNow);
 
-// FinishReport, with a failure that ends the number's run before its report
+// OutputForLine, with a failure that ends the number's run before its report
 // is made (no memory left for it) told as that number's error.
-FinishedReport FinishReportOrFailure(const std::string& line, std::uint64_t position, const ReportSettings& settings,
-                                     bool json);
+LineOutput OutputForLineOrFailure(const std::string& line, std::uint64_t position, const RunSettings& settings,
+                                  bool json);
 
 }  // namespace quorbel

@@ -1,4 +1,4 @@
-#include "cli/finished_report.h"
+#include "cli/line_output.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ class SlowLibrary final : public PrimeFactorSource {
   int calls = 0;
 };
 
-TEST(FinishReport, JsonSecondsCountTheRunAndTheProofOfPrimeFactors) {
+TEST(OutputForLine, JsonSecondsCountTheRunAndTheProofOfPrimeFactors) {
   struct Case {
     const char* number;
     const char* primeFactors;
@@ -38,9 +38,9 @@ TEST(FinishReport, JsonSecondsCountTheRunAndTheProofOfPrimeFactors) {
   };
   for (const Case& c : cases) {
     SlowLibrary library;
-    ReportSettings settings;
+    RunSettings settings;
     settings.seed = 1;
-    const FinishedReport finished = FinishReport(c.number, 0, settings, true, library, [&] { return library.now; });
+    const LineOutput finished = OutputForLine(c.number, 0, settings, true, library, [&] { return library.now; });
     const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(finished.out)).object();
     ASSERT_GE(library.calls, 1) << c.number;
     EXPECT_EQ(object["seconds"].toDouble(-1), 100.0 * library.calls) << c.number;
