@@ -67,6 +67,13 @@ def press(keys):
     subprocess.run(["xdotool", "key", "--delay", "60", keys], check=True)
 
 
+def press_and_hear(keys, what, pattern):
+    """Presses the keys and expects Orca to say what matches after them."""
+    mark = time.time()
+    press(keys)
+    return expect_speech(what, mark, pattern)
+
+
 def said_on_focus(control):
     """What Orca may say last as the control gets the focus: its
     description, or a text box's text, or a button's name and role. Orca
@@ -194,59 +201,39 @@ def main():
     for text, said in (("91", r"Factors 13 \S+ 7"), ("1209", r"Factors 93 \* 13\. Some factors are nonprimes"),
                        ("abc", r"Not a whole number: abc"), ("", r"The number box is empty")):
         enter_number(window, text)
-        mark = time.time()
-        press("Return")
-        expect_speech("Enter on %r" % text, mark, said)
+        press_and_hear("Return", "Enter on %r" % text, said)
 
     # The factor test by keyboard: the factor box's menu, then its item.
     enter_number(window, "1209")
-    mark = time.time()
-    press("Return")
-    expect_speech("the menu told with the nonprime", mark, r"Shift plus F10")
+    press_and_hear("Return", "the menu told with the nonprime", r"Shift plus F10")
     factors = focus("Factors", window)
     Atspi.Text.set_caret_offset(factors, 0)
     while Atspi.Text.get_caret_offset(factors) != 0:
         time.sleep(0.05)
-    mark = time.time()
-    press("shift+F10")
-    expect_speech("Shift+F10 in the factor box", mark, r"Factor 93")
-    mark = time.time()
-    press("Return")
-    expect_speech("the menu's factor test", mark, r"Factors (31 \S+ 3|3 \S+ 31)")
+    press_and_hear("shift+F10", "Shift+F10 in the factor box", r"Factor 93")
+    press_and_hear("Return", "the menu's factor test", r"Factors (31 \S+ 3|3 \S+ 31)")
 
     for text in ("1234567890123456789012345678", "-15", "1.6e28"):
         message_box_not_cut_off(window, text)
 
     focus("New number", window)
-    mark = time.time()
-    press("space")
-    expect_speech("New #", mark, r"New number \d+\.?$")
+    press_and_hear("space", "New #", r"New number \d+\.?$")
     focus("New number", window)
-    mark = time.time()
-    press("shift+space")
-    expect_speech("Shift+New #", mark, r"New number \d*[02468]\.?$")
+    press_and_hear("shift+space", "Shift+New #", r"New number \d*[02468]\.?$")
     enter_number(window, "91")
-    mark = time.time()
-    press("ctrl+Return")
-    expect_speech("Ctrl+Enter", mark, r"New number \d+\. \S")
+    press_and_hear("ctrl+Return", "Ctrl+Enter", r"New number \d+\. \S")
 
     enter_number(window, "91")
-    mark = time.time()
-    press("Return")
-    expect_speech("factors of 91", mark, r"Factors 13 \S+ 7")
+    press_and_hear("Return", "factors of 91", r"Factors 13 \S+ 7")
     first_row = " ".join(find(named(window, "Report"),
                               lambda node: node.get_role() == Atspi.Role.LIST_ITEM).get_name().split())
     focus("Factor", window)
     mark = time.time()
     press("Tab")
     expect_speech("report row on focus", mark, re.escape(first_row))
-    mark = time.time()
-    press("ctrl+c")
-    expect_speech("Ctrl+C with nothing selected", mark, r"Nothing selected to copy")
+    press_and_hear("ctrl+c", "Ctrl+C with nothing selected", r"Nothing selected to copy")
     press("ctrl+a")
-    mark = time.time()
-    press("ctrl+c")
-    expect_speech("Ctrl+A, Ctrl+C", mark, r"Copied \d+ lines")
+    press_and_hear("ctrl+c", "Ctrl+A, Ctrl+C", r"Copied \d+ lines")
 
     # The panel is told as it opens and closes, not at every word move.
     number = enter_number(window, "12 34 56")
@@ -259,9 +246,7 @@ def main():
         else:
             expect_speech(keys, mark, said)
 
-    mark = time.time()
-    press("alt+u")
-    expect_speech("live display on", mark, r"Stop")
+    press_and_hear("alt+u", "live display on", r"Stop")
     enter_number(window, "750000000000665000000000143")
     mark = time.time()
     press("Return")
