@@ -6,6 +6,7 @@
 
 #include "cli/window_arguments.h"
 #include "quorbel_process.h"
+#include "support/param_names.h"
 
 namespace quorbel::testing {
 namespace {
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowArguments,
                                            ArgumentsCase{{"-reverse=1"}, false}, ArgumentsCase{{"--report"}, false},
                                            ArgumentsCase{{"91"}, false},
                                            ArgumentsCase{{"-platform", "offscreen", "--help"}, false},
-                                           ArgumentsCase{{"-h"}, false}));
+                                           ArgumentsCase{{"-h"}, false}),
+                         [](const auto& paramInfo) { return ParamNameFromArguments(paramInfo.param.arguments); });
 
 // Starts the built program as StartQuorbel does, with the dynamic loader
 // reporting on standard error each shared library it maps and starts.
