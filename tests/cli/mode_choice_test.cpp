@@ -102,6 +102,23 @@ TEST(QuorbelModes, WithoutADisplayTheWindowSaysSoAndExitsWithOne) {
   EXPECT_EQ(unanswered.readAllStandardError().toStdString(), expected);
 }
 
+// A platform that is not there is no missing display: the message names it.
+TEST(QuorbelModes, AnUnknownPlatformIsNamedAsWhatFailed) {
+  QProcess bogus;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+  environment.insert("QT_QPA_PLATFORM", "bogus");
+  bogus.setProcessEnvironment(environment);
+  bogus.start(QStringLiteral(QUORBEL_BINARY), QStringList{});
+  ASSERT_TRUE(bogus.waitForFinished(-1));
+  EXPECT_EQ(bogus.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(bogus.exitCode(), 1);
+  const std::string err = bogus.readAllStandardError().toStdString();
+  EXPECT_EQ(err.rfind("quorbel: cannot open a window: Could not find the Qt platform plugin \"bogus\"", 0), 0) << err;
+  EXPECT_EQ(err.find("no display"), std::string::npos) << err;
+  EXPECT_EQ(err.back(), '\n');
+}
+
 TEST(QuorbelModes, TheReportLoadsNoPlatformPluginEvenWhenOneIsNamed) {
   // Without a display the xcb plugin would abort a program that made a window.
   qputenv("QT_QPA_PLATFORM", "xcb");
