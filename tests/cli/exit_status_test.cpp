@@ -48,7 +48,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ExitCase{"PercentNotANumber", {"--report", "--percent", "--center", "1,5", "91"}, 2, "--center"},
                       ExitCase{"CenterBeyondTheRange", {"--report", "--center", "1e30", "91"}, 1, "91: Overflow"},
                       ExitCase{"TwoPowerBeyondALong", {"--report", "2147483649"}, 1, "2147483649: Overflow\n"},
-                      ExitCase{"NumberWithoutReport", {"91"}, 2, "Try 'quorbel --help'"},
+                      ExitCase{"TwoNumbersForTheWindow",
+                               {"91", "97"},
+                               2,
+                               "quorbel: extra operand '97'\nTry 'quorbel --help' for more information.\n"},
+                      ExitCase{"ReportOptionWithoutReport", {"--json", "91"}, 2, "quorbel: --json needs --report\n"},
                       ExitCase{"NotWhole", {"--report", "12.5"}, 1, "quorbel: not a whole number: 12.5\n"},
                       ExitCase{"Negative", {"--report", "--", "-15"}, 1, "-15: "}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
