@@ -151,6 +151,21 @@ TEST(QuorbelModes, QtWindowOptionsAloneOpenTheWindow) {
   EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "ended by the kill, not by itself";
 }
 
+// Qt's options, and a number to factor, open the window rather than a
+// usage error; the window is up once its platform plugin starts.
+TEST(QuorbelModes, QtsOptionsAndANumberOpenTheWindow) {
+  const QStringList cases[] = {{"-nograb"}, {"-name", "foo", "-title", "T"}, {"--reverse", "-style=Fusion"}, {"91"}};
+  for (const QStringList& arguments : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    QProcess process;
+    StartReportingLoads(process, QStringList{"-platform", "offscreen"} + arguments);
+    std::string loads;
+    ASSERT_TRUE(WaitForOutput(process, loads, kPlatformStarted, QProcess::StandardError)) << loads;
+    process.kill();
+    process.waitForFinished(-1);
+  }
+}
+
 TEST(QuorbelModes, OnlyTheWindowLoadsQt) {
   QProcess report;
   StartReportingLoads(report, {"--report", "91"});
