@@ -64,9 +64,10 @@ constexpr std::string_view kUsage =
 
 constexpr std::string_view kDescription =
     "Factors whole numbers of up to 27 digits by the square-window method.\n"
-    "Without options it opens its window, and with a NUMBER factors it there as if typed\n"
-    "and Enter pressed; with --report it prints the report instead, with --factors only\n"
-    "the prime factors.";
+    "Without --report or --factors it opens its window, which takes Qt's window\n"
+    "options (-platform, -style, -nograb, -name, ...) and factors a NUMBER given\n"
+    "as if typed into the number box and Enter pressed. --report prints the report\n"
+    "instead; --factors prints only the prime factors.";
 
 // A whole number in decimal digits only, up to the type's largest.
 template <typename Unsigned>
