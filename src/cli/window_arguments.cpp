@@ -42,9 +42,8 @@ PartedArguments PartWindowArguments(int argc, char* argv[]) {
     }
     argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
     const std::size_t equals = argument.find('=');
-    if (equals != std::string_view::npos && Holds(kJoined, argument.substr(0, equals))) {
-      parted.window.push_back(argv[next]);
-    } else if (Holds(kFlags, argument)) {
+    const bool joined = equals != std::string_view::npos && Holds(kJoined, argument.substr(0, equals));
+    if (joined || Holds(kFlags, argument)) {
       parted.window.push_back(argv[next]);
     } else if (Holds(kValued, argument)) {
       if (next + 1 == argc) {

@@ -70,6 +70,7 @@ TEST(WindowArguments, EachOfQtsOptionsGoesToQtWithItsValue) {
       SCOPED_TRACE(name);
       std::vector<std::string> texts = {"quorbel", "--report", name, "v", "91"};
       std::vector<char*> argv;
+      argv.reserve(texts.size());
       for (std::string& text : texts) argv.push_back(text.data());
       const PartedArguments parted = PartWindowArguments(static_cast<int>(argv.size()), argv.data());
       EXPECT_EQ(parted.valueMissing, "");
