@@ -140,7 +140,7 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   // is known only now.
   if (FactoringLibraryFailed()) {
     std::cerr << "quorbel: warning: the factoring library could not start; "
-                 "the numbers that needed it were searched candidate by candidate\n";
+                 "the numbers that needed it are without their prime factors\n";
   }
   if (status == kInterrupted || status == kTerminated || input.Failure().empty()) return status;
   std::cerr << "quorbel: cannot read standard input: " << input.Failure() << '\n';

@@ -1,5 +1,7 @@
 #include "quorbel_process.h"
 
+#include <unistd.h>
+
 #include <QProcessEnvironment>
 #include <chrono>
 #include <filesystem>
@@ -45,14 +47,34 @@ ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input
   return RunToEnd(process, input);
 }
 
-ProcessOutcome RunQuorbelWithin(long kilobytes, const QStringList& arguments, const std::string& input) {
+namespace {
+
+// The program run by a shell that first sets the limit (ulimit's option and
+// value), with the shell itself run by `launcher` (a program and its first
+// arguments) when one is given.
+ProcessOutcome RunQuorbelUnderLimit(const QStringList& launcher, const QString& option, long value,
+                                    const QStringList& arguments, const std::string& input) {
+  QStringList command = launcher;
+  command << "bash"
+          << "-c"
+          << "ulimit " + option + " \"$0\" && exec \"$@\"" << QString::number(value) << QStringLiteral(QUORBEL_BINARY);
   QProcess process;
-  StartProgram(
-      process, "/bin/sh",
-      QStringList{"-c", "ulimit -v \"$0\" && exec \"$@\"", QString::number(kilobytes), QStringLiteral(QUORBEL_BINARY)} +
-          arguments,
-      {});
+  StartProgram(process, command.takeFirst(), command + arguments, {});
   return RunToEnd(process, input);
+}
+
+}  // namespace
+
+ProcessOutcome RunQuorbelWithin(long kilobytes, const QStringList& arguments, const std::string& input) {
+  return RunQuorbelUnderLimit({}, "-v", kilobytes, arguments, input);
+}
+
+ProcessOutcome RunQuorbelWithThreads(long threads, const QStringList& arguments, const std::string& input) {
+  // The limit counts every thread of the user, and binds no root: as root
+  // the program runs as a user of its own, who has no other.
+  const QStringList launcher =
+      geteuid() == 0 ? QStringList{"setpriv", "--reuid=47123", "--regid=47123", "--clear-groups"} : QStringList{};
+  return RunQuorbelUnderLimit(launcher, "-u", threads, arguments, input);
 }
 
 bool WaitForOutput(QProcess& process, std::string& out, const std::string& text, QProcess::ProcessChannel channel) {
