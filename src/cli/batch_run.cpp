@@ -1,10 +1,12 @@
 #include "cli/batch_run.h"
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <new>
 #include <optional>
 
+#include "cli/address_limit.h"
 #include "cli/interrupt_flag.h"
 #include "cli/output_sink.h"
 #include "cli/progress_ticker.h"
@@ -14,6 +16,9 @@ namespace quorbel {
 namespace {
 
 void ReportAll(const LineSource& source, const LineToOutput& report, int jobs, OutputSink& sink) {
+  // Workers that would not all fit a memory limit are not started: each
+  // needs its stacks and arena, and a worker short of them fails its numbers.
+  jobs = std::min(jobs, WorkersWithinAddressLimit());
   if (jobs == 1) {
     OutputInTurn(source, report, sink);
   } else {

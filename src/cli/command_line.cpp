@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/address_limit.h"
 #include "cli/batch_run.h"
 #include "cli/input_lines.h"
 #include "cli/interrupt_flag.h"
@@ -128,8 +127,8 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   InputLines input(inputClosed);
   NumberSource source(numbers, input, isatty(STDIN_FILENO) == 1);
   InstallInterruptHandler();
-  // Left to the program, no more workers than a memory limit has room for.
-  int workers = *jobs == 0 ? std::min(OnlineCores(), WorkersWithinAddressLimit()) : static_cast<int>(*jobs);
+  // Left to the program, one worker per core.
+  int workers = *jobs == 0 ? OnlineCores() : static_cast<int>(*jobs);
   // No more workers than numbers given: one number is factored on the
   // reading thread, without a worker's start-up.
   if (!numbers.empty() && numbers.size() < static_cast<std::size_t>(workers)) {

@@ -58,8 +58,9 @@ ProcessOutcome RunQuorbelUnderLimit(const QStringList& launcher, const QString& 
   command << "bash"
           << "-c"
           << "ulimit " + option + " \"$0\" && exec \"$@\"" << QString::number(value) << QStringLiteral(QUORBEL_BINARY);
+  const QString program = command.takeFirst();
   QProcess process;
-  StartProgram(process, command.takeFirst(), command + arguments, {});
+  StartProgram(process, program, command + arguments, {});
   return RunToEnd(process, input);
 }
 
