@@ -62,7 +62,11 @@ ExitStatus RunBatch(const LineSource& source, const RunSettings& settings, bool 
   if (!InterruptRequested()) return sink.Status();
   InterruptHonoured();
   std::cerr << InterruptMessage(InterruptSignal());
-  return InterruptSignal() == SIGTERM ? kTerminated : kInterrupted;
+  switch (InterruptSignal()) {
+    case SIGHUP: return kHungUp;
+    case SIGTERM: return kTerminated;
+    default: return kInterrupted;
+  }
 }
 
 }  // namespace quorbel

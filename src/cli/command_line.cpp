@@ -141,7 +141,7 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
     std::cerr << "quorbel: warning: the factoring library could not start; "
                  "the numbers that needed it are without their prime factors\n";
   }
-  if (status == kInterrupted || status == kTerminated || input.Failure().empty()) return status;
+  if (EndedBySignal(status) || input.Failure().empty()) return status;
   std::cerr << "quorbel: cannot read standard input: " << input.Failure() << '\n';
   return kSomeFailed;
 }
