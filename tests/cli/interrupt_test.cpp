@@ -96,6 +96,7 @@ class StalledReader {
     std::vector<std::string> argv = {QUORBEL_BINARY};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
+    pointers.reserve(argv.size() + 1);
     for (std::string& argument : argv) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
     EXPECT_EQ(posix_spawn(&pid_, QUORBEL_BINARY, &actions, nullptr, pointers.data(), environ), 0);
