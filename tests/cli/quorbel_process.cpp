@@ -73,8 +73,11 @@ ProcessOutcome RunQuorbelWithin(long kilobytes, const QStringList& arguments, co
 ProcessOutcome RunQuorbelWithThreads(long threads, const QStringList& arguments, const std::string& input) {
   // The limit counts every thread of the user, and binds no root: as root
   // the program runs as a user of its own, who has no other.
-  const QStringList launcher =
+  QStringList launcher =
       geteuid() == 0 ? QStringList{"setpriv", "--reuid=47123", "--regid=47123", "--clear-groups"} : QStringList{};
+  // A sanitized build's leak check needs a thread of its own at the end.
+  launcher << "env"
+           << "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0";
   return RunQuorbelUnderLimit(launcher, "-u", threads, arguments, input);
 }
 
