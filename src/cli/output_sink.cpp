@@ -38,13 +38,20 @@ std::size_t PipeSize(int file) {
 }
 
 // Waits until the reader has emptied the pipe, looking at the interrupt
-// flag every millisecond; false at an interrupt.
+// flag meanwhile; false at an interrupt. A reader that keeps up empties it
+// within microseconds: the first looks come one after another, giving the
+// core away between them, and the rest a millisecond apart.
 bool PipeEmptied(int file) {
+  constexpr int kLooksInARow = 1000;
   constexpr int kMillisecondsBetweenLooks = 1;
   int unread = 0;
-  while (ioctl(file, FIONREAD, &unread) == 0 && unread > 0) {
+  for (int look = 0; ioctl(file, FIONREAD, &unread) == 0 && unread > 0; ++look) {
     if (InterruptRequested()) return false;
-    poll(nullptr, 0, kMillisecondsBetweenLooks);
+    if (look < kLooksInARow) {
+      sched_yield();
+    } else {
+      poll(nullptr, 0, kMillisecondsBetweenLooks);
+    }
   }
   return true;
 }
