@@ -38,6 +38,7 @@ class Batch {
         capacity_(static_cast<std::size_t>(workers) * kLinesInFlightPerWorker),
         sink_(sink) {
     givenBack_.reserve(workers_);
+    toPrint_.reserve(capacity_);
   }
   Batch(const Batch&) = delete;
   Batch& operator=(const Batch&) = delete;
@@ -56,9 +57,9 @@ class Batch {
 
  private:
   void Work();
-  void TakeAndReport(std::vector<Line>& taken, std::unique_lock<std::mutex>& lock);
+  bool TakeAndReport(std::vector<Line>& taken, std::unique_lock<std::mutex>& lock);
   void ReportWaitingHere(std::unique_lock<std::mutex>& lock);
-  std::exception_ptr ReportLine(const Line& line, std::unique_lock<std::mutex>& lock);
+  std::exception_ptr ReportLine(const Line& line, bool& kept, std::unique_lock<std::mutex>& lock);
   void PrintDone(std::unique_lock<std::mutex>& lock);
   bool StartWorker();
   bool LinesWaiting() const { return !waiting_.empty() || !givenBack_.empty(); }
@@ -77,15 +78,17 @@ class Batch {
   std::uint64_t nextPosition_ = 0;
   std::size_t idleWorkers_ = 0;
   std::size_t liveWorkers_ = 0;  // started and not failed
-  // The lines a failed worker had taken and not reported, for the others;
-  // room for one set a worker, made beforehand, as a worker fails for want
-  // of memory.
+  // The lines each failed worker had taken and not reported, for the
+  // others; room for one set per worker is made beforehand, as a worker
+  // fails for want of memory.
   std::vector<std::vector<Line>> givenBack_;
   bool printing_ = false;
+  std::vector<LineOutput> toPrint_;  // taken from unprinted_ by a printer
+  std::size_t printed_ = 0;          // of toPrint_, into the sink
   bool readerWaiting_ = false;
   bool closed_ = false;
   bool stopped_ = false;
-  std::exception_ptr failure_;  // what stopped a worker, rethrown by Close()
+  std::exception_ptr failure_;  // what stopped the printing, rethrown by Close()
   std::vector<std::unique_ptr<FactoringThread>> threads_;
 };
 
@@ -97,6 +100,8 @@ bool Batch::Add(std::vector<std::string>& texts) {
     while (!stopped_ && liveWorkers_ > 0 && unprinted_.size() > capacity_ / 2) {
       roomMade_.wait_for(lock, kInterruptPoll);
       if (InterruptRequested()) stopped_ = true;
+      // Reports a failed printer left, with nobody printing.
+      if (!toPrint_.empty()) PrintDone(lock);
     }
     readerWaiting_ = false;
   }
@@ -132,7 +137,8 @@ void Batch::ReportWaitingHere(std::unique_lock<std::mutex>& lock) {
       line = std::move(waiting_.front());
       waiting_.pop_front();
     }
-    if (const std::exception_ptr failure = ReportLine(line, lock)) std::rethrow_exception(failure);
+    bool kept = false;
+    if (const std::exception_ptr failure = ReportLine(line, kept, lock)) std::rethrow_exception(failure);
     if (InterruptRequested()) stopped_ = true;
   }
 }
@@ -173,6 +179,7 @@ void Batch::Close() {
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   std::unique_lock lock(mutex_);
   ReportWaitingHere(lock);
+  PrintDone(lock);
 }
 
 // A worker that cannot make a report, not even as its number's error (no
@@ -192,14 +199,13 @@ void Batch::Work() {
     --idleWorkers_;
   } else {
     try {
-      TakeAndReport(taken, lock);
+      failed = !TakeAndReport(taken, lock);
     } catch (...) {
       if (!lock.owns_lock()) lock.lock();
       if (!failure_) failure_ = std::current_exception();
       stopped_ = true;
     }
-    failed = !taken.empty();
-    if (failed) givenBack_.push_back(std::move(taken));
+    if (!taken.empty()) givenBack_.push_back(std::move(taken));
   }
   if (failed) {
     --liveWorkers_;
@@ -210,13 +216,14 @@ void Batch::Work() {
   roomMade_.notify_all();
 }
 
-// Takes lines and reports them until the batch ends; returns with the
-// lines not reported left in taken when a report cannot be made.
-void Batch::TakeAndReport(std::vector<Line>& taken, std::unique_lock<std::mutex>& lock) {
+// Takes lines and reports them until the batch ends; false, with the
+// lines not reported left in taken, when a report cannot be made or
+// printed.
+bool Batch::TakeAndReport(std::vector<Line>& taken, std::unique_lock<std::mutex>& lock) {
   while (true) {
     lineWaiting_.wait(lock, [this] { return stopped_ || closed_ || LinesWaiting(); });
     if (InterruptRequested()) stopped_ = true;
-    if (stopped_ || !LinesWaiting()) return;
+    if (stopped_ || !LinesWaiting()) return true;
     --idleWorkers_;
     if (!givenBack_.empty()) {
       taken = std::move(givenBack_.back());
@@ -231,21 +238,23 @@ void Batch::TakeAndReport(std::vector<Line>& taken, std::unique_lock<std::mutex>
     if (LinesWaiting() && idleWorkers_ > 0) lineWaiting_.notify_one();
     std::size_t reported = 0;
     while (reported < taken.size() && !stopped_) {
-      if (ReportLine(taken[reported], lock)) {
+      bool kept = false;
+      const bool failed = ReportLine(taken[reported], kept, lock) != nullptr;
+      if (kept) ++reported;
+      if (failed) {
         taken.erase(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(reported));
-        return;
+        return false;
       }
-      ++reported;
     }
     taken.clear();
     ++idleWorkers_;
   }
 }
 
-// Factors one line with the mutex let go, keeps its report in its place and
-// prints what is done. Gives what kept the report from being made, if
-// anything, with nothing kept.
-std::exception_ptr Batch::ReportLine(const Line& line, std::unique_lock<std::mutex>& lock) {
+// Factors one line with the mutex let go, keeps its report in its place
+// (kept) and prints what is done. Gives what kept the report from being
+// made or printed, if anything.
+std::exception_ptr Batch::ReportLine(const Line& line, bool& kept, std::unique_lock<std::mutex>& lock) {
   lock.unlock();
   std::optional<LineOutput> finished;
   std::exception_ptr failure;
@@ -255,35 +264,53 @@ std::exception_ptr Batch::ReportLine(const Line& line, std::unique_lock<std::mut
     failure = std::current_exception();
   }
   lock.lock();
-  if (failure) return failure;
+  kept = failure == nullptr;
+  if (!kept) return failure;
   unprinted_[line.position - firstUnprinted_] = std::move(finished);
-  PrintDone(lock);
+  try {
+    PrintDone(lock);
+  } catch (...) {
+    return std::current_exception();
+  }
   return nullptr;
 }
 
-// Unless another worker is printing, prints every report from the oldest
-// unprinted on that is done, the mutex let go while it writes.
+// Unless another thread is printing, prints every report from the oldest
+// unprinted on that is done, the mutex let go while it writes. The reports
+// it takes wait in toPrint_, in room made beforehand, so that a printer
+// that fails for want of memory leaves them to the next one.
 void Batch::PrintDone(std::unique_lock<std::mutex>& lock) {
   if (printing_) return;
   printing_ = true;
-  std::vector<LineOutput> done;
-  while (!stopped_ && !unprinted_.empty() && unprinted_.front()) {
-    done.clear();
-    while (!unprinted_.empty() && unprinted_.front()) {
-      done.push_back(std::move(*unprinted_.front()));
+  while (!stopped_) {
+    while (toPrint_.size() < toPrint_.capacity() && !unprinted_.empty() && unprinted_.front()) {
+      toPrint_.push_back(std::move(*unprinted_.front()));
       unprinted_.pop_front();
       ++firstUnprinted_;
     }
+    if (toPrint_.empty()) break;
     lock.unlock();
     bool written = true;
-    for (const LineOutput& report : done) {
-      if (report.interrupted || InterruptRequested() || !sink_.Print(report)) {
-        written = false;
-        break;
+    std::exception_ptr failure;
+    try {
+      for (; printed_ < toPrint_.size(); ++printed_) {
+        const LineOutput& report = toPrint_[printed_];
+        if (report.interrupted || InterruptRequested() || !sink_.Print(report)) {
+          written = false;
+          break;
+        }
       }
+      if (written) written = sink_.Flush();
+    } catch (...) {
+      failure = std::current_exception();
     }
-    if (written) written = sink_.Flush();
     lock.lock();
+    if (failure) {
+      printing_ = false;
+      std::rethrow_exception(failure);
+    }
+    toPrint_.clear();
+    printed_ = 0;
     if (!written) stopped_ = true;
     if (readerWaiting_ && unprinted_.size() <= capacity_ / 2) roomMade_.notify_one();
   }

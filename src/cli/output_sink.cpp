@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -97,8 +98,11 @@ OutputSink::Written OutputSink::Write(int file, std::string_view text) {
 
 bool OutputSink::Print(const LineOutput& report) {
   if (closed_) return false;
+  const bool headed = !report.out.empty() && headed_ && headed_();
+  // The room first: a lack of memory leaves the sink as it was.
+  held_.reserve(held_.size() + report.out.size() + (headed ? report.heading.size() + 1 : 0));
   if (progress_ != nullptr) progress_->ReportDone();
-  if (!report.out.empty() && headed_ && headed_()) {
+  if (headed) {
     if (printedReport_) held_ += '\n';
     held_ += report.heading;
   }

@@ -26,6 +26,7 @@ class OutputSink {
       : headed_(std::move(headed)), progress_(progress) {}
 
   // False when a write failed or an interrupt stopped it, now or before.
+  // std::bad_alloc, with nothing held, when there is no room for the report.
   bool Print(const LineOutput& report);
   bool Flush();
   ExitStatus Status() const { return writeFailed_ || someFailed_ ? kSomeFailed : kAllReported; }
