@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Kilobytes, MemoryLimit,
                                            Limit{409600L, "0"}, Limit{61440L, "15"}, Limit{102400L, "15"},
                                            Limit{204800L, "15"}, Limit{307200L, "15"}),
                          [](const auto& paramInfo) {
-                           return std::to_string(paramInfo.param.kilobytes) + "Jobs" + paramInfo.param.jobs;
+                           return std::to_string(paramInfo.param.kilobytes / 1024) + "MiBJobs" + paramInfo.param.jobs;
                          });
 
 struct Shortage {

@@ -47,6 +47,12 @@ ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input
   return RunToEnd(process, input);
 }
 
+ProcessOutcome RunProgram(const QString& program, const QStringList& arguments, const std::string& input) {
+  QProcess process;
+  StartProgram(process, program, arguments, {});
+  return RunToEnd(process, input);
+}
+
 namespace {
 
 // The program run by a shell that first sets the limit (ulimit's option and
@@ -59,9 +65,7 @@ ProcessOutcome RunQuorbelUnderLimit(const QStringList& launcher, const QString& 
           << "-c"
           << "ulimit " + option + " \"$0\" && exec \"$@\"" << QString::number(value) << QStringLiteral(QUORBEL_BINARY);
   const QString program = command.takeFirst();
-  QProcess process;
-  StartProgram(process, program, command + arguments, {});
-  return RunToEnd(process, input);
+  return RunProgram(program, command + arguments, input);
 }
 
 }  // namespace
