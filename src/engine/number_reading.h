@@ -8,9 +8,10 @@
 namespace quorbel {
 
 // Why a number's text was not factored: it is no whole number (the window
-// says nothing), or it is longer than 27 characters or beyond the Decimal
-// range (the window says so in a message box).
-enum class Refusal { kNotWholeNumber, kTooLong };
+// says nothing), it is longer than 27 characters or beyond the Decimal range
+// (the window says so in a message box), or, for the command line's list of
+// prime factors alone, it is below 0.
+enum class Refusal { kNotWholeNumber, kTooLong, kNegative };
 
 // A text read as the number to factor: its whole value at scale 0, or why
 // it is refused. Blanks around the text do not count towards its length.

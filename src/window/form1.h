@@ -9,12 +9,12 @@
 #include "engine/prime_factor_source.h"
 #include "engine/run_outcome.h"
 #include "numbers/decimal.h"
+#include "presenter/run_presenter.h"
+#include "presenter/run_view.h"
+#include "presenter/window_state.h"
 #include "primality/random_source.h"
 #include "pump/event_pump.h"
-#include "window/run_presenter.h"
-#include "window/run_view.h"
 #include "window/text_boundaries.h"
-#include "window/window_state.h"
 
 class QContextMenuEvent;
 class QFocusEvent;
@@ -48,6 +48,10 @@ class Form1 final : public QWidget, public RunView, public EventPump {
 
   // Replaces the modal message box; tests get past it this way.
   void SetMessageBox(MessageBox show);
+
+  // Puts number into the number box, as if typed over the test number, and
+  // presses Enter on it once the event loop runs.
+  void FactorAtStart(const QString& number);
 
   WindowState& State() { return state_; }
   // The candidate count the progress strip has shown in the current or the

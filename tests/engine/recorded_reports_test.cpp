@@ -14,6 +14,7 @@ namespace quorbel::testing {
 namespace {
 
 struct Recorded {
+  const char* name;
   const char* number;
   std::uint64_t seed;
   const char* center;
@@ -54,37 +55,38 @@ constexpr const char* kHeading = "Evaluating number against perfect squares betw
 INSTANTIATE_TEST_SUITE_P(
     Engine, RecordedReports,
     ::testing::Values(
-        Recorded{"97 ", 1, "1.76", false, false, "Prime: 1 * 97 \n\n", ""},
-        Recorded{"6", 68, "1.76", false, false, "Prime: 1 * 6\n\n", ""},
-        Recorded{"1225", 1, "1.76", false, false,
+        Recorded{"QuotedPrime", "97 ", 1, "1.76", false, false, "Prime: 1 * 97 \n\n", ""},
+        Recorded{"LyingPrimeVerdict", "6", 68, "1.76", false, false, "Prime: 1 * 6\n\n", ""},
+        Recorded{"SquareWithCompositeRoot", "1225", 1, "1.76", false, false,
                  "Perfect Square: 35 * 35\n\nTo factor the root, click Factor again.\n", ""},
-        Recorded{"24", 1, "1.76", false, false,
+        Recorded{"Nonprimes", "24", 1, "1.76", false, false,
                  std::string(kHeading) +
                      "7^2 and 11^2\n\nComposite: 24\n\nGen Num: 11 , 13  =  GCD: 3\nComposite: 8\n\n"
                      "Sqr Diff: 10 , 2  =  GCD: 2\nComposite: 4\n\nSqr Diff: 12 , 8  =  GCD: 4\n\n"
                      "Some factors are nonprimes\nDouble-click a factor to test it\n\n"
                      "Factors: 3 * 2 * 4\nCandidates: 5\n",
                  ""},
-        Recorded{"163593", 2, "1.76", false, false,
+        Recorded{"LyingFactorVerdicts", "163593", 2, "1.76", false, false,
                  std::string(kHeading) + "711^2 and 1115^2\n\nComposite: 163593\n\nGen Num: 1115 , 162478  =  GCD: 3\n"
                                          "Composite: 54531\n\nSqr Diff: 945 , 53586  =  GCD: 9\nComposite: 6059\n\n"
                                          "Sqr Diff: 803 , 5256  =  GCD: 73\n\nFactoring complete: 4 prime factors\n\n"
                                          "Factors: 3 * 9 * 73 * 83\nCandidates: 16\n",
                  ""},
-        Recorded{"1000001", 1, "1.76", true, false,
+        Recorded{"PercentOfN", "1000001", 1, "1.76", true, false,
                  std::string(kHeading) +
                      "17600^2 and 1017601^2\n\nComposite: 1000001\n\nGen Num: 18649 , 981352  =  GCD: 101\n\n"
                      "Factoring complete: 2 prime factors\n\nFactors: 101 * 9901\nCandidates: 50\n",
                  ""},
-        Recorded{"91", 1, "-1", false, false,
+        Recorded{"NegativeStartFactor", "91", 1, "-1", false, false,
                  std::string(kHeading) + "-9^2 and 0^2\n\nComposite: 91\n\nGen Num: 2 , 89  =  GCD: 7\n\n"
                                          "Factoring complete: 2 prime factors\n\nFactors: 7 * 13\nCandidates: 3\n",
                  ""},
-        Recorded{"91", 1, "1.76", false, true,
+        Recorded{"Walk", "91", 1, "1.76", false, true,
                  std::string(kHeading) + "15^2 and 24^2\n\nComposite: 91\n\nSqr Diff: 26 , 65  =  GCD: 13\n\n"
                                          "Factoring complete: 2 prime factors\n\nFactors: 13 * 7\nCandidates: 3\n",
                  ""},
-        Recorded{"4294967297", 1, "1.76", false, false, "", "Overflow"}));
+        Recorded{"Overflow", "4294967297", 1, "1.76", false, false, "", "Overflow"}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace quorbel::testing

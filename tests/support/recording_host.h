@@ -8,13 +8,13 @@
 #include "engine/run_outcome.h"
 #include "engine/run_phrases.h"
 #include "numbers/decimal.h"
+#include "presenter/run_presenter.h"
+#include "presenter/run_view.h"
+#include "presenter/window_state.h"
 #include "primality/random_source.h"
 #include "pump/event_pump.h"
 #include "support/random_draws.h"
 #include "support/switchable_factors.h"
-#include "window/run_presenter.h"
-#include "window/run_view.h"
-#include "window/window_state.h"
 
 namespace quorbel::testing {
 

@@ -7,10 +7,10 @@
 #include "engine/run_outcome.h"
 #include "engine/run_request.h"
 #include "numbers/decimal.h"
+#include "presenter/run_view.h"
+#include "presenter/window_state.h"
 #include "primality/random_source.h"
 #include "pump/event_pump.h"
-#include "window/run_view.h"
-#include "window/window_state.h"
 
 namespace quorbel {
 

@@ -1,4 +1,4 @@
-#include "window/run_presenter.h"
+#include "presenter/run_presenter.h"
 
 #include "engine/factor_run.h"
 #include "engine/number_reading.h"
