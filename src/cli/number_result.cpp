@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/interrupt_flag.h"
+#include "cli/required_prime_factors.h"
 #include "engine/factor_run.h"
 #include "engine/number_reading.h"
 #include "engine/run_request.h"
@@ -81,7 +82,10 @@ NumberResult RunNumber(const std::string& number, std::uint64_t position, const 
   std::optional<SeededRandomSource> seeded;
   if (settings.seed) seeded.emplace(SeededRandomSource::StreamSeed(*settings.seed, position));
   RandomSource& random = seeded ? static_cast<RandomSource&>(*seeded) : clock;
-  RememberingFactorSource factorSource(library);
+  // A walk asked for needs no primes; any other search without them would
+  // not end.
+  RequiredPrimeFactors required(library);
+  RememberingFactorSource factorSource(settings.walk ? library : required);
   GivenSource source(number, settings);
   RunFlags flags;
   PublishedCount published(settings.progress != nullptr ? &settings.progress->SlotOfThisThread() : nullptr);
