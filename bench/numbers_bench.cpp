@@ -65,7 +65,7 @@ void BM_DecimalGcd(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DecimalGcd<Gcd>)->Name("BM_Gcd");
-BENCHMARK(BM_DecimalGcd<GcdBySteps>)->Name("BM_GcdBySteps");
+BENCHMARK(BM_DecimalGcd<WalkedGcd>)->Name("BM_GcdBySteps");
 
 void BM_MpzGcd(benchmark::State& state) {
   std::vector<mpz_t> candidates(kPairCount);

@@ -109,14 +109,14 @@ const NumberSet& PrimesS20() {
 
 using SetMaker = const NumberSet& (*)();
 
-void BM_IsProbablePrime(benchmark::State& state, SetMaker numbers, Stepping stepping) {
+void BM_IsProbablePrime(benchmark::State& state, SetMaker numbers, Powering powering) {
   const NumberSet& set = numbers();
   ClockRandomSource random;
   NoEventPump pump;
   std::size_t i = 0;
   for (auto _ : state) {
     Decimal n = set[i++ % set.size()].value;
-    benchmark::DoNotOptimize(IsProbablePrime(n, random, pump, stepping));
+    benchmark::DoNotOptimize(IsProbablePrime(n, random, pump, powering));
   }
 }
 
@@ -128,16 +128,16 @@ void BM_Gmp(benchmark::State& state, SetMaker numbers) {
   for (auto _ : state) benchmark::DoNotOptimize(mpz_probab_prime_p(values[i++ % values.size()].Get(), 5));
 }
 
-BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s1, PrimesS1, Stepping::kNative);
+BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s1, PrimesS1, Powering::kNative);
 BENCHMARK_CAPTURE(BM_Gmp, prime27_s1, PrimesS1);
-BENCHMARK_CAPTURE(BM_IsProbablePrime, semiprime27, Semiprimes, Stepping::kNative);
+BENCHMARK_CAPTURE(BM_IsProbablePrime, semiprime27, Semiprimes, Powering::kNative);
 BENCHMARK_CAPTURE(BM_Gmp, semiprime27, Semiprimes);
-BENCHMARK_CAPTURE(BM_IsProbablePrime, odd_composite27, OddComposites, Stepping::kNative);
+BENCHMARK_CAPTURE(BM_IsProbablePrime, odd_composite27, OddComposites, Powering::kNative);
 BENCHMARK_CAPTURE(BM_Gmp, odd_composite27, OddComposites);
-BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20, PrimesS20, Stepping::kNative);
+BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20, PrimesS20, Powering::kNative);
 BENCHMARK_CAPTURE(BM_Gmp, prime27_s20, PrimesS20);
 // The walk's steps on the same primes, for scale: millions of ModPowHex calls.
-BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20_walk, PrimesS20, Stepping::kWalk)
+BENCHMARK_CAPTURE(BM_IsProbablePrime, prime27_s20_walk, PrimesS20, Powering::kWalk)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -16,21 +16,21 @@
 namespace quorbel {
 namespace {
 
-void ReportAll(const LineSource& source, const LineToOutput& report, int jobs, OutputSink& sink) {
+void OutputAll(const LineSource& source, const LineToOutput& toOutput, int jobs, OutputSink& sink) {
   // Workers that would not all fit a memory limit are not started: each
   // needs its stacks and arena, and a worker short of them fails its numbers.
   jobs = std::min(jobs, WorkersWithinAddressLimit());
   if (jobs == 1) {
-    OutputInTurn(source, report, sink);
+    OutputInTurn(source, toOutput, sink);
   } else {
-    OutputInParallel(source, report, jobs, sink);
+    OutputInParallel(source, toOutput, jobs, sink);
   }
 }
 
 }  // namespace
 
 ExitStatus RunBatch(const LineSource& source, const RunSettings& settings, OutputForm form, int jobs) {
-  const LineToOutput report = [&settings, form](const std::string& line, std::uint64_t position) {
+  const LineToOutput toOutput = [&settings, form](const std::string& line, std::uint64_t position) {
     if (form == OutputForm::kFactors) return FactorListingForLine(line);
     return OutputForLineOrFailure(line, position, settings, form == OutputForm::kJson);
   };
@@ -48,7 +48,7 @@ ExitStatus RunBatch(const LineSource& source, const RunSettings& settings, Outpu
     std::optional<ProgressTicker> ticker;
     if (progress != nullptr) ticker.emplace(*progress);
     try {
-      ReportAll(counted, report, jobs, sink);
+      OutputAll(counted, toOutput, jobs, sink);
     } catch (const std::bad_alloc&) {
       failure = RunError(ErrorNumber::kOutOfMemory);
     } catch (const RunError& error) {

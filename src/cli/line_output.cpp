@@ -16,34 +16,34 @@ namespace quorbel {
 namespace {
 
 // The report as the command line prints it, plain or as JSON with proven.
-LineOutput Printed(const NumberResult& report, const ProvenFactors& proven, bool json) {
+LineOutput Printed(const NumberResult& result, const ProvenFactors& proven, bool json) {
   LineOutput finished;
   std::ostringstream out;
   // A stream keeps quiet about an allocation that fails within it, and
   // would leave a report cut short.
   out.exceptions(std::ios::badbit);
   if (json) {
-    PrintJsonReport(report, proven, out);
+    PrintJsonReport(result, proven, out);
   } else {
-    PrintPlainReport(report, proven, out);
+    PrintPlainReport(result, proven, out);
   }
   finished.out = std::move(out).str();
-  finished.heading = "==> " + ShortEcho(number_text::TrimBlanks(report.number)) + " <==\n";
+  finished.heading = "==> " + ShortEcho(number_text::TrimBlanks(result.number)) + " <==\n";
   std::ostringstream err;
   err.exceptions(std::ios::badbit);
-  PrintFailure(report, err);
+  PrintFailure(result, err);
   finished.err = std::move(err).str();
-  finished.failed = report.Failed();
+  finished.failed = result.Failed();
   return finished;
 }
 
 // A run that ended with error before its report was made: the error's
 // description as the number's message, and no lines.
 LineOutput FailedReport(const std::string& line, const RunError& error, bool json) {
-  NumberResult report;
-  report.number = line;
-  report.message = error.Description();
-  return Printed(report, {}, json);
+  NumberResult result;
+  result.number = line;
+  result.message = error.Description();
+  return Printed(result, {}, json);
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ std::chrono::steady_clock::time_point SteadyNow() { return std::chrono::steady_c
 LineOutput OutputForLine(const std::string& line, std::uint64_t position, const RunSettings& settings, bool json,
                          PrimeFactorSource& library, const WorkClock& clock) {
   const auto start = clock();
-  NumberResult report = RunNumber(line, position, settings, library);
+  NumberResult result = RunNumber(line, position, settings, library);
   // A search stopped by a signal looks finished to the engine.
   if (InterruptRequested()) {
     LineOutput interrupted;
@@ -63,11 +63,11 @@ LineOutput OutputForLine(const std::string& line, std::uint64_t position, const 
   // A perfect square left for the window's next Factor ends with N's own
   // factors instead.
   if (!json)
-    return Printed(report, RootLeftUnfactored(report.outcome) ? ProveFactors(report, library) : ProvenFactors{}, json);
+    return Printed(result, RootLeftUnfactored(result.outcome) ? ProveFactors(result, library) : ProvenFactors{}, json);
   // For a large prime the proof is most of the work.
-  const ProvenFactors proven = ProveFactors(report, library);
-  report.seconds = std::chrono::duration<double>(clock() - start).count();
-  return Printed(report, proven, json);
+  const ProvenFactors proven = ProveFactors(result, library);
+  result.seconds = std::chrono::duration<double>(clock() - start).count();
+  return Printed(result, proven, json);
 }
 
 LineOutput OutputForLineOrFailure(const std::string& line, std::uint64_t position, const RunSettings& settings,

@@ -32,8 +32,8 @@ struct Line {
 // the workers; a worker that finds the oldest reports done prints them.
 class Batch {
  public:
-  Batch(const LineToOutput& report, int workers, OutputSink& sink)
-      : report_(report),
+  Batch(const LineToOutput& toOutput, int workers, OutputSink& sink)
+      : toOutput_(toOutput),
         workers_(static_cast<std::size_t>(workers)),
         capacity_(static_cast<std::size_t>(workers) * kLinesInFlightPerWorker),
         sink_(sink) {
@@ -57,14 +57,14 @@ class Batch {
 
  private:
   void Work();
-  bool TakeAndReport(std::vector<Line>& taken, std::unique_lock<std::mutex>& lock);
-  void ReportWaitingHere(std::unique_lock<std::mutex>& lock);
-  std::exception_ptr ReportLine(const Line& line, bool& kept, std::unique_lock<std::mutex>& lock);
+  bool TakeAndOutput(std::vector<Line>& taken, std::unique_lock<std::mutex>& lock);
+  void OutputWaitingHere(std::unique_lock<std::mutex>& lock);
+  std::exception_ptr OutputLine(const Line& line, bool& kept, std::unique_lock<std::mutex>& lock);
   void PrintDone(std::unique_lock<std::mutex>& lock);
   bool StartWorker();
   bool LinesWaiting() const { return !waiting_.empty() || !givenBack_.empty(); }
 
-  const LineToOutput& report_;
+  const LineToOutput& toOutput_;
   std::size_t workers_;  // fewer once the system refuses to start one, or one fails
   const std::size_t capacity_;
   OutputSink& sink_;
@@ -114,7 +114,7 @@ bool Batch::Add(std::vector<std::string>& texts) {
     if (!StartWorker()) break;
   }
   if (liveWorkers_ == 0) {
-    ReportWaitingHere(lock);
+    OutputWaitingHere(lock);
     return !stopped_;
   }
   // One worker is woken; each woken worker wakes the next while lines wait.
@@ -125,7 +125,7 @@ bool Batch::Add(std::vector<std::string>& texts) {
 // With no worker left, the reading thread factors the lines itself, in
 // turn, those failed workers gave back first; its own failure stops the
 // batch.
-void Batch::ReportWaitingHere(std::unique_lock<std::mutex>& lock) {
+void Batch::OutputWaitingHere(std::unique_lock<std::mutex>& lock) {
   while (!stopped_ && LinesWaiting()) {
     Line line;
     if (!givenBack_.empty()) {
@@ -138,7 +138,7 @@ void Batch::ReportWaitingHere(std::unique_lock<std::mutex>& lock) {
       waiting_.pop_front();
     }
     bool kept = false;
-    if (const std::exception_ptr failure = ReportLine(line, kept, lock)) std::rethrow_exception(failure);
+    if (const std::exception_ptr failure = OutputLine(line, kept, lock)) std::rethrow_exception(failure);
     if (InterruptRequested()) stopped_ = true;
   }
 }
@@ -178,7 +178,7 @@ void Batch::Close() {
   for (auto& thread : threads_) thread->Join();
   if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   std::unique_lock lock(mutex_);
-  ReportWaitingHere(lock);
+  OutputWaitingHere(lock);
   PrintDone(lock);
 }
 
@@ -199,7 +199,7 @@ void Batch::Work() {
     --idleWorkers_;
   } else {
     try {
-      failed = !TakeAndReport(taken, lock);
+      failed = !TakeAndOutput(taken, lock);
     } catch (...) {
       if (!lock.owns_lock()) lock.lock();
       if (!failure_) failure_ = std::current_exception();
@@ -219,7 +219,7 @@ void Batch::Work() {
 // Takes lines and reports them until the batch ends; false, with the
 // lines not reported left in taken, when a report cannot be made or
 // printed.
-bool Batch::TakeAndReport(std::vector<Line>& taken, std::unique_lock<std::mutex>& lock) {
+bool Batch::TakeAndOutput(std::vector<Line>& taken, std::unique_lock<std::mutex>& lock) {
   while (true) {
     lineWaiting_.wait(lock, [this] { return stopped_ || closed_ || LinesWaiting(); });
     if (InterruptRequested()) stopped_ = true;
@@ -239,7 +239,7 @@ bool Batch::TakeAndReport(std::vector<Line>& taken, std::unique_lock<std::mutex>
     std::size_t reported = 0;
     while (reported < taken.size() && !stopped_) {
       bool kept = false;
-      const bool failed = ReportLine(taken[reported], kept, lock) != nullptr;
+      const bool failed = OutputLine(taken[reported], kept, lock) != nullptr;
       if (kept) ++reported;
       if (failed) {
         taken.erase(taken.begin(), taken.begin() + static_cast<std::ptrdiff_t>(reported));
@@ -254,12 +254,12 @@ bool Batch::TakeAndReport(std::vector<Line>& taken, std::unique_lock<std::mutex>
 // Factors one line with the mutex let go, keeps its report in its place
 // (kept) and prints what is done. Gives what kept the report from being
 // made or printed, if anything.
-std::exception_ptr Batch::ReportLine(const Line& line, bool& kept, std::unique_lock<std::mutex>& lock) {
+std::exception_ptr Batch::OutputLine(const Line& line, bool& kept, std::unique_lock<std::mutex>& lock) {
   lock.unlock();
   std::optional<LineOutput> finished;
   std::exception_ptr failure;
   try {
-    finished = report_(line.text, line.position);
+    finished = toOutput_(line.text, line.position);
   } catch (...) {
     failure = std::current_exception();
   }
@@ -294,8 +294,8 @@ void Batch::PrintDone(std::unique_lock<std::mutex>& lock) {
     std::exception_ptr failure;
     try {
       for (; printed_ < toPrint_.size(); ++printed_) {
-        const LineOutput& report = toPrint_[printed_];
-        if (report.interrupted || InterruptRequested() || !sink_.Print(report)) {
+        const LineOutput& output = toPrint_[printed_];
+        if (output.interrupted || InterruptRequested() || !sink_.Print(output)) {
           written = false;
           break;
         }
@@ -320,17 +320,17 @@ void Batch::PrintDone(std::unique_lock<std::mutex>& lock) {
 
 }  // namespace
 
-void OutputInTurn(const LineSource& source, const LineToOutput& report, OutputSink& sink) {
+void OutputInTurn(const LineSource& source, const LineToOutput& toOutput, OutputSink& sink) {
   std::uint64_t position = 0;
   while (const std::optional<std::string> line = source.next()) {
     if (InterruptRequested()) return;
-    const LineOutput finished = report(*line, position++);
+    const LineOutput finished = toOutput(*line, position++);
     if (finished.interrupted || InterruptRequested() || !sink.Print(finished) || !sink.Flush()) return;
   }
 }
 
-void OutputInParallel(const LineSource& source, const LineToOutput& report, int workers, OutputSink& sink) {
-  Batch batch(report, workers, sink);
+void OutputInParallel(const LineSource& source, const LineToOutput& toOutput, int workers, OutputSink& sink) {
+  Batch batch(toOutput, workers, sink);
   // Lines that have already arrived go over together, in one hand-over.
   std::vector<std::string> lines;
   bool ended = false;

@@ -96,22 +96,22 @@ OutputSink::Written OutputSink::Write(int file, std::string_view text) {
   return written;
 }
 
-bool OutputSink::Print(const LineOutput& report) {
+bool OutputSink::Print(const LineOutput& output) {
   if (closed_) return false;
-  const bool headed = !report.out.empty() && headed_ && headed_();
+  const bool headed = !output.out.empty() && headed_ && headed_();
   // The room first: a lack of memory leaves the sink as it was.
-  held_.reserve(held_.size() + report.out.size() + (headed ? report.heading.size() + 1 : 0));
+  held_.reserve(held_.size() + output.out.size() + (headed ? output.heading.size() + 1 : 0));
   if (progress_ != nullptr) progress_->ReportDone();
   if (headed) {
     if (printedReport_) held_ += '\n';
-    held_ += report.heading;
+    held_ += output.heading;
   }
-  if (!report.out.empty()) printedReport_ = true;
-  held_ += report.out;
-  if (report.failed) someFailed_ = true;
-  if (report.err.empty()) return true;
+  if (!output.out.empty()) printedReport_ = true;
+  held_ += output.out;
+  if (output.failed) someFailed_ = true;
+  if (output.err.empty()) return true;
   if (!Flush()) return false;
-  if (Write(STDERR_FILENO, report.err) == Written::kStopped) closed_ = true;
+  if (Write(STDERR_FILENO, output.err) == Written::kStopped) closed_ = true;
   return !closed_;
 }
 

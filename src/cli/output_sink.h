@@ -27,7 +27,7 @@ class OutputSink {
 
   // False when a write failed or an interrupt stopped it, now or before.
   // std::bad_alloc, with nothing held, when there is no room for the report.
-  bool Print(const LineOutput& report);
+  bool Print(const LineOutput& output);
   bool Flush();
   ExitStatus Status() const { return writeFailed_ || someFailed_ ? kSomeFailed : kAllReported; }
 

@@ -29,8 +29,8 @@ std::optional<UInt128> FactorableText(std::string_view text) {
 // not divide N is factored again.
 class Prover {
  public:
-  Prover(const NumberResult& report, PrimeFactorSource& library)
-      : source_(library, report.factorizations), n_(FactorableText(report.number)) {
+  Prover(const NumberResult& result, PrimeFactorSource& library)
+      : source_(library, result.factorizations), n_(FactorableText(result.number)) {
     if (n_) nPrimes_ = source_.Factor(*n_);
   }
 
@@ -87,9 +87,9 @@ Decimal SquareRoot(const RunOutcome& outcome) {
 
 }  // namespace
 
-ProvenFactors ProveFactors(const NumberResult& report, PrimeFactorSource& library) {
-  Prover prover(report, library);
-  const RunOutcome& outcome = report.outcome;
+ProvenFactors ProveFactors(const NumberResult& result, PrimeFactorSource& library) {
+  Prover prover(result, library);
+  const RunOutcome& outcome = result.outcome;
   ProvenFactors proven{prover.NumberPrimes(), true, {}};
   if (!proven.primes) {
     proven.verdictsExact = std::nullopt;

@@ -26,6 +26,6 @@ struct ProvenFactors {
 
 // The factorizations the run had are used again; library is asked only for
 // what they do not settle.
-ProvenFactors ProveFactors(const NumberResult& report, PrimeFactorSource& library);
+ProvenFactors ProveFactors(const NumberResult& result, PrimeFactorSource& library);
 
 }  // namespace quorbel

@@ -25,9 +25,9 @@ std::string RefusalText(Refusal refusal) {
 }
 
 // The message of a run's error, or the refusal of a number that did not run.
-std::optional<std::string> FailureText(const NumberResult& report) {
-  if (report.message) return report.message;
-  if (report.outcome.refusal) return RefusalText(*report.outcome.refusal);
+std::optional<std::string> FailureText(const NumberResult& result) {
+  if (result.message) return result.message;
+  if (result.outcome.refusal) return RefusalText(*result.outcome.refusal);
   return std::nullopt;
 }
 
@@ -84,8 +84,8 @@ std::optional<std::string> CandidatesText(const RunOutcome& outcome) {
 
 }  // namespace
 
-void PrintPlainReport(const NumberResult& report, const ProvenFactors& proven, std::ostream& out) {
-  const RunOutcome& outcome = report.outcome;
+void PrintPlainReport(const NumberResult& result, const ProvenFactors& proven, std::ostream& out) {
+  const RunOutcome& outcome = result.outcome;
   for (const ReportStep& step : outcome.steps) {
     // There is no Factor button to click again: N's factors follow instead.
     if (step.kind != StepKind::kFactorRootHint) out << ReportLine(step) << '\n';
@@ -95,26 +95,26 @@ void PrintPlainReport(const NumberResult& report, const ProvenFactors& proven, s
   if (const auto candidates = CandidatesText(outcome)) out << "Candidates: " << *candidates << '\n';
 }
 
-void PrintJsonReport(const NumberResult& report, const ProvenFactors& proven, std::ostream& out) {
-  const RunOutcome& outcome = report.outcome;
-  out << "{\"number\":" << JsonString(report.number) << ",\"lines\":[";
+void PrintJsonReport(const NumberResult& result, const ProvenFactors& proven, std::ostream& out) {
+  const RunOutcome& outcome = result.outcome;
+  out << "{\"number\":" << JsonString(result.number) << ",\"lines\":[";
   for (std::size_t i = 0; i < outcome.steps.size(); ++i) {
     out << (i == 0 ? "" : ",") << JsonString(ReportLine(outcome.steps[i]));
   }
   out << "],\"factors\":" << (outcome.factors.empty() ? "null" : JsonString(FactorLine(outcome.factors)))
       << ",\"candidates\":" << CandidatesText(outcome).value_or("null")
-      << ",\"message\":" << JsonOrNull(FailureText(report)) << ",\"seconds\":" << report.seconds;
+      << ",\"message\":" << JsonOrNull(FailureText(result)) << ",\"seconds\":" << result.seconds;
   out << ",\"prime_factors\":" << JsonPrimes(proven.primes)
       << ",\"verdicts_exact\":" << (proven.verdictsExact ? (*proven.verdictsExact ? "true" : "false") : "null")
       << ",\"kind\":" << JsonKind(outcome.kind) << ",\"listed_factors\":" << JsonListedFactors(outcome.factors, proven)
       << "}\n";
 }
 
-void PrintFailure(const NumberResult& report, std::ostream& err) {
-  const std::string echo = ShortEcho(report.number);
-  const std::optional<std::string> failure = FailureText(report);
+void PrintFailure(const NumberResult& result, std::ostream& err) {
+  const std::string echo = ShortEcho(result.number);
+  const std::optional<std::string> failure = FailureText(result);
   if (!failure) return;
-  if (report.message || report.outcome.refusal == Refusal::kTooLong) {
+  if (result.message || result.outcome.refusal == Refusal::kTooLong) {
     err << echo << ": " << *failure << '\n';
   } else {
     err << "quorbel: " << *failure << ": " << echo << '\n';

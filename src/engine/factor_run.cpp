@@ -1,8 +1,8 @@
 #include "engine/factor_run.h"
 
+#include "engine/candidate_root_search.h"
 #include "engine/factor_list.h"
 #include "engine/prime_verdict.h"
-#include "engine/square_window_search.h"
 #include "engine/step_writing.h"
 #include "numbers/run_error.h"
 
@@ -43,7 +43,7 @@ void RunToEnd(Decimal N, const RunRequest& run, RunOutcome& outcome) {
     return;
   }
   if (ReportedPrime(N, run, outcome)) return;
-  if (const auto factors = SquareWindowSearch(N, run, outcome)) {
+  if (const auto factors = SearchCandidateRoots(N, run, outcome)) {
     ReportFactorList(*factors, run, outcome);
   } else {
     outcome.kind = OutcomeKind::kStopped;

@@ -4,7 +4,7 @@ namespace quorbel {
 
 // Alone in its file, so that a program may link a table of its own in its place.
 const ReportPhrases kReportPhrases{
-    .windowHeading = "Evaluating number against perfect squares between: ",
+    .searchWindowHeading = "Evaluating number against perfect squares between: ",
     .squared = "^2",
     .boundsJoiner = " and ",
     .prime = "Prime: 1 * ",

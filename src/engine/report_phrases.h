@@ -5,9 +5,9 @@ namespace quorbel {
 // The words of the report, each written once; report_text.cpp puts the
 // steps' values between them.
 struct ReportPhrases {
-  const char* windowHeading;
-  const char* squared;       // after each of the window's roots
-  const char* boundsJoiner;  // between the window's two squares
+  const char* searchWindowHeading;
+  const char* squared;       // after each of the search window's roots
+  const char* boundsJoiner;  // between the search window's two squares
   const char* prime;
   const char* perfectSquare;
   const char* times;  // between two factors

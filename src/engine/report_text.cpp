@@ -20,8 +20,8 @@ std::string ReportLine(const ReportStep& step) {
   const ReportPhrases& words = kReportPhrases;
   switch (step.kind) {
     case StepKind::kBlank: return "";
-    case StepKind::kWindowHeading: return words.windowHeading;
-    case StepKind::kWindowBounds:
+    case StepKind::kSearchWindowHeading: return words.searchWindowHeading;
+    case StepKind::kSearchWindowBounds:
       return step.value.ToText() + words.squared + words.boundsJoiner + step.upper.ToText() + words.squared;
     case StepKind::kPrime: return words.prime + step.quoted;
     case StepKind::kPerfectSquare: {

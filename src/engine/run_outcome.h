@@ -14,13 +14,13 @@ namespace quorbel {
 // What one line of the report says; report_text.h gives each its words.
 enum class StepKind {
   kBlank,
-  kWindowHeading,     // the search's first line
-  kWindowBounds,      // value and upper: the roots of the window's two squares
-  kPrime,             // quoted: the number box as it stood
-  kPerfectSquare,     // value: the root
-  kComposite,         // value: the N being split
-  kDivisor,           // method, candidate, distance, divisor
-  kSemiprimeWarning,  // the long-search warning's two lines
+  kSearchWindowHeading,  // the search's first line
+  kSearchWindowBounds,   // value and upper: the roots of the search window's two squares
+  kPrime,                // quoted: the number box as it stood
+  kPerfectSquare,        // value: the root
+  kComposite,            // value: the N being split
+  kDivisor,              // method, candidate, distance, divisor
+  kSemiprimeWarning,     // the long-search warning's two lines
   kLongTimeWarning,
   kAllPrime,        // value: how many factors
   kSomeNonprime,    // the factor list's verdict when a factor failed the test

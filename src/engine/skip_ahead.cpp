@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/candidate_steps.h"
+#include "engine/candidate_evaluation.h"
 #include "engine/search_values.h"
 
 namespace quorbel {

@@ -18,7 +18,7 @@ constexpr double kTwoPow96 = 0x1p96;
 // Doubles from 2^96 up to this one still round to 15 digits below 2^96.
 constexpr double kBeyondEveryDecimal = 1e29;
 // Below this a nonzero Double rounds to 0 at scale 28 (half of 10^-28 is 5e-29).
-constexpr double kBelowHalfSmallestStep = 1e-29;
+constexpr double kBelowHalfSmallestIncrement = 1e-29;
 // Every nonzero Decimal is at least 10^-28, more than 2^-94.
 constexpr double kBelowEveryNonzeroDecimal = 0x1p-94;
 constexpr int kLargestExactPow10 = 22;  // 10^22 is the largest power of ten a Double holds exactly
@@ -68,7 +68,7 @@ Decimal FromBinaryFloat(double value, int significantDigits) {
   const bool negative = std::signbit(value);
   const double magnitude = std::fabs(value);
   if (magnitude >= kBeyondEveryDecimal) throw RunError(ErrorNumber::kOverflow);
-  if (magnitude < kBelowHalfSmallestStep) return Decimal(0);
+  if (magnitude < kBelowHalfSmallestIncrement) return Decimal(0);
   const BinaryParts parts = SplitDouble(magnitude);
   const UInt128 lowestFull = wide::Pow10(significantDigits - 1);
   const UInt128 beyondFull = wide::Pow10(significantDigits);

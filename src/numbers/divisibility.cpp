@@ -37,7 +37,7 @@ Decimal ModAbs(const Decimal& a, Decimal& b) {
   return a - b * (a / b).Floor();
 }
 
-Decimal GcdBySteps(const Decimal& x, const Decimal& y) {
+Decimal WalkedGcd(const Decimal& x, const Decimal& y) {
   Decimal a;
   Decimal b;
   if (x > y) {
@@ -62,7 +62,7 @@ Decimal GcdBySteps(const Decimal& x, const Decimal& y) {
 }
 
 Decimal Gcd(const Decimal& x, const Decimal& y) {
-  if (!IsSmallWhole(x) || !IsSmallWhole(y) || x.IsNegative() || y.IsNegative()) return GcdBySteps(x, y);
+  if (!IsSmallWhole(x) || !IsSmallWhole(y) || x.IsNegative() || y.IsNegative()) return WalkedGcd(x, y);
   const UInt128 xValue = x.RawCoefficient();
   const UInt128 yValue = y.RawCoefficient();
   const UInt128 larger = xValue > yValue ? xValue : yValue;
@@ -71,5 +71,7 @@ Decimal Gcd(const Decimal& x, const Decimal& y) {
   if (larger == smaller) return Decimal::FromParts(smaller, 0, false);
   return Decimal::FromParts(wide::WholeGcd(larger, smaller), 0, false);
 }
+
+double QuotientFractionR8(const Decimal& p, const Decimal& q) { return QuotientFraction(p, q).ToDouble(); }
 
 }  // namespace quorbel

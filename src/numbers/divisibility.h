@@ -7,6 +7,8 @@ namespace quorbel {
 // The fraction of the Decimal quotient p / q: 0 exactly when q divides p.
 // RunError(DivisionByZero) when q is 0.
 Decimal QuotientFraction(const Decimal& p, const Decimal& q);
+// QuotientFraction(p, q) as a Double.
+double QuotientFractionR8(const Decimal& p, const Decimal& q);
 // Whether QuotientFraction(p, q) == 0, with the same answer (and the same
 // error for q == 0) for every input; whole operands below 10^28 take a fast
 // path through the integer remainder.
@@ -16,9 +18,9 @@ Decimal ModAbs(const Decimal& a, Decimal& b);
 // Greatest common divisor by Euclid's algorithm; the empty value when either
 // operand is 0. Equal operands come back as they are (Gcd(-5, -5) is -5).
 // Non-negative whole operands below 10^28 take a fast path on 128 and 64 bits
-// with the same result as GcdBySteps.
+// with the same result as WalkedGcd.
 Decimal Gcd(const Decimal& x, const Decimal& y);
 // Gcd by its steps with ModAbs on Decimal copies, for every operand.
-Decimal GcdBySteps(const Decimal& x, const Decimal& y);
+Decimal WalkedGcd(const Decimal& x, const Decimal& y);
 
 }  // namespace quorbel

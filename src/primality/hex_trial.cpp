@@ -23,7 +23,7 @@ bool HexTrialPasses(const Decimal& a, const Decimal& d, std::int32_t m, const De
   return false;
 }
 
-bool FirstHexStepPasses(const Decimal& a, const Decimal& d, const Decimal& n, EventPump& pump) {
+bool FirstHexPowerPasses(const Decimal& a, const Decimal& d, const Decimal& n, EventPump& pump) {
   return PowerReadBack(a, d, n, pump) == 1;
 }
 

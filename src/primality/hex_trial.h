@@ -23,6 +23,6 @@ inline const Decimal kLargestPowerReadBack = Decimal::FromParts((static_cast<UIn
 // m d exceeds n - 1 by at most the few units that halvings rounded up add
 // (HalvedOddPart), so it stays within the Decimal range, below its largest
 // value, whose hexadecimal digits would overflow.
-bool FirstHexStepPasses(const Decimal& a, const Decimal& d, const Decimal& n, EventPump& pump);
+bool FirstHexPowerPasses(const Decimal& a, const Decimal& d, const Decimal& n, EventPump& pump);
 
 }  // namespace quorbel

@@ -1,21 +1,21 @@
 #include "primality/native_trial.h"
 
 #include "primality/chunked_power.h"
-#include "primality/step_search.h"
+#include "primality/power_search.h"
 
 namespace quorbel {
 
 bool NativeTrialPasses(const Montgomery128& ring, UInt128 a, UInt128 d, std::int32_t m, EventPump& pump) {
   const UInt128 y = ChunkedPower(ring, ring.ToForm(a), d, pump);
-  return FirstPassingStep(ring, y, m, pump).has_value();
+  return FirstPassingPower(ring, y, m, pump).has_value();
 }
 
-std::optional<std::int32_t> FirstPassingStep(const Montgomery128& ring, UInt128 y, std::int32_t m, EventPump& pump) {
-  if (m <= kLongestSteppedTrial) return SteppedFirstPassingStep(ring, y, m, pump);
-  return SearchedFirstPassingStep(ring, y, m, pump);
+std::optional<std::int32_t> FirstPassingPower(const Montgomery128& ring, UInt128 y, std::int32_t m, EventPump& pump) {
+  if (m <= kLongestWalkedTrial) return WalkedFirstPassingPower(ring, y, m, pump);
+  return SearchedFirstPassingPower(ring, y, m, pump);
 }
 
-std::optional<std::int32_t> SteppedFirstPassingStep(const Montgomery128& ring, UInt128 y, std::int32_t m,
+std::optional<std::int32_t> WalkedFirstPassingPower(const Montgomery128& ring, UInt128 y, std::int32_t m,
                                                     EventPump& pump) {
   const UInt128 minusOne = ring.Modulus() - ring.One();
   UInt128 power = y;

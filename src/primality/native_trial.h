@@ -15,18 +15,18 @@ namespace quorbel {
 bool NativeTrialPasses(const Montgomery128& ring, UInt128 a, UInt128 d, std::int32_t m, EventPump& pump);
 
 // Up to this many steps a trial is stepped one multiplication at a time, with
-// the pump turns of the walk's steps; beyond it, searched (step_search.h),
+// the pump turns of the walk's steps; beyond it, searched (power_search.h),
 // with a turn every kMultiplicationsPerSearchTurn multiplications instead.
-inline constexpr std::int32_t kLongestSteppedTrial = 64;
+inline constexpr std::int32_t kLongestWalkedTrial = 64;
 
 // The first passing step of a trial with y = a^d (a Montgomery form): the
 // smallest k in 1..m with y^k = n - 1, or 1 when y = 1; std::nullopt when no
-// step passes. Stepped or searched by the length m.
-std::optional<std::int32_t> FirstPassingStep(const Montgomery128& ring, UInt128 y, std::int32_t m, EventPump& pump);
+// step passes. Walked or searched by the length m.
+std::optional<std::int32_t> FirstPassingPower(const Montgomery128& ring, UInt128 y, std::int32_t m, EventPump& pump);
 
 // The same, one multiplication a step, with a pump turn after every step
 // that does not pass.
-std::optional<std::int32_t> SteppedFirstPassingStep(const Montgomery128& ring, UInt128 y, std::int32_t m,
+std::optional<std::int32_t> WalkedFirstPassingPower(const Montgomery128& ring, UInt128 y, std::int32_t m,
                                                     EventPump& pump);
 
 }  // namespace quorbel

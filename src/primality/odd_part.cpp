@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "primality/probable_prime.h"
+#include "numbers/divisibility.h"
 
 namespace quorbel {
 

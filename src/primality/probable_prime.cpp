@@ -17,7 +17,7 @@ constexpr int kTrials = 5;
 // The value of a whole, non-negative Decimal.
 UInt128 FloorMagnitude(const Decimal& x) { return x.Floor().RawCoefficient(); }
 
-// The trials for native stepping: an odd whole n from 3 below 2^92, where
+// The trials for native powering: an odd whole n from 3 below 2^92, where
 // every power of the walk has at most 23 hexadecimal digits and HexToDec reads
 // it back exactly.
 std::optional<ScreenedTrials> NativeTrials(const Decimal& n) {
@@ -30,16 +30,16 @@ std::optional<ScreenedTrials> NativeTrials(const Decimal& n) {
 // For odd n the witness stays below n: d is at most (n - 1) / 2, and a square
 // below d read back with 15 digits grows by less than a part in 10^15.
 // Above 2^92 only the first step of a trial can pass.
-bool TrialPasses(std::optional<ScreenedTrials>& native, Stepping stepping, const Decimal& a, const Decimal& d,
+bool TrialPasses(std::optional<ScreenedTrials>& native, Powering powering, const Decimal& a, const Decimal& d,
                  std::int32_t m, const Decimal& n, EventPump& pump) {
   if (native) return native->Passes(FloorMagnitude(a), FloorMagnitude(d), m, pump);
-  if (stepping == Stepping::kNative && n - 1 > kLargestPowerReadBack) return FirstHexStepPasses(a, d, n, pump);
+  if (powering == Powering::kNative && n - 1 > kLargestPowerReadBack) return FirstHexPowerPasses(a, d, n, pump);
   return HexTrialPasses(a, d, m, n, pump);
 }
 
 }  // namespace
 
-bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Stepping stepping) {
+bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Powering powering) {
   if (n.IsEmpty()) n = Decimal(0);
   if (n == 2) return true;
   if (n == 4) return false;
@@ -47,7 +47,7 @@ bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Stepping
   // halving would never end for 0.
   if (n < 2) return false;
 
-  std::optional<ScreenedTrials> native = stepping == Stepping::kNative ? NativeTrials(n) : std::nullopt;
+  std::optional<ScreenedTrials> native = powering == Powering::kNative ? NativeTrials(n) : std::nullopt;
   const auto [d, s] = native ? BitOddPart(native->Modulus()) : HalvedOddPart(n);
   random.Reseed();
   // 2^s in double precision; its conversion in each trial overflows for s >= 31.
@@ -55,12 +55,10 @@ bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Stepping
   for (int trial = 1;; ++trial) {
     const Decimal a = WitnessFromDraw(n, d, random.Next());
     const std::int32_t m = DoubleToInt32(twoToS);
-    if (!TrialPasses(native, stepping, a, d, m, n, pump)) return false;
+    if (!TrialPasses(native, powering, a, d, m, n, pump)) return false;
     if (trial >= kTrials) return true;
     pump.Turn();
   }
 }
-
-double QuotientFractionR8(const Decimal& p, const Decimal& q) { return QuotientFraction(p, q).ToDouble(); }
 
 }  // namespace quorbel

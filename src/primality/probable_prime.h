@@ -8,14 +8,14 @@ namespace quorbel {
 
 // How the powers a^(k d) of a witness trial are reached. Both give the same
 // verdict for every n and every witness.
-enum class Stepping {
+enum class Powering {
   // Two-word Montgomery arithmetic for odd whole n from 3 to 2^92, where the
   // powers of the walk come back exact, after a screen by the small prime
   // factors of n that settles most failing trials; above 2^92 only the first
-  // step of each trial (FirstHexStepPasses); the walk's steps elsewhere.
+  // step of each trial (FirstHexPowerPasses); the walk's steps elsewhere.
   kNative,
   // ModPowHex on hexadecimal texts at every step, as the steps are written:
-  // the reference the native stepping is checked and measured against.
+  // the reference the native powering is checked and measured against.
   kWalk,
 };
 
@@ -30,9 +30,6 @@ enum class Stepping {
 // after every step that does not pass and between trials, besides the turns
 // of each exponentiation. RunError(Overflow) when n - 1 is divisible by 2^31,
 // from the conversion of 2^s to a 32-bit integer in the first trial.
-bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Stepping stepping = Stepping::kNative);
-
-// The fraction of the quotient p / q, as a Double.
-double QuotientFractionR8(const Decimal& p, const Decimal& q);
+bool IsProbablePrime(Decimal& n, RandomSource& random, EventPump& pump, Powering powering = Powering::kNative);
 
 }  // namespace quorbel

@@ -10,7 +10,7 @@ ScreenedTrials::ScreenedTrials(UInt128 n) : n_(n), smallFactors_(OddSmallPrimeFa
 
 bool ScreenedTrials::Passes(UInt128 a, UInt128 d, std::int32_t m, EventPump& pump) {
   if (SmallFactorsFailTrial(smallFactors_, a, d, m)) {
-    if (m <= kLongestSteppedTrial) {
+    if (m <= kLongestWalkedTrial) {
       for (std::int32_t k = 1; k <= m; ++k) pump.Turn();
     }
     return false;

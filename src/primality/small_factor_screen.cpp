@@ -37,7 +37,7 @@ constexpr LogTable MakeLogTable() {
 inline constexpr LogTable kLogs = MakeLogTable();
 
 // Beyond every step count m, so that a growing common multiple can stop there.
-constexpr std::uint64_t kBeyondEveryStep = std::uint64_t{1} << 32;
+constexpr std::uint64_t kBeyondEveryPower = std::uint64_t{1} << 32;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ bool SmallFactorsFailTrial(std::uint32_t smallFactors, UInt128 a, UInt128 d, std
     const int e = std::countr_zero(half);
     if (twos >= 0 && e != twos) minusOneReachable = false;
     twos = e;
-    oddMultiple = std::min(std::lcm(oddMultiple, std::uint64_t{half >> e}), kBeyondEveryStep);
+    oddMultiple = std::min(std::lcm(oddMultiple, std::uint64_t{half >> e}), kBeyondEveryPower);
   }
   if (allOne) return false;
   return !minusOneReachable || (oddMultiple << twos) > static_cast<std::uint64_t>(m);

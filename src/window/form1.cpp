@@ -17,9 +17,9 @@
 #include "engine/run_phrases.h"
 #include "engine/test_number.h"
 #include "window/announcer.h"
-#include "window/fit_list_scroll.h"
 #include "window/line_edit_accessible.h"
 #include "window/quiet_live_text.h"
+#include "window/scroll_extent.h"
 #include "window/typing_history.h"
 #include "window/window_role.h"
 
@@ -151,7 +151,7 @@ void Form1::ShowLastReportLine() {
   last->setSelected(false);
 }
 
-void Form1::FitListScroll() { quorbel::FitListScroll(*List1); }
+void Form1::FitListScroll() { FitScrollExtent(*List1); }
 
 std::string Form1::NumberText() { return txN->text().toStdString(); }
 
@@ -293,7 +293,7 @@ void Form1::WriteNumberText(const QString& text) {
 void Form1::FactorTest() {
   HoldEventTurnsAtRunStart();
   StartRunSpeech();
-  const std::optional<RunOutcome> outcome = presenter_.FactorTest(txFactors->selectedText().toStdString());
+  const std::optional<RunOutcome> outcome = presenter_.FactorSelected(txFactors->selectedText().toStdString());
   if (!outcome) return;
   FlushDisplay();
   AnnounceRunResult(*outcome, false);

@@ -27,7 +27,7 @@ TEST(FactorTest, SelectionThatIsNoWholeNumberChangesNothing) {
   for (const std::string selected : {"", "*", " * ", "2.5", "1e30", "12abc", "&h1F", "-"}) {
     SCOPED_TRACE(selected);
     FactorTestHost test;
-    EXPECT_FALSE(test.window.FactorTest(selected));
+    EXPECT_FALSE(test.window.FactorSelected(selected));
     EXPECT_EQ(test.window.numberText, "24");
     EXPECT_FALSE(test.window.state.bTestFactor);
     EXPECT_EQ(test.window.report.lines, Lines{"last run"});
@@ -49,7 +49,7 @@ TEST(FactorTest, WholeNumberIsFactoredBelowTheReportWithTheControlsUntouched) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selected);
     FactorTestHost test;
-    EXPECT_TRUE(test.window.FactorTest(c.selected));
+    EXPECT_TRUE(test.window.FactorSelected(c.selected));
     EXPECT_EQ(test.window.numberText, c.selected);
     EXPECT_TRUE(test.window.state.bTestFactor);
     Lines expected{"last run"};
@@ -62,7 +62,7 @@ TEST(FactorTest, WholeNumberIsFactoredBelowTheReportWithTheControlsUntouched) {
 
 TEST(FactorTest, CompositeStopsAtItsFirstDivisorLeavingTheRestOneFactor) {
   FactorTestHost test;
-  test.window.FactorTest("1155");  // 3 * 5 * 7 * 11
+  test.window.FactorSelected("1155");  // 3 * 5 * 7 * 11
   EXPECT_EQ(test.window.numberText, "1155");
   const std::string& factors = test.window.report.factors;
   const std::size_t star = factors.find(" * ");

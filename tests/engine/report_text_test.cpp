@@ -16,8 +16,8 @@ TEST(ReportText, EachStepHasItsLine) {
     const char* line;
   } cases[] = {
       {{.kind = StepKind::kBlank}, ""},
-      {{.kind = StepKind::kWindowHeading}, "Evaluating number against perfect squares between: "},
-      {{.kind = StepKind::kWindowBounds, .value = 15, .upper = 24}, "15^2 and 24^2"},
+      {{.kind = StepKind::kSearchWindowHeading}, "Evaluating number against perfect squares between: "},
+      {{.kind = StepKind::kSearchWindowBounds, .value = 15, .upper = 24}, "15^2 and 24^2"},
       {{.kind = StepKind::kPrime, .quoted = "97 "}, "Prime: 1 * 97 "},
       {{.kind = StepKind::kPerfectSquare, .value = 12}, "Perfect Square: 12 * 12"},
       {{.kind = StepKind::kComposite, .value = 91}, "Composite: 91"},

@@ -11,7 +11,7 @@ namespace {
 
 using testing::CountingPump;
 
-TEST(ModPowHexSteps, KnownPowers) {
+TEST(WalkedModPowHex, KnownPowers) {
   struct Case {
     const char* base;
     const char* exponent;
@@ -41,7 +41,7 @@ TEST(ModPowHexSteps, KnownPowers) {
   }
 }
 
-TEST(ModPowHexSteps, TextThatIsNotHexadecimalRaisesInvalidArgument) {
+TEST(WalkedModPowHex, TextThatIsNotHexadecimalRaisesInvalidArgument) {
   NoEventPump pump;
   for (const char* bad : {"12G4", "-1", " 5"}) {
     EXPECT_EQ(testing::RaisedErrorNumber([&] { ModPowHex("2", bad, "7", pump); }), testing::kInvalidArgument) << bad;

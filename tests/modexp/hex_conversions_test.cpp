@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "hex_steps_reference.h"
+#include "hex_walk_reference.h"
 #include "modexp/hex_words.h"
 #include "numbers/run_error.h"
 #include "support/run_error_check.h"
@@ -13,8 +13,8 @@
 namespace quorbel {
 namespace {
 
-using testing::DecToHexSteps;
-using testing::HexToDecSteps;
+using testing::WalkedDecToHex;
+using testing::WalkedHexToDec;
 
 Decimal Whole(UInt128 x) { return Decimal::FromParts(x, 0, false); }
 
@@ -42,7 +42,7 @@ TEST(DecToHex, KnownValues) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DecToHex(c.x), c.hex) << c.x.ToText();
-    EXPECT_EQ(DecToHexSteps(c.x), c.hex) << c.x.ToText();
+    EXPECT_EQ(WalkedDecToHex(c.x), c.hex) << c.x.ToText();
   }
 }
 
@@ -64,10 +64,10 @@ TEST(DecToHex, LargeOddValuesGiveTheDigitsTheHalvingWrites) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DecToHex(Whole(c.x)), c.hex) << Whole(c.x).ToText();
-    EXPECT_EQ(DecToHexSteps(Whole(c.x)), c.hex) << Whole(c.x).ToText();
+    EXPECT_EQ(WalkedDecToHex(Whole(c.x)), c.hex) << Whole(c.x).ToText();
   }
   // The half of 2^96 - 1 rounds up to 2^95, and twice that overflows.
-  for (const auto& convert : {DecToHex, DecToHexSteps}) {
+  for (const auto& convert : {DecToHex, WalkedDecToHex}) {
     try {
       convert(Whole(kLargest));
       ADD_FAILURE() << "2^96 - 1 was converted";
@@ -81,7 +81,7 @@ TEST(DecToHex, LargeOddValuesGiveTheDigitsTheHalvingWrites) {
     // Around the first value whose half rounds, and over the range above it.
     const UInt128 x = i < 64 ? kLargest / 5 - 32 + static_cast<UInt128>(i)
                              : kLargest - 1 - ((static_cast<UInt128>(rng()) << 64 | rng()) % (kLargest / 2));
-    const std::string steps = DecToHexSteps(Whole(x));
+    const std::string steps = WalkedDecToHex(Whole(x));
     ASSERT_EQ(DecToHex(Whole(x)), steps) << Whole(x).ToText();
     if (ParseHexWords(steps) != x) ++shifted;
   }
@@ -119,7 +119,7 @@ TEST(HexToDec, KnownValues) {
   };
   for (const Case& c : cases) {
     const Decimal fast = HexToDec(c.text);
-    const Decimal steps = HexToDecSteps(c.text);
+    const Decimal steps = WalkedHexToDec(c.text);
     EXPECT_FALSE(fast.IsEmpty()) << c.text;
     EXPECT_EQ(fast.ToText(), c.value.ToText()) << c.text;
     EXPECT_EQ(steps.ToText(), c.value.ToText()) << c.text;
@@ -129,7 +129,7 @@ TEST(HexToDec, KnownValues) {
 TEST(HexToDec, MoreThanTwentyThreeDigitsGiveTheEmptyValue) {
   for (const std::string& text : {std::string(24, '1'), "&h" + std::string(24, '0'), std::string(40, 'F')}) {
     EXPECT_TRUE(HexToDec(text).IsEmpty()) << text;
-    EXPECT_TRUE(HexToDecSteps(text).IsEmpty()) << text;
+    EXPECT_TRUE(WalkedHexToDec(text).IsEmpty()) << text;
     EXPECT_EQ(HexToDec(text), Decimal(0));
   }
 }
@@ -157,13 +157,13 @@ TEST(HexConversions, DirectConversionsAgreeWithTheSteps) {
   const std::string alphabet = "0123456789abcdefABCDEFgG &h-.";
   for (int i = 0; i < 10000; ++i) {
     const Decimal x = Whole(RandomWhole(rng));
-    ASSERT_EQ(DecToHex(x), DecToHexSteps(x)) << x.ToText();
+    ASSERT_EQ(DecToHex(x), WalkedDecToHex(x)) << x.ToText();
 
     std::string text = (i % 3 == 0) ? "&h" : (i % 3 == 1) ? "&H" : "";
     const std::size_t length = rng() % 26;
     for (std::size_t k = 0; k < length; ++k) text += alphabet[rng() % alphabet.size()];
     const Decimal fast = HexToDec(text);
-    const Decimal steps = HexToDecSteps(text);
+    const Decimal steps = WalkedHexToDec(text);
     ASSERT_EQ(fast.IsEmpty(), steps.IsEmpty()) << text;
     ASSERT_EQ(fast.ToText(), steps.ToText()) << text;
   }

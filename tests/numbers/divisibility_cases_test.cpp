@@ -73,7 +73,7 @@ TEST(GcdTest, EuclidsStepsAndTheirEdges) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.x) + ", " + c.y);
-    for (const auto& gcd : {Gcd(D(c.x), D(c.y)), GcdBySteps(D(c.x), D(c.y))}) {
+    for (const auto& gcd : {Gcd(D(c.x), D(c.y)), WalkedGcd(D(c.x), D(c.y))}) {
       EXPECT_EQ(gcd.ToText(), c.gcd);
       EXPECT_EQ(gcd.IsEmpty(), std::string(c.gcd).empty());
     }

@@ -61,7 +61,7 @@ TEST(GcdDifferentialTest, FastPathMatchesTheStepsAndGmp) {
   for (int i = 0; i < kPairs; ++i) {
     const auto pair = RandomPair(random, i);
     const auto fastOutcome = OutcomeOf([&] { return Gcd(pair.first, pair.second); });
-    const auto stepsOutcome = OutcomeOf([&] { return GcdBySteps(pair.first, pair.second); });
+    const auto stepsOutcome = OutcomeOf([&] { return WalkedGcd(pair.first, pair.second); });
     if (fastOutcome.error != 0 || stepsOutcome.error != 0) {
       // Only the steps can fail: a quotient of a scaled operand beyond the range.
       if (fastOutcome.error != stepsOutcome.error && mismatches++ == 0) first = Describe(pair);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gmp_numbers.h"
+#include "numbers/divisibility.h"
 #include "numbers/run_error.h"
 #include "support/counting_pump.h"
 #include "support/random_draws.h"
@@ -20,7 +21,7 @@ using testing::DrawForWitness;
 using testing::ScriptedRandom;
 using testing::ToDecimal;
 
-constexpr Stepping kBothSteppings[] = {Stepping::kNative, Stepping::kWalk};
+constexpr Powering kBothPowerings[] = {Powering::kNative, Powering::kWalk};
 
 bool DefaultVerdict(UInt128 n) {
   Decimal value = ToDecimal(n);
@@ -47,7 +48,7 @@ TEST(IsProbablePrime, EveryPrimeOfEverySizeAndEveryPowerOfTwoPasses) {
 // n = 9: s = 3, d = 1, m = 8, so x runs through the powers w^k mod 9.
 struct NineCase {
   int witness;
-  int passingStep;  // 0: no step passes
+  int passingPower;  // 0: no step passes
 };
 constexpr NineCase kNineCases[] = {
     {1, 1},  // x = 1 at k = 1
@@ -62,19 +63,19 @@ constexpr NineCase kNineCases[] = {
 
 TEST(IsProbablePrime, NineIsJudgedByItsWitnessesDrawnFiveTimes) {
   for (const NineCase& c : kNineCases) {
-    for (const Stepping stepping : kBothSteppings) {
+    for (const Powering powering : kBothPowerings) {
       SCOPED_TRACE("witness " + std::to_string(c.witness));
       Decimal n = 9;
       ScriptedRandom random(std::vector<float>(5, DrawForWitness(c.witness, 9)));
       CountingPump pump;
-      const bool passes = c.passingStep != 0;
-      EXPECT_EQ(IsProbablePrime(n, random, pump, stepping), passes);
+      const bool passes = c.passingPower != 0;
+      EXPECT_EQ(IsProbablePrime(n, random, pump, powering), passes);
       EXPECT_EQ(random.reseeds, 1);
       EXPECT_EQ(random.drawsTaken, passes ? 5u : 1u);
       // A turn after every failing step and between trials; the natively
       // stepped powers of d = 1 need no squaring.
-      if (stepping == Stepping::kNative) {
-        EXPECT_EQ(pump.turns, passes ? 5 * (c.passingStep - 1) + 4 : 8);
+      if (powering == Powering::kNative) {
+        EXPECT_EQ(pump.turns, passes ? 5 * (c.passingPower - 1) + 4 : 8);
       }
     }
   }
@@ -93,13 +94,13 @@ TEST_P(ScriptedDrawsTest, FirstFailingTrialDecides) {
   const DrawsCase& c = GetParam();
   std::vector<float> draws;
   for (const int w : c.witnesses) draws.push_back(DrawForWitness(w, c.n));
-  for (const Stepping stepping : kBothSteppings) {
+  for (const Powering powering : kBothPowerings) {
     Decimal n = c.n;
     ScriptedRandom random(draws);
     CountingPump pump;
-    EXPECT_EQ(IsProbablePrime(n, random, pump, stepping), c.verdict);
+    EXPECT_EQ(IsProbablePrime(n, random, pump, powering), c.verdict);
     EXPECT_EQ(random.drawsTaken, c.witnesses.size());
-    if (stepping == Stepping::kNative) {
+    if (powering == Powering::kNative) {
       EXPECT_EQ(pump.turns, c.nativeTurns);
     }
   }

@@ -4,7 +4,7 @@
 namespace quorbel {
 
 const ReportPhrases kReportPhrases{
-    .windowHeading = "Trying the squares from ",
+    .searchWindowHeading = "Trying the squares from ",
     .squared = " squared",
     .boundsJoiner = " up to ",
     .prime = "Prime number: 1 x ",

@@ -59,7 +59,7 @@ class RecordingHost final : public RunView, public EventPump {
   // The Factor button, the factor test and the factoring run (as a
   // double-click starts it), as the window runs them.
   RunOutcome FactorCommand() { return presenter_.FactorCommand(); }
-  std::optional<RunOutcome> FactorTest(const std::string& selected) { return presenter_.FactorTest(selected); }
+  std::optional<RunOutcome> FactorSelected(const std::string& selected) { return presenter_.FactorSelected(selected); }
   RunOutcome FactorNumber(const Decimal& N) { return presenter_.FactorNumber(N); }
 
   std::string NumberText() override { return numberText; }

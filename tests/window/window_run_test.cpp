@@ -4,7 +4,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "engine/candidate_steps.h"
+#include "engine/candidate_evaluation.h"
 #include "window_fixture.h"
 
 namespace quorbel {

@@ -59,7 +59,7 @@ RunOutcome RunPresenter::FactorNumberBox() {
   return FactorNumber(current->Floor());
 }
 
-std::optional<RunOutcome> RunPresenter::FactorTest(const std::string& selected) {
+std::optional<RunOutcome> RunPresenter::FactorSelected(const std::string& selected) {
   const std::optional<Decimal> factor = ReadWholeNumber(selected);
   if (!factor) return std::nullopt;
   state_.bTestFactor = true;

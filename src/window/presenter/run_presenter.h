@@ -32,7 +32,7 @@ class RunPresenter final : private RunSource, private RunEvents {
   // number, goes into the number box and is factored at once, below the
   // report and with the controls as they are, stopping at its first
   // divisor. Nothing when the text is no whole number and nothing ran.
-  std::optional<RunOutcome> FactorTest(const std::string& selected);
+  std::optional<RunOutcome> FactorSelected(const std::string& selected);
 
   // The factoring run on N as the window hosts it, with the run end: the
   // report kept to 32000 lines and more, its last line shown, and an error

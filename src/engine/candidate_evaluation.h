@@ -8,7 +8,7 @@ namespace quorbel {
 
 enum class CandidateEnd { kNext, kLeavePass, kCancel };
 
-// The steps of the candidate at position vPos, every one by the walk: the
+// The evaluation of the candidate at position vPos, all of it by the walk: the
 // count, the progress strip, the long-search warning, the common divisor and
 // the trial divisor, the live display, and for a divisor the factor steps
 // with their report lines and stop test; then Esc and a pump turn.

@@ -19,7 +19,7 @@ inline constexpr int kMultiplicationsPerSearchTurn = 1024;
 // order is a power of two (every y of a prime n) in log2(m) squarings; any
 // other y takes a baby-step giant-step search of about 2 sqrt(m)
 // multiplications.
-std::optional<std::int32_t> SearchedFirstPassingStep(const Montgomery128& ring, UInt128 y, std::int32_t m,
-                                                     EventPump& pump);
+std::optional<std::int32_t> SearchedFirstPassingPower(const Montgomery128& ring, UInt128 y, std::int32_t m,
+                                                      EventPump& pump);
 
 }  // namespace quorbel

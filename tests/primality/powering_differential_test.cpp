@@ -141,7 +141,7 @@ TEST(ScreenedTrials, PassExactlyWhenTheWalksTrialPassesOnRandomComposites) {
           << "n = " << ToDecimal(n).ToText() << ", a = " << ToDecimal(a).ToText();
       // A trial the screen settles turns the pump only after its m steps, and
       // not at all where a search would take those steps.
-      const long long settledTurns = (1 << s) <= kLongestSteppedTrial ? 1 << s : 0;
+      const long long settledTurns = (1 << s) <= kLongestWalkedTrial ? 1 << s : 0;
       if (!written && screenedPump.turns == settledTurns) ++screenedOut;
       ++trials;
     }
@@ -159,8 +159,8 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheWalksStepsForTheSameDraws) {
     ScriptedRandom nativeDraws(draws), walkDraws(draws);
     NoEventPump pump;
     Decimal nativeN = ToDecimal(value), walkN = ToDecimal(value);
-    const bool native = IsProbablePrime(nativeN, nativeDraws, pump, Stepping::kNative);
-    EXPECT_EQ(IsProbablePrime(walkN, walkDraws, pump, Stepping::kWalk), native) << ToDecimal(value).ToText();
+    const bool native = IsProbablePrime(nativeN, nativeDraws, pump, Powering::kNative);
+    EXPECT_EQ(IsProbablePrime(walkN, walkDraws, pump, Powering::kWalk), native) << ToDecimal(value).ToText();
     EXPECT_EQ(nativeDraws.drawsTaken, walkDraws.drawsTaken);
     primes += native;
   }
@@ -191,8 +191,8 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheWalksStepsForChosenDraws) {
       ScriptedRandom nativeDraws(draws), walkDraws(draws);
       NoEventPump pump;
       Decimal nativeN = ToDecimal(value), walkN = ToDecimal(value);
-      const bool native = IsProbablePrime(nativeN, nativeDraws, pump, Stepping::kNative);
-      EXPECT_EQ(IsProbablePrime(walkN, walkDraws, pump, Stepping::kWalk), native)
+      const bool native = IsProbablePrime(nativeN, nativeDraws, pump, Powering::kNative);
+      EXPECT_EQ(IsProbablePrime(walkN, walkDraws, pump, Powering::kWalk), native)
           << ToDecimal(value).ToText() << ", last witness " << last;
       EXPECT_EQ(nativeDraws.drawsTaken, walkDraws.drawsTaken);
       primes += native;
@@ -204,13 +204,13 @@ TEST(IsProbablePrime, NativeVerdictsEqualTheWalksStepsForChosenDraws) {
 }
 
 // The verdict of a whole test, or the error that ends it.
-std::string Outcome(const Decimal& value, const std::vector<float>& draws, Stepping stepping, std::size_t& drawsTaken) {
+std::string Outcome(const Decimal& value, const std::vector<float>& draws, Powering powering, std::size_t& drawsTaken) {
   ScriptedRandom random(draws);
   NoEventPump pump;
   Decimal n = value;
   std::string outcome;
   try {
-    outcome = IsProbablePrime(n, random, pump, stepping) ? "prime" : "composite";
+    outcome = IsProbablePrime(n, random, pump, powering) ? "prime" : "composite";
   } catch (const RunError& error) {
     outcome = "error " + std::to_string(error.Number());
   }
@@ -254,8 +254,8 @@ TEST(IsProbablePrime, AboveTwoToThe92NativeVerdictsAndErrorsEqualTheWalksSteps) 
       draws.reserve(5);
       for (int j = 0; j < 5; ++j) draws.push_back(passing ? 0.0F : static_cast<float>(bits() >> 40) * 0x1p-24f);
       std::size_t nativeDraws = 0, walkDraws = 0;
-      const std::string native = Outcome(value, draws, Stepping::kNative, nativeDraws);
-      ASSERT_EQ(native, Outcome(value, draws, Stepping::kWalk, walkDraws)) << value.ToText();
+      const std::string native = Outcome(value, draws, Powering::kNative, nativeDraws);
+      ASSERT_EQ(native, Outcome(value, draws, Powering::kWalk, walkDraws)) << value.ToText();
       ASSERT_EQ(nativeDraws, walkDraws) << value.ToText();
       ++compared;
       passed += native == "prime";

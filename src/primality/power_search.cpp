@@ -1,4 +1,4 @@
-#include "primality/step_search.h"
+#include "primality/power_search.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,8 +58,8 @@ std::optional<std::int32_t> SmallestPowerToMinusOne(const Montgomery128& ring, U
 
 }  // namespace
 
-std::optional<std::int32_t> SearchedFirstPassingStep(const Montgomery128& ring, UInt128 y, std::int32_t m,
-                                                     EventPump& pump) {
+std::optional<std::int32_t> SearchedFirstPassingPower(const Montgomery128& ring, UInt128 y, std::int32_t m,
+                                                      EventPump& pump) {
   const UInt128 minusOne = ring.Modulus() - ring.One();
   if (y == ring.One() || y == minusOne) return 1;
   UInt128 power = y;

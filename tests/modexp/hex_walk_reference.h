@@ -10,7 +10,7 @@ namespace quorbel::testing {
 // DecToHex and HexToDec step by step: through the bit text, the group table,
 // the nibble table and Decimal arithmetic, as the reference for the program's
 // direct conversions.
-std::string DecToHexSteps(Decimal x);
-Decimal HexToDecSteps(std::string_view text);
+std::string WalkedDecToHex(Decimal x);
+Decimal WalkedHexToDec(std::string_view text);
 
 }  // namespace quorbel::testing

@@ -1,4 +1,4 @@
-#include "engine/candidate_steps.h"
+#include "engine/candidate_evaluation.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "engine/square_window_search.h"
+#include "engine/candidate_root_search.h"
 
 #include <utility>
 
-#include "engine/candidate_steps.h"
+#include "engine/candidate_evaluation.h"
 #include "engine/prime_verdict.h"
 #include "engine/search.h"
 #include "engine/search_values.h"
@@ -37,10 +37,10 @@ PositionRange StartSearch(Search& search, const RunRequest& run) {
 
   // The first line comes before the bounds, so that it stays when they are
   // beyond the Decimal range.
-  WriteStep(StepKind::kWindowHeading, search.outcome, run.events);
+  WriteStep(StepKind::kSearchWindowHeading, search.outcome, run.events);
   const Decimal lo = (vCenter * vBase).Floor();
   const Decimal hi = (vCenter1 * vBase).Floor();
-  WriteStep({.kind = StepKind::kWindowBounds, .value = lo, .upper = hi}, search.outcome, run.events);
+  WriteStep({.kind = StepKind::kSearchWindowBounds, .value = lo, .upper = hi}, search.outcome, run.events);
   WriteStep(StepKind::kBlank, search.outcome, run.events);
   run.events.LinesToFit();
   return {WholeValue(lo), WholeValue(hi)};
@@ -70,7 +70,7 @@ void FollowDivision(UInt128 numberBefore, Search& search, const RunRequest& run)
   if (!followed) search.events.reset();
 }
 
-// One pass over the window: candidates that give no divisor are counted in
+// One pass over the search window: candidates that give no divisor are counted in
 // runs, and every other candidate is evaluated.
 CandidateEnd SearchPass(const PositionRange& range, Search& search, const RunRequest& run) {
   Int128 vPos = range.lo;
@@ -108,7 +108,7 @@ bool SearchIsOver(Search& search, const RunRequest& run) {
 
 }  // namespace
 
-std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, const RunRequest& run, RunOutcome& outcome) {
+std::optional<std::vector<Decimal>> SearchCandidateRoots(Decimal& N, const RunRequest& run, RunOutcome& outcome) {
   Search search{N, outcome};
   const PositionRange range = StartSearch(search, run);
   search.events = EventsOf(search.N, run);

@@ -1,4 +1,4 @@
-#include "hex_steps_reference.h"
+#include "hex_walk_reference.h"
 
 #include "numbers/run_error.h"
 #include "support/test_readings.h"
@@ -17,7 +17,7 @@ constexpr std::string_view kNibbleTable = "0000000100100011010001010110011110001
 // insertion in it that cannot happen (GCC bug 105329).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
-std::string DecToHexSteps(Decimal x) {
+std::string WalkedDecToHex(Decimal x) {
   Decimal v = x.Floor();
   if (v.IsNegative()) throw RunError(ErrorNumber::kInvalidArgument);
   const Decimal two = 2;
@@ -39,7 +39,7 @@ std::string DecToHexSteps(Decimal x) {
 }
 #pragma GCC diagnostic pop
 
-Decimal HexToDecSteps(std::string_view text) {
+Decimal WalkedHexToDec(std::string_view text) {
   if (text.size() >= 2 && text[0] == '&' && (text[1] == 'h' || text[1] == 'H')) text.remove_prefix(2);
   if (text.size() > 23) return Decimal();
   std::string bits;
