@@ -33,7 +33,7 @@ class PublishedReport final : public MemoryReport {
   }
   void SetProgressCount(const Decimal& count) override {
     MemoryReport::SetProgressCount(count);
-    if (slot_ != nullptr) slot_->Publish(static_cast<std::uint64_t>(count.RawCoefficient()));
+    if (slot_ != nullptr) slot_->Publish(count.RawCoefficient());
   }
 
  private:
