@@ -15,7 +15,6 @@
 
 #include "cli/address_limit.h"
 #include "cli/batch_run.h"
-#include "cli/input_lines.h"
 #include "cli/interrupt_flag.h"
 #include "cli/number_source.h"
 #include "cli/online_cores.h"
@@ -23,6 +22,7 @@
 #include "cli/output_check.h"
 #include "cli/progress_meter.h"
 #include "cli/standard_streams.h"
+#include "cli/terminal_width.h"
 #include "factorization/prime_factors.h"
 #include "numbers/decimal.h"
 #include "numbers/run_error.h"
@@ -121,15 +121,18 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   const bool progressShown =
       arguments.IsSet("progress") || (!arguments.IsSet("no-progress") && isatty(STDERR_FILENO) == 1);
   ProgressMeter progress([](std::string_view text) { WriteToStandardError(text); },
-                         [] { return std::chrono::steady_clock::now(); });
+                         [] { return std::chrono::steady_clock::now(); },
+                         [] { return TerminalColumns(STDERR_FILENO); });
   if (progressShown) settings.progress = &progress;
 
   const std::vector<std::string>& numbers = arguments.Positional();
-  InputLines input(inputClosed);
-  NumberSource source(numbers, input, isatty(STDIN_FILENO) == 1);
+  NumberSource source(numbers, inputClosed, settings.progress);
   InstallInterruptHandler();
   // Left to the program, no more workers than a memory limit has room for.
   int workers = *jobs == 0 ? std::min(OnlineCores(), WorkersWithinAddressLimit()) : static_cast<int>(*jobs);
+  // Typed numbers are factored in turn: each line's reports come before the
+  // next line is asked for, so no report or progress line cuts into typing.
+  if (source.Typed()) workers = 1;
   // No more workers than numbers given: one number is factored on the
   // reading thread, without a worker's start-up.
   if (!numbers.empty() && numbers.size() < static_cast<std::size_t>(workers)) {
@@ -142,8 +145,8 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
     std::cerr << "quorbel: warning: the factoring library could not start; "
                  "the numbers that needed it were searched candidate by candidate\n";
   }
-  if (status == kInterrupted || status == kTerminated || input.Failure().empty()) return status;
-  std::cerr << "quorbel: cannot read standard input: " << input.Failure() << '\n';
+  if (status == kInterrupted || status == kTerminated || source.Failure().empty()) return status;
+  std::cerr << "quorbel: cannot read standard input: " << source.Failure() << '\n';
   return kSomeFailed;
 }
 

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QProcess>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,9 +27,14 @@ namespace {
 // a pipe and standard input closed on /dev/null, or typed on the terminal.
 class TerminalRun {
  public:
-  explicit TerminalRun(const std::vector<std::string>& arguments, bool typed = false) {
+  // columns: the terminal's width, when not 0.
+  explicit TerminalRun(const std::vector<std::string>& arguments, bool typed = false, unsigned short columns = 0) {
     terminal_ = posix_openpt(O_RDWR | O_NOCTTY);
     if (terminal_ < 0 || grantpt(terminal_) != 0 || unlockpt(terminal_) != 0) return;
+    if (columns > 0) {
+      const winsize size{24, columns, 0, 0};
+      if (ioctl(terminal_, TIOCSWINSZ, &size) != 0) return;
+    }
     int ends[2];
     if (pipe(ends) != 0) return;
     out_ = ends[0];
@@ -58,6 +66,13 @@ class TerminalRun {
   // false when nothing more comes. No deadline: ctest's timeout ends a wait
   // for what never comes.
   bool WaitForTerminal(const std::string& text) { return WaitFor(shown, text); }
+  // Reads until what the terminal shows passes the test.
+  bool WaitForTerminal(const std::function<bool(const std::string&)>& passes) {
+    while (!passes(shown)) {
+      if (!Read(-1)) return false;
+    }
+    return true;
+  }
   // Types the text on the terminal, as someone at its keyboard.
   void Type(const std::string& text) { ASSERT_EQ(write(terminal_, text.data(), text.size()), ssize_t(text.size())); }
   bool WaitForOutput(const std::string& text) { return WaitFor(out, text); }
@@ -153,15 +168,79 @@ TEST(QuorbelProgress, APipeGetsItOnlyWhenAskedFor) {
 }
 
 // Someone typing numbers sees each report as soon as its line is typed, not
-// once the next line comes, and under the line typed, with no heading.
-TEST(QuorbelTypedNumbers, EachIsAnsweredAsItIsTypedWithoutAHeading) {
+// once the next line comes, under its heading as from any standard input.
+TEST(QuorbelTypedNumbers, EachIsAnsweredAsItIsTyped) {
   TerminalRun run({"--report", "--no-progress"}, true);
   run.Type("91\n");
   ASSERT_TRUE(run.WaitForOutput("Factors: 13 * 7\nCandidates: 3\n"));
+  EXPECT_EQ(run.out.find("==> 91 <==\n"), 0U) << run.out;
   run.Type("97\n");
   ASSERT_TRUE(run.WaitForOutput("Prime: 1 * 97\n"));
-  EXPECT_EQ(run.out.find("==>"), std::string::npos) << run.out;
   EXPECT_EQ(run.Interrupt(), 130);
+}
+
+// Each draw's text, between its return to the line's start and its erase
+// to the line's end.
+std::vector<std::string> Draws(const std::string& shown) {
+  std::vector<std::string> draws;
+  static const std::regex kDraw("\r([^\r\x1b]+)\x1b\\[K");
+  for (auto match = std::sregex_iterator(shown.begin(), shown.end(), kDraw); match != std::sregex_iterator(); ++match) {
+    draws.push_back((*match)[1]);
+  }
+  return draws;
+}
+
+TEST(QuorbelProgress, IsCutToANarrowTerminalSoThatItNeverWraps) {
+  TerminalRun run(kBatch, false, 30);
+  ASSERT_TRUE(run.WaitForTerminal([](const std::string& shown) { return Draws(shown).size() >= 3; }));
+  for (const std::string& draw : Draws(run.shown)) {
+    EXPECT_EQ(draw.size(), 29U) << draw;
+    EXPECT_TRUE(draw.starts_with("2 of 3 numbers, ")) << draw;
+  }
+  EXPECT_EQ(run.Interrupt(), 130);
+}
+
+// 2.5e28's search never ends by its steps, and its count passes 2^64
+// within a few draws: each draw shows it whole, and it only grows.
+TEST(QuorbelProgress, CountsPastTwoToTheSixtyFourWithoutWrapping) {
+  TerminalRun run({"--report", "2.5e28"});
+  static const std::regex kCount("^([0-9]+) perfect square sums, [0-9.e+]+/s$");
+  const auto count = [](const std::string& draw) {
+    std::smatch match;
+    EXPECT_TRUE(std::regex_match(draw, match, kCount)) << draw;
+    return match.size() > 1 ? match[1].str() : std::string();
+  };
+  ASSERT_TRUE(run.WaitForTerminal([&](const std::string& shown) {
+    const std::vector<std::string> draws = Draws(shown);
+    return !draws.empty() && count(draws.back()).size() > 20;
+  }));
+  EXPECT_EQ(run.Interrupt(), 130);
+  std::string last;
+  for (const std::string& draw : Draws(run.shown)) {
+    const std::string shownCount = count(draw);
+    // Digits of no leading zero compare as numbers by length, then as text.
+    EXPECT_TRUE(std::make_pair(shownCount.size(), shownCount) >= std::make_pair(last.size(), last))
+        << last << " then " << shownCount;
+    last = shownCount;
+  }
+}
+
+// Left and Right move in the line typed, Up brings back the line before.
+TEST(QuorbelTypedNumbers, AreEditedAndRecalledAsTyped) {
+  TerminalRun run({"--report", "--no-progress"}, true);
+  run.Type("1\x1b[D9\n");  // 1, Left, 9: "91"
+  ASSERT_TRUE(run.WaitForOutput("Factors: 13 * 7\n"));
+  run.Type("\x1b[A\x1b[D\x7f\x1b[C5\n");  // 91 again, its 9 deleted, 5 after the 1: "15"
+  ASSERT_TRUE(run.WaitForOutput("Factors: 3 * 5\n"));
+  run.Type("\x1b[A\x1b[A\n");  // two lines back: 91
+  run.Type("97\n");
+  ASSERT_TRUE(run.WaitForOutput("Prime: 1 * 97\n"));
+  EXPECT_EQ(run.Interrupt(), 130);
+  EXPECT_EQ(run.out.find("==> 91 <=="), 0U) << run.out;
+  const std::size_t fifteen = run.out.find("==> 15 <==");
+  ASSERT_NE(fifteen, std::string::npos) << run.out;
+  EXPECT_LT(run.out.find("==> 91 <==", fifteen), run.out.find("==> 97 <==")) << run.out;
+  EXPECT_EQ(run.shown.find("not a whole number"), std::string::npos) << run.shown;
 }
 
 TEST(QuorbelProgress, ForcedOnAndOffTogetherIsAUsageError) {
