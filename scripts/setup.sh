@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libgmp-dev libpari-dev fonts-dejavu-core
+          libbenchmark-dev libgmp-dev libpari-dev libreadline-dev fonts-dejavu-core
           fonts-liberation2 qt6-base-private-dev appstream desktop-file-utils dpkg-dev file
           libqt6svg6 orca espeak-ng xvfb at-spi2-core dbus-daemon procps python3-gi gir1.2-atspi-2.0
           xdotool openbox
