@@ -33,7 +33,7 @@ namespace {
 constexpr std::array<CommandOption, 11> kOptions = {{
     {'h', "help", "Displays help on commandline options."},
     {'v', "version", "Displays version information."},
-    {'\0', "report", "Print the report of each NUMBER, or of each line of standard input."},
+    {'\0', "report", "Print the report of each NUMBER, or of each word of standard input."},
     {'\0', "center", "Start factor of the search window (default 1.76).", "TEXT", "1.76"},
     {'\0', "percent", "Place the window as a percentage of N, not a multiple of its root."},
     {'\0', "walk", "Evaluate every candidate literally, as with the live display on."},
