@@ -112,14 +112,11 @@ TEST(CandidateSlot, IsNeverReadHalfWritten) {
     writing = false;
   });
   long long torn = 0;
-  long long reads = 0;
-  while (writing) {
+  do {
     const UInt128 total = slot.Total();
     if (total != 0 && total != kTwoPow64 - 1 && total != kTwoPow64) ++torn;
-    ++reads;
-  }
+  } while (writing);
   writer.join();
-  EXPECT_GT(reads, 0);
   EXPECT_EQ(torn, 0);
 }
 

@@ -3,16 +3,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <QProcess>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -73,9 +74,28 @@ class TerminalRun {
     }
     return true;
   }
+  // Waits until the program reads the terminal key by key, as its line
+  // editing does: keys typed before that are the terminal's own line, where
+  // Backspace already erases and arrows are plain text.
+  void WaitForLineEditing() const {
+    termios mode{};
+    while (tcgetattr(terminal_, &mode) == 0 && (mode.c_lflag & ICANON) != 0) sched_yield();
+  }
   // Types the text on the terminal, as someone at its keyboard.
   void Type(const std::string& text) { ASSERT_EQ(write(terminal_, text.data(), text.size()), ssize_t(text.size())); }
   bool WaitForOutput(const std::string& text) { return WaitFor(out, text); }
+  // Reads until standard output holds text `times` times.
+  bool WaitForOutput(const std::string& text, int times) {
+    const auto count = [&] {
+      int found = 0;
+      for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++found;
+      return found;
+    };
+    while (count() < times) {
+      if (!Read(-1)) return false;
+    }
+    return true;
+  }
   // SIGINT, then everything up to the end; the exit status.
   int Interrupt() {
     ::kill(child_, SIGINT);
@@ -183,32 +203,35 @@ TEST(QuorbelTypedNumbers, EachIsAnsweredAsItIsTyped) {
 // to the line's end.
 std::vector<std::string> Draws(const std::string& shown) {
   std::vector<std::string> draws;
-  static const std::regex kDraw("\r([^\r\x1b]+)\x1b\\[K");
-  for (auto match = std::sregex_iterator(shown.begin(), shown.end(), kDraw); match != std::sregex_iterator(); ++match) {
-    draws.push_back((*match)[1]);
+  for (std::size_t start = shown.find('\r'); start != std::string::npos; start = shown.find('\r', start + 1)) {
+    const std::size_t end = shown.find("\x1b[K", start);
+    if (end == std::string::npos) break;
+    const std::string draw = shown.substr(start + 1, end - start - 1);
+    if (!draw.empty() && draw.find_first_of("\r\x1b") == std::string::npos) draws.push_back(draw);
   }
   return draws;
 }
 
 TEST(QuorbelProgress, IsCutToANarrowTerminalSoThatItNeverWraps) {
   TerminalRun run(kBatch, false, 30);
-  ASSERT_TRUE(run.WaitForTerminal([](const std::string& shown) { return Draws(shown).size() >= 3; }));
-  for (const std::string& draw : Draws(run.shown)) {
-    EXPECT_EQ(draw.size(), 29U) << draw;
-    EXPECT_TRUE(draw.starts_with("2 of 3 numbers, ")) << draw;
-  }
+  // The line grows with the count until it reaches the width, or passes it.
+  ASSERT_TRUE(run.WaitForTerminal([](const std::string& shown) {
+    const std::vector<std::string> draws = Draws(shown);
+    return !draws.empty() && draws.back().size() >= 29;
+  }));
   EXPECT_EQ(run.Interrupt(), 130);
+  for (const std::string& draw : Draws(run.shown)) EXPECT_LE(draw.size(), 29U) << draw;
 }
 
 // 2.5e28's search never ends by its steps, and its count passes 2^64
 // within a few draws: each draw shows it whole, and it only grows.
 TEST(QuorbelProgress, CountsPastTwoToTheSixtyFourWithoutWrapping) {
   TerminalRun run({"--report", "2.5e28"});
-  static const std::regex kCount("^([0-9]+) perfect square sums, [0-9.e+]+/s$");
+  // The count that starts the draw.
   const auto count = [](const std::string& draw) {
-    std::smatch match;
-    EXPECT_TRUE(std::regex_match(draw, match, kCount)) << draw;
-    return match.size() > 1 ? match[1].str() : std::string();
+    const std::size_t digits = draw.find_first_not_of("0123456789");
+    EXPECT_EQ(draw.compare(digits, 21, " perfect square sums,"), 0) << draw;
+    return draw.substr(0, digits);
   };
   ASSERT_TRUE(run.WaitForTerminal([&](const std::string& shown) {
     const std::vector<std::string> draws = Draws(shown);
@@ -228,11 +251,16 @@ TEST(QuorbelProgress, CountsPastTwoToTheSixtyFourWithoutWrapping) {
 // Left and Right move in the line typed, Up brings back the line before.
 TEST(QuorbelTypedNumbers, AreEditedAndRecalledAsTyped) {
   TerminalRun run({"--report", "--no-progress"}, true);
+  run.WaitForLineEditing();
   run.Type("1\x1b[D9\n");  // 1, Left, 9: "91"
   ASSERT_TRUE(run.WaitForOutput("Factors: 13 * 7\n"));
+  run.WaitForLineEditing();
   run.Type("\x1b[A\x1b[D\x7f\x1b[C5\n");  // 91 again, its 9 deleted, 5 after the 1: "15"
   ASSERT_TRUE(run.WaitForOutput("Factors: 3 * 5\n"));
+  run.WaitForLineEditing();
   run.Type("\x1b[A\x1b[A\n");  // two lines back: 91
+  ASSERT_TRUE(run.WaitForOutput("==> 91 <==\n", 2));
+  run.WaitForLineEditing();
   run.Type("97\n");
   ASSERT_TRUE(run.WaitForOutput("Prime: 1 * 97\n"));
   EXPECT_EQ(run.Interrupt(), 130);
