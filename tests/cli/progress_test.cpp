@@ -81,6 +81,12 @@ class TerminalRun {
     termios mode{};
     while (tcgetattr(terminal_, &mode) == 0 && (mode.c_lflag & ICANON) != 0) sched_yield();
   }
+  // Whether the terminal has its own line discipline and echo, as before
+  // the program read a key.
+  bool KeepsItsOwnLines() const {
+    termios mode{};
+    return tcgetattr(terminal_, &mode) == 0 && (mode.c_lflag & ICANON) != 0 && (mode.c_lflag & ECHO) != 0;
+  }
   // Types the text on the terminal, as someone at its keyboard.
   void Type(const std::string& text) { ASSERT_EQ(write(terminal_, text.data(), text.size()), ssize_t(text.size())); }
   bool WaitForOutput(const std::string& text) { return WaitFor(out, text); }
@@ -99,6 +105,11 @@ class TerminalRun {
   // SIGINT, then everything up to the end; the exit status.
   int Interrupt() {
     ::kill(child_, SIGINT);
+    return Finish();
+  }
+  // Everything up to the end, which the program comes to by itself; the
+  // exit status.
+  int Finish() {
     int status = 0;
     waitpid(child_, &status, 0);
     child_ = -1;
@@ -196,7 +207,11 @@ TEST(QuorbelTypedNumbers, EachIsAnsweredAsItIsTyped) {
   EXPECT_EQ(run.out.find("==> 91 <==\n"), 0U) << run.out;
   run.Type("97\n");
   ASSERT_TRUE(run.WaitForOutput("Prime: 1 * 97\n"));
+  // Ctrl+C in the middle of a line leaves the terminal as it found it.
+  run.WaitForLineEditing();
+  run.Type("12");
   EXPECT_EQ(run.Interrupt(), 130);
+  EXPECT_TRUE(run.KeepsItsOwnLines());
 }
 
 // Each draw's text, between its return to the line's start and its erase
@@ -263,7 +278,10 @@ TEST(QuorbelTypedNumbers, AreEditedAndRecalledAsTyped) {
   run.WaitForLineEditing();
   run.Type("97\n");
   ASSERT_TRUE(run.WaitForOutput("Prime: 1 * 97\n"));
-  EXPECT_EQ(run.Interrupt(), 130);
+  run.WaitForLineEditing();
+  run.Type("\x04");  // Ctrl+D on an empty line: the end of input
+  EXPECT_EQ(run.Finish(), 0);
+  EXPECT_TRUE(run.KeepsItsOwnLines());
   EXPECT_EQ(run.out.find("==> 91 <=="), 0U) << run.out;
   const std::size_t fifteen = run.out.find("==> 15 <==");
   ASSERT_NE(fifteen, std::string::npos) << run.out;
