@@ -21,8 +21,9 @@ namespace quorbel {
 
 // The library's functions and settings that the reader uses, looked up
 // once it is loaded (the headers give their types, not their addresses).
+// The library stays loaded to the program's end: its keymaps and history
+// live in memory that only its own data points to.
 struct ReadlineCalls {
-  void* library = nullptr;
   decltype(&rl_callback_handler_install) install = nullptr;
   decltype(&rl_callback_read_char) readChar = nullptr;
   decltype(&rl_callback_handler_remove) remove = nullptr;
@@ -34,10 +35,6 @@ struct ReadlineCalls {
   decltype(&rl_change_environment) changeEnvironment = nullptr;
   decltype(&rl_inhibit_completion) inhibitCompletion = nullptr;
   decltype(&rl_readline_name) programName = nullptr;
-
-  ~ReadlineCalls() {
-    if (library != nullptr) dlclose(library);
-  }
 };
 
 namespace {
@@ -55,10 +52,9 @@ bool Find(void* library, const char* name, Pointer& found) {
 }
 
 std::unique_ptr<ReadlineCalls> LoadReadline() {
+  void* const library = dlopen("libreadline.so.8", RTLD_NOW | RTLD_LOCAL);
+  if (library == nullptr) return nullptr;
   auto calls = std::make_unique<ReadlineCalls>();
-  calls->library = dlopen("libreadline.so.8", RTLD_NOW | RTLD_LOCAL);
-  if (calls->library == nullptr) return nullptr;
-  void* const library = calls->library;
   const bool found = Find(library, "rl_callback_handler_install", calls->install) &&
                      Find(library, "rl_callback_read_char", calls->readChar) &&
                      Find(library, "rl_callback_handler_remove", calls->remove) &&
