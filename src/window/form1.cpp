@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include "window/fit_list_scroll.h"
 #include "window/line_edit_accessible.h"
 #include "window/quiet_live_text.h"
+#include "window/typing_history.h"
 #include "window/window_role.h"
 
 namespace quorbel {
@@ -94,6 +96,15 @@ void Form1::StartUp() {
   SetHint("For advanced Settings:\r\nPress Ctrl + -->");
   DescribeStartUpHint();
   txN->setFocus();
+}
+
+void Form1::FactorAtStart(const QString& number) {
+  WriteNumberText(number);
+  txN->end(false);
+  // Posted, so that the key takes the way a pressed one does, after the
+  // window's own start-up events.
+  QCoreApplication::postEvent(txN, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+  QCoreApplication::postEvent(txN, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
 }
 
 void Form1::showEvent(QShowEvent* event) {
@@ -226,6 +237,7 @@ void Form1::FlushDisplay() {
 
 void Form1::FactorClicked() {
   const bool newNumberAsked = state_.bCtrl;
+  DropTypingHistory(*txN);  // else every number typed stays on the box's undo stack
   HoldEventTurnsAtRunStart();
   StartRunSpeech();
   escHintLater_.start();
