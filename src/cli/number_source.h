@@ -14,8 +14,8 @@ namespace quorbel {
 
 // The numbers of a --report run: those given as arguments, each one number
 // whatever it holds, or else the blank-separated words of standard input's
-// lines, blank lines skipped. Standard input is never read ahead of the
-// number handed on, so each report can come before the next line arrives.
+// lines, blank lines skipped. Nothing waits for a line to decide about the
+// numbers before it, so each report can come before the next line arrives.
 // A terminal's lines are read with line editing and a history.
 class NumberSource {
  public:
