@@ -289,6 +289,23 @@ TEST(QuorbelTypedNumbers, AreEditedAndRecalledAsTyped) {
   EXPECT_EQ(run.shown.find("not a whole number"), std::string::npos) << run.shown;
 }
 
+// The dynamic loader names each library it loads on standard error.
+TEST(QuorbelTypedNumbers, LoadLineEditingOnlyForATerminal) {
+  ASSERT_EQ(setenv("LD_DEBUG", "files", 1), 0);
+  QProcess piped;
+  StartQuorbel(piped, {"--report", "--no-progress"});
+  piped.write("91\n");
+  piped.closeWriteChannel();
+  ASSERT_TRUE(piped.waitForFinished(-1));
+  const std::string loaded = piped.readAllStandardError().toStdString();
+  TerminalRun typed({"--report", "--no-progress"}, true);
+  ASSERT_EQ(unsetenv("LD_DEBUG"), 0);
+  ASSERT_TRUE(typed.WaitForTerminal("libreadline.so.8"));
+  EXPECT_EQ(typed.Interrupt(), 130);
+  EXPECT_NE(loaded.find("libpari"), std::string::npos) << loaded;
+  EXPECT_EQ(loaded.find("libreadline"), std::string::npos) << loaded;
+}
+
 TEST(QuorbelProgress, ForcedOnAndOffTogetherIsAUsageError) {
   const ProcessOutcome outcome = RunQuorbel({"--report", "--progress", "--no-progress", "91"});
   EXPECT_EQ(outcome.exitCode, 2);
