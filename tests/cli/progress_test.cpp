@@ -301,6 +301,7 @@ TEST(QuorbelTypedNumbers, LoadLineEditingOnlyForATerminal) {
   TerminalRun typed({"--report", "--no-progress"}, true);
   ASSERT_EQ(unsetenv("LD_DEBUG"), 0);
   ASSERT_TRUE(typed.WaitForTerminal("libreadline.so.8"));
+  typed.WaitForLineEditing();  // the program's signal handlers are in place
   EXPECT_EQ(typed.Interrupt(), 130);
   EXPECT_NE(loaded.find("libpari"), std::string::npos) << loaded;
   EXPECT_EQ(loaded.find("libreadline"), std::string::npos) << loaded;
