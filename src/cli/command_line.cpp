@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/address_limit.h"
 #include "cli/batch_run.h"
 #include "cli/interrupt_flag.h"
 #include "cli/number_source.h"
@@ -144,8 +143,8 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   const std::vector<std::string>& numbers = arguments.Positional();
   NumberSource source(numbers, inputClosed, settings.progress);
   InstallInterruptHandler();
-  // Left to the program, no more workers than a memory limit has room for.
-  int workers = *jobs == 0 ? std::min(OnlineCores(), WorkersWithinAddressLimit()) : static_cast<int>(*jobs);
+  // Left to the program, one worker per core.
+  int workers = *jobs == 0 ? OnlineCores() : static_cast<int>(*jobs);
   // Typed numbers are factored in turn: each line's reports come before the
   // next line is asked for, so no report or progress line cuts into typing.
   if (source.Typed()) workers = 1;
@@ -161,9 +160,9 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   // is known only now.
   if (FactoringLibraryFailed()) {
     std::cerr << "quorbel: warning: the factoring library could not start; "
-                 "the numbers that needed it were searched candidate by candidate\n";
+                 "the numbers that needed it are without their prime factors\n";
   }
-  if (status == kInterrupted || status == kTerminated || source.Failure().empty()) return status;
+  if (EndedBySignal(status) || source.Failure().empty()) return status;
   std::cerr << "quorbel: cannot read standard input: " << source.Failure() << '\n';
   return kSomeFailed;
 }

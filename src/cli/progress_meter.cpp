@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/run_phrases.h"
+
 namespace quorbel {
 namespace {
 
@@ -109,7 +111,7 @@ std::string ProgressMeter::LineLocked(std::chrono::steady_clock::time_point now)
   }
   if (candidates > 0) {
     if (!line.empty()) line += "; ";
-    line += CountText(candidates) + " perfect square sums, " + RateText(candidates, worked, 0);
+    line += CountText(candidates) + kRunPhrases.candidatesCounted + std::string(", ") + RateText(candidates, worked, 0);
   }
   return line;
 }
