@@ -14,10 +14,12 @@
 
 #include "engine/factor_command.h"
 #include "engine/progress_text.h"
+#include "window/announcement_text.h"
 #include "window/announcer.h"
 #include "window/fit_list_scroll.h"
 #include "window/line_edit_accessible.h"
-#include "window/quiet_live_text.h"
+#include "window/speech.h"
+#include "window/spoken_phrases.h"
 #include "window/window_role.h"
 
 namespace quorbel {
@@ -91,7 +93,7 @@ void Form1::StartUp() {
   SetOuterWidth(kNarrowWidthTwips);
   txN->end(false);
   NumberChanged();
-  SetHint("For advanced Settings:\r\nPress Ctrl + -->");
+  ShowHint("For advanced Settings:\r\nPress Ctrl + -->");
   DescribeStartUpHint();
   txN->setFocus();
 }
@@ -126,7 +128,10 @@ void Form1::AddReportLine(const std::string& line) {
 
 int Form1::ReportLineCount() { return List1->count(); }
 
-void Form1::ClearReport() { List1->clear(); }
+void Form1::ClearReport() {
+  List1->clear();
+  progressCounted_ = false;
+}
 
 void Form1::RemoveOldestReportLine() { delete List1->takeItem(0); }
 
@@ -150,11 +155,13 @@ bool Form1::SquareRootModeChosen() { return optSqr->isChecked(); }
 
 void Form1::SetProgressCaption(const std::string& caption) {
   progressCaption_ = caption;
+  progressMarks_ = static_cast<qsizetype>(caption.size());  // one character a mark
   captionStale_ = true;
 }
 
 void Form1::SetProgressCount(const Decimal& candidates) {
   progressCount_ = candidates;
+  progressCounted_ = true;
   countStale_ = true;
 }
 
@@ -172,11 +179,16 @@ void Form1::SetRunControlsLocked(bool locked) {
   txCenter->setReadOnly(locked);
 }
 
-void Form1::SetHint(const std::string& caption) {
+void Form1::SetHint(const std::string& caption) { ShowHint(caption); }
+
+void Form1::ShowHint(const std::string& caption) {
   Label1->setText(Text(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-void Form1::FocusNewNumberButton() { Command2->setFocus(); }
+void Form1::FocusNewNumberButton() {
+  focusMovedByRun_ = isActiveWindow() && QApplication::focusWidget() != Command2 ? Command2 : nullptr;
+  Command2->setFocus();
+}
 
 void Form1::ShowMessage(const std::string& text) {
   FlushDisplay();
@@ -217,28 +229,33 @@ void Form1::FlushDisplay() {
     countStale_ = false;
   }
   if (liveStale_) {
-    quietLive_->SetText(*lbDiff, Text(liveDiff_.ToText()));
-    quietLive_->SetText(*lbSqr, Text(liveSqr_.ToText()));
-    quietLive_->SetText(*lbPsq, Text(livePsq_.ToText()));
+    speech_->SetLiveText(*lbDiff, Text(liveDiff_.ToText()));
+    speech_->SetLiveText(*lbSqr, Text(liveSqr_.ToText()));
+    speech_->SetLiveText(*lbPsq, Text(livePsq_.ToText()));
     liveStale_ = false;
   }
 }
 
 void Form1::FactorClicked() {
   const bool newNumberAsked = state_.bCtrl;
+  const bool firstDivisorOnly = state_.bTestFactor;
   HoldEventTurnsAtRunStart();
-  StartRunSpeech();
-  escHintLater_.start();
+  focusMovedByRun_ = nullptr;
+  speech_->RunStarted(true);
   const RunOutcome outcome = FactorCommand(Host());
-  escHintLater_.stop();
   FlushDisplay();
-  AnnounceRunResult(outcome, newNumberAsked);
+  SpokenOutcome heard = HeardOutcome(outcome);
+  heard.numberMade = newNumberAsked && outcome.kind.has_value();
+  heard.stoppedAtFirstDivisor =
+      firstDivisorOnly && (outcome.kind == OutcomeKind::kFactored || outcome.kind == OutcomeKind::kNonprimes);
+  TellRunResult(outcome, heard);
 }
 
 void Form1::NewNumberClicked() {
   NewTestNumber();
+  QWidget* moved = isActiveWindow() && QApplication::focusWidget() != Command1 ? Command1 : nullptr;
   Command1->setFocus();
-  AnnounceNewNumber();
+  speech_->Tell(QString::fromUtf8(spoken::kNewNumber).arg(txN->text()), moved);
 }
 
 void Form1::LiveUpdateClicked() {
@@ -246,19 +263,28 @@ void Form1::LiveUpdateClicked() {
   Command3->setText(state_.bLiveUpdate ? QStringLiteral("&Stop") : QStringLiteral("&Update"));
   Command3->setAccessibleName(state_.bLiveUpdate ? QStringLiteral("Stop live display")
                                                  : QStringLiteral("Update live display"));
-  // A changed name is not spoken by every screen reader; a notification is.
-  announcer_->Announce(Command3->text().remove(u'&'));
+  // A changed name is not spoken by every screen reader; a notification is,
+  // and it says what the access key now does.
+  speech_->Announce(QString::fromUtf8(state_.bLiveUpdate ? spoken::kLiveDisplayOn : spoken::kLiveDisplayOff));
 }
 
 void Form1::OptionClicked() {
   // The two option buttons form one group, so the clicked one is already the
-  // only one chosen.
+  // only one chosen. The focus moves on, and the choice is read with it.
+  QWidget* moved = isActiveWindow() && QApplication::focusWidget() != txCenter ? txCenter : nullptr;
   txCenter->setFocus();
   txCenter->selectAll();
+  QString chosen = QString::fromUtf8(optSqr->isChecked() ? spoken::kSquareRootModeChosen : spoken::kPercentModeChosen);
+  if (outerWidthTwips_ == kNarrowWidthTwips) {
+    chosen += QString::fromUtf8(spoken::kSentenceBreak) + QString::fromUtf8(spoken::kInClosedSettings);
+  }
+  speech_->Tell(chosen, moved);
 }
 
+QString Form1::DigitCountTip() const { return QStringLiteral(" %1 digits").arg(TrimmedLength(txN->text())); }
+
 void Form1::NumberChanged() {
-  txN->setToolTip(QStringLiteral(" %1 digits").arg(TrimmedLength(txN->text())));
+  txN->setToolTip(DigitCountTip());
   state_.vRoot = Decimal(0);
 }
 
@@ -272,11 +298,15 @@ void Form1::WriteNumberText(const QString& text) {
 
 void Form1::FactorTest() {
   HoldEventTurnsAtRunStart();
-  StartRunSpeech();
-  const std::optional<RunOutcome> outcome = quorbel::FactorTest(txFactors->selectedText().toStdString(), Host());
+  focusMovedByRun_ = nullptr;
+  speech_->RunStarted(false);
+  const QString selected = txFactors->selectedText();
+  const std::optional<RunOutcome> outcome = quorbel::FactorTest(selected.toStdString(), Host());
   if (!outcome) return;
   FlushDisplay();
-  AnnounceRunResult(*outcome, false);
+  SpokenOutcome heard = HeardOutcome(*outcome);
+  heard.testedFactor = selected.trimmed();
+  TellRunResult(*outcome, heard);
 }
 
 }  // namespace quorbel

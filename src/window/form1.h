@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <functional>
@@ -24,8 +23,7 @@ class QRadioButton;
 
 namespace quorbel {
 
-class Announcer;
-class QuietLiveText;
+class Speech;
 struct SpokenOutcome;
 
 // The program's one window: its controls laid out in twips, its event
@@ -127,19 +125,19 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   void WriteNumberText(const QString& text);
 
   // What screen readers are told beyond what the toolkit tells them.
-  // The announcer, the quiet live boxes and the Esc hint's timer.
   void BuildSpeech();
   bool FocusArrives(QObject* watched, QFocusEvent& event);
+  // A control of the settings panel that gets the focus while the panel is
+  // closed says where it is and how to open the panel.
+  void NoteClosedSettings(QWidget& focused);
+  bool IsSettingsControl(const QWidget& control) const;
   void TellCurrentReportRow();
-  void StartRunSpeech();
-  void AnnounceRunResult(const RunOutcome& outcome, bool newNumberAsked);
+  void TellRunResult(const RunOutcome& outcome, const SpokenOutcome& heard);
   // What the run that just ended came to, read from its outcome and the
-  // window; newNumberAsked when Ctrl was held as Factor was pressed.
-  SpokenOutcome HeardOutcome(const RunOutcome& outcome, bool newNumberAsked) const;
+  // window's own state.
+  SpokenOutcome HeardOutcome(const RunOutcome& outcome) const;
   void DescribeProgressStrip();
-  void AnnounceHint();
-  void AnnounceNewNumber();
-  void AnnounceSettingsPanel(bool opened);
+  void TellSettingsPanel(bool opened);
   // Keeps announcements back while a message box is up, and notes that one
   // told the run's outcome.
   void HoldSpeechForMessage(bool held);
@@ -147,7 +145,9 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   // shows, after its title and the box, until a key is pressed or the focus
   // moves on.
   void DescribeStartUpHint();
-  void EndStartUpHint();
+  QString DigitCountTip() const;
+  void ShowHint(const std::string& caption);
+  void ScrollReportAcross(int key);
 
   // Writes the values kept for the progress strip and live boxes into them.
   void FlushDisplay();
@@ -160,16 +160,15 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   MessageBox messageBox_;
   int outerWidthTwips_ = 0;
   bool shownOnce_ = false;
-  Announcer* announcer_ = nullptr;
-  QuietLiveText* quietLive_ = nullptr;
-  QTimer escHintLater_;
-  bool startUpHintDescribed_ = false;
-  bool messageShown_ = false;  // by the run going on
+  Speech* speech_ = nullptr;
+  QWidget* focusMovedByRun_ = nullptr;  // where the run that just ended put the focus
 
   // The progress strip and live boxes as the engine last set them; written
   // into the controls by FlushDisplay.
   std::string progressCaption_;
+  qsizetype progressMarks_ = 0;
   Decimal progressCount_;
+  bool progressCounted_ = false;  // since the report was last cleared
   Decimal liveDiff_;
   Decimal liveSqr_;
   Decimal livePsq_;

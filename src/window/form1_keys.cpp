@@ -3,13 +3,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 
 #include "window/form1.h"
 #include "window/on_screen.h"
+#include "window/speech.h"
 #include "window/twips.h"
 #include "window/word_under_pointer.h"
 
@@ -64,8 +67,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool Form1::PreviewKeyPress(QKeyEvent& key) {
-  EndStartUpHint();  // the user is under way
+  speech_->Notes().End();  // the user is under way
   KeyDown(key.key());
+  if (QApplication::focusWidget() == List1) {
+    ScrollReportAcross(key.key());
+  }
   // An Alt combination is an access key or nothing, never text.
   if (key.modifiers().testFlag(Qt::AltModifier) && !key.text().isEmpty() &&
       qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr) {
@@ -150,9 +156,9 @@ void Form1::OpenSettings() {
   if (isVisible()) {
     move(OnScreen(frameGeometry(), screen()->availableGeometry()));
   }
-  SetHint("To close advanced settings:\r\nPress Ctrl + <-- ");
+  ShowHint("To close advanced settings:\r\nPress Ctrl + <-- ");
   if (opening) {
-    AnnounceSettingsPanel(true);
+    TellSettingsPanel(true);
   }
 }
 
@@ -160,7 +166,17 @@ void Form1::CloseSettings() {
   const bool closing = outerWidthTwips_ != kNarrowWidthTwips;
   SetOuterWidth(kNarrowWidthTwips);
   if (closing) {
-    AnnounceSettingsPanel(false);
+    TellSettingsPanel(false);
+  }
+}
+
+// A long line of the report runs past the list's edge: Left and Right
+// scroll the list across, as far as its scroll range goes.
+void Form1::ScrollReportAcross(int key) {
+  if (key == Qt::Key_Left) {
+    List1->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  } else if (key == Qt::Key_Right) {
+    List1->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   }
 }
 
