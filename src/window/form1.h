@@ -132,6 +132,8 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   void NoteClosedSettings(QWidget& focused);
   bool IsSettingsControl(const QWidget& control) const;
   void TellCurrentReportRow();
+  void LeaveReportRow();
+  void ReturnToReportRow();
   void TellRunResult(const RunOutcome& outcome, const SpokenOutcome& heard);
   // What the run that just ended came to, read from its outcome and the
   // window's own state.
@@ -161,7 +163,9 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   int outerWidthTwips_ = 0;
   bool shownOnce_ = false;
   Speech* speech_ = nullptr;
-  QWidget* focusMovedByRun_ = nullptr;  // where the run that just ended put the focus
+  QWidget* focusMovedByRun_ = nullptr;
+  int reportRowLeft_ =
+      -1;  // the report's current row as the focus left it  // where the run that just ended put the focus
 
   // The progress strip and live boxes as the engine last set them; written
   // into the controls by FlushDisplay.

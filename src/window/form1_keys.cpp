@@ -40,6 +40,11 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       return false;
     }
     case QEvent::FocusIn: return FocusArrives(watched, static_cast<QFocusEvent&>(*event));
+    case QEvent::FocusOut:
+      if (watched == List1) {
+        LeaveReportRow();
+      }
+      return false;
     case QEvent::WindowActivate:
       // The window manager may tell the frame's size only once the window is
       // up; the outer width is kept by sizing the client anew.

@@ -35,6 +35,7 @@ bool Form1::FocusArrives(QObject* watched, QFocusEvent& event) {
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box == nullptr || box->window() != this) {
     if (watched == List1 && QAccessible::isActive()) {
+      ReturnToReportRow();
       QMetaObject::invokeMethod(this, &Form1::TellCurrentReportRow, Qt::QueuedConnection);
     }
     return false;
@@ -77,6 +78,30 @@ void Form1::TellCurrentReportRow() {
   QAccessibleEvent focus(List1, QAccessible::Focus);
   focus.setChild(List1->currentRow());
   QAccessible::updateAccessibility(&focus);
+}
+
+// The current row is the focused object to a screen reader, also once the
+// focus has left the list: the list keeps no current row while it has no
+// focus, and gets back the one it had, selection untouched.
+void Form1::LeaveReportRow() {
+  if (!QAccessible::isActive()) {
+    return;
+  }
+  reportRowLeft_ = List1->currentRow();
+  List1->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+// Before the list's own handling, which would make the first row current, and
+// untold: the row is told once the list has the focus.
+void Form1::ReturnToReportRow() {
+  if (List1->currentRow() >= 0 || reportRowLeft_ < 0 || reportRowLeft_ >= List1->count()) {
+    return;
+  }
+  {
+    const QSignalBlocker untold(List1->selectionModel());
+    List1->selectionModel()->setCurrentIndex(List1->model()->index(reportRowLeft_, 0), QItemSelectionModel::NoUpdate);
+  }
+  List1->viewport()->update();
 }
 
 void Form1::BuildSpeech() {

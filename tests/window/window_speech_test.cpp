@@ -25,6 +25,7 @@ class SpeechHeard : protected ScreenReaderOn {
   std::map<QObject*, int> textChangesPassed;
   std::map<QObject*, QString> lastTextTold;
   std::map<QObject*, int> caretMovesPassed;
+  std::map<QObject*, int> selectionChanges;
 
  private:
   void Heard(QAccessibleEvent* event) override {
@@ -51,6 +52,7 @@ class SpeechHeard : protected ScreenReaderOn {
           ++textChangesPassed[event->object()];
         }
         break;
+      case QAccessible::TextSelectionChanged: ++selectionChanges[event->object()]; break;
       case QAccessible::TextCaretMoved:
         if (Passed(event)) {
           ++caretMovesPassed[event->object()];
@@ -377,6 +379,56 @@ TEST_F(WindowSpeechTest, AnEmptyBoxIsNamedNotReadAtItsCaretWhenItGetsTheFocus) {
     EXPECT_EQ(focused.back().object, &Box(name)) << name;
     EXPECT_EQ(caretMovesPassed[&Box(name)], 0) << name;
   }
+}
+
+// The number and factor boxes put the caret at the end as the focus comes:
+// a selection made by Tab and dropped again was said as "unselected".
+TEST_F(WindowSpeechTest, TabIntoABoxThatPutsTheCaretAtTheEndSelectsNothing) {
+  Factor("91");
+  const struct {
+    const char* from;
+    Qt::Key key;
+    const char* to;
+  } moves[] = {{"Command2", Qt::Key_Backtab, "txN"}, {"List1", Qt::Key_Tab, "txFactors"}};
+  for (const auto& m : moves) {
+    QWidget& from = Get<QWidget>(m.from);
+    from.setFocus();
+    selectionChanges.clear();
+    caretMovesPassed.clear();
+    QTest::keyClick(&from, m.key);
+    QLineEdit& box = Box(m.to);
+    ASSERT_EQ(QApplication::focusWidget(), &box) << m.to;
+    EXPECT_FALSE(box.hasSelectedText()) << m.to;
+    EXPECT_EQ(box.cursorPosition(), box.text().size()) << m.to;
+    EXPECT_EQ(selectionChanges[&box], 0) << m.to;
+    EXPECT_EQ(caretMovesPassed[&box], 0) << m.to;
+  }
+}
+
+// A tool that asks which object has the focus must not find a report row
+// once the focus has left the list.
+TEST_F(WindowSpeechTest, TheCurrentReportRowIsFocusedOnlyWhileTheListIs) {
+  Factor("91");
+  auto& list = Get<QListWidget>("List1");
+  list.setFocus();
+  QTest::qWait(0);
+  QTest::keyClick(&list, Qt::Key_Down);
+  QAccessibleInterface* spokenList = QAccessible::queryAccessibleInterface(&list);
+  const int row = list.currentRow();
+  ASSERT_EQ(row, 1);
+  auto focusedRows = [&] {
+    int rows = 0;
+    for (int child = 0; child < spokenList->childCount(); ++child) {
+      rows += spokenList->child(child)->state().focused ? 1 : 0;
+    }
+    return rows;
+  };
+  EXPECT_TRUE(spokenList->child(row)->state().focused);
+  Box("txN").setFocus();
+  EXPECT_EQ(focusedRows(), 0);
+  list.setFocus();
+  EXPECT_EQ(list.currentRow(), row) << "the row it had";
+  EXPECT_TRUE(spokenList->child(row)->state().focused);
 }
 
 TEST_F(WindowSpeechTest, LiveBoxesAreToldOfChangesAtMostAboutTenTimesASecond) {
