@@ -127,6 +127,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   // What screen readers are told beyond what the toolkit tells them.
   void BuildSpeech();
   bool FocusArrives(QObject* watched, QFocusEvent& event);
+  bool FocusLeaves(QObject* watched, QFocusEvent& event);
   // A control of the settings panel that gets the focus while the panel is
   // closed says where it is and how to open the panel.
   void NoteClosedSettings(QWidget& focused);

@@ -44,7 +44,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       if (watched == List1) {
         LeaveReportRow();
       }
-      return false;
+      return FocusLeaves(watched, static_cast<QFocusEvent&>(*event));
     case QEvent::WindowActivate:
       // The window manager may tell the frame's size only once the window is
       // up; the outer width is kept by sizing the client anew.

@@ -60,6 +60,29 @@ bool Form1::FocusArrives(QObject* watched, QFocusEvent& event) {
   return true;
 }
 
+// A text box drops its selection as the focus leaves it, and a screen reader,
+// not yet told of the new focus, says "text unselected" of the box left. The
+// box keeps its selection through the focus-out and drops it once the new
+// focus has been told, which a screen reader then does not speak.
+bool Form1::FocusLeaves(QObject* watched, QFocusEvent& event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box == nullptr || box->window() != this || !box->hasSelectedText() || !QAccessible::isActive() ||
+      event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason) {
+    return false;
+  }
+  QFocusEvent keeping(QEvent::FocusOut, Qt::PopupFocusReason);
+  box->event(&keeping);
+  QMetaObject::invokeMethod(
+      box,
+      [box] {
+        if (!box->hasFocus()) {
+          box->deselect();
+        }
+      },
+      Qt::QueuedConnection);
+  return true;
+}
+
 void Form1::NoteClosedSettings(QWidget& focused) {
   if (outerWidthTwips_ == kNarrowWidthTwips && IsSettingsControl(focused)) {
     speech_->Note(focused, Phrase(spoken::kInClosedSettings));

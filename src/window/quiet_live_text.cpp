@@ -46,6 +46,11 @@ void QuietLiveText::HoldFocusedUntil(std::chrono::steady_clock::time_point until
   focusedHeldUntil_ = std::max(focusedHeldUntil_, until);
 }
 
+std::chrono::steady_clock::time_point QuietLiveText::FocusedSpokenUntil() const {
+  return focusedTold_ != nullptr && focusedTold_->hasFocus() ? focusedSpokenUntil_
+                                                             : std::chrono::steady_clock::time_point{};
+}
+
 QuietLiveText::Box& QuietLiveText::Entry(QLineEdit& box) {
   const auto known = std::find_if(boxes_.begin(), boxes_.end(), [&box](const Box& entry) { return entry.box == &box; });
   if (known != boxes_.end()) {
@@ -58,7 +63,7 @@ bool QuietLiveText::Due(const Box& entry, std::chrono::steady_clock::time_point 
   if (!entry.box->hasFocus()) {
     return now >= entry.toldAt + kTellInterval;
   }
-  return now >= focusedSpokenUntil_ && now >= focusedHeldUntil_;
+  return now >= FocusedSpokenUntil() && now >= focusedHeldUntil_;
 }
 
 void QuietLiveText::Tell(Box& entry, std::chrono::steady_clock::time_point now) {
@@ -71,6 +76,7 @@ void QuietLiveText::Tell(Box& entry, std::chrono::steady_clock::time_point now) 
   entry.heard = entry.box->text();
   entry.toldAt = now;
   if (entry.box->hasFocus()) {
+    focusedTold_ = entry.box;
     focusedSpokenUntil_ = now + SpeakingTime(entry.heard);
   }
 }

@@ -28,8 +28,9 @@ class QuietLiveText final {
   void TellNow();
   // Something else is being said until then: the focused box waits.
   void HoldFocusedUntil(std::chrono::steady_clock::time_point until);
-  // Until when the focused box's last told value is being said.
-  std::chrono::steady_clock::time_point FocusedSpokenUntil() const { return focusedSpokenUntil_; }
+  // Until when the focused box's last told value is being said; past, once
+  // that box has lost the focus.
+  std::chrono::steady_clock::time_point FocusedSpokenUntil() const;
 
  private:
   struct Box {
@@ -44,6 +45,7 @@ class QuietLiveText final {
   Clock clock_;
   std::vector<Box> boxes_;
   std::chrono::steady_clock::time_point focusedHeldUntil_{};
+  QPointer<QLineEdit> focusedTold_;  // the box last told while it had the focus
   std::chrono::steady_clock::time_point focusedSpokenUntil_{};
 };
 

@@ -26,6 +26,7 @@ class SpeechHeard : protected ScreenReaderOn {
   std::map<QObject*, QString> lastTextTold;
   std::map<QObject*, int> caretMovesPassed;
   std::map<QObject*, int> selectionChanges;
+  std::vector<std::pair<QAccessible::Event, QObject*>> focusAndSelection;  // in the order told
 
  private:
   void Heard(QAccessibleEvent* event) override {
@@ -39,7 +40,10 @@ class SpeechHeard : protected ScreenReaderOn {
           announced << spoken->text(QAccessible::Name);
         }
         break;
-      case QAccessible::Focus: focused.push_back({event->object(), spoken->text(QAccessible::Name)}); break;
+      case QAccessible::Focus:
+        focused.push_back({event->object(), spoken->text(QAccessible::Name)});
+        focusAndSelection.emplace_back(event->type(), event->object());
+        break;
       case QAccessible::TextUpdated:
         if (Passed(event)) {
           ++textChangesPassed[event->object()];
@@ -52,7 +56,10 @@ class SpeechHeard : protected ScreenReaderOn {
           ++textChangesPassed[event->object()];
         }
         break;
-      case QAccessible::TextSelectionChanged: ++selectionChanges[event->object()]; break;
+      case QAccessible::TextSelectionChanged:
+        ++selectionChanges[event->object()];
+        focusAndSelection.emplace_back(event->type(), event->object());
+        break;
       case QAccessible::TextCaretMoved:
         if (Passed(event)) {
           ++caretMovesPassed[event->object()];
@@ -403,6 +410,21 @@ TEST_F(WindowSpeechTest, TabIntoABoxThatPutsTheCaretAtTheEndSelectsNothing) {
     EXPECT_EQ(selectionChanges[&box], 0) << m.to;
     EXPECT_EQ(caretMovesPassed[&box], 0) << m.to;
   }
+}
+
+// A box whose text is selected drops the selection as the focus leaves; told
+// before the new focus, it was said as "text unselected".
+TEST_F(WindowSpeechTest, ABoxLeftDropsItsSelectionOnlyOnceTheNewFocusIsTold) {
+  PressCtrlWith(Qt::Key_Right);
+  QLineEdit& center = Box("txCenter");
+  center.setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(center.hasSelectedText());
+  focusAndSelection.clear();
+  QTest::keyClick(&center, Qt::Key_Backtab);
+  ProcessEventsUntil([&] { return !center.hasSelectedText(); });
+  ASSERT_FALSE(focusAndSelection.empty());
+  EXPECT_EQ(focusAndSelection.front().first, QAccessible::Focus);
+  EXPECT_NE(focusAndSelection.front().second, &center);
 }
 
 // A tool that asks which object has the focus must not find a report row
