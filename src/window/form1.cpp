@@ -20,6 +20,7 @@
 #include "window/line_edit_accessible.h"
 #include "window/speech.h"
 #include "window/spoken_phrases.h"
+#include "window/typing_history.h"
 #include "window/window_role.h"
 
 namespace quorbel {
@@ -239,6 +240,7 @@ void Form1::FlushDisplay() {
 void Form1::FactorClicked() {
   const bool newNumberAsked = state_.bCtrl;
   const bool firstDivisorOnly = state_.bTestFactor;
+  DropTypingHistory(*txN);  // else every number typed stays on the box's undo stack
   HoldEventTurnsAtRunStart();
   focusMovedByRun_ = nullptr;
   speech_->RunStarted(true);
