@@ -35,6 +35,12 @@ NumberReading ReadWholeNumber(const std::string& text) {
   }
 }
 
+RunOutcome Refused(Refusal why) {
+  RunOutcome outcome;
+  outcome.refusal = why;
+  return outcome;
+}
+
 std::string_view TrimSpaces(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
@@ -47,10 +53,10 @@ RunOutcome FactorNumberBox(const RunHost& host) {
   WindowState& state = host.inputs.State();
   const std::string typed = host.inputs.NumberText();
   const NumberReading reading = ReadWholeNumber(typed);
-  if (reading.kind == Reading::kRefused) return {};
+  if (reading.kind == Reading::kRefused) return Refused(Refusal::kNotWholeNumber);
   if (reading.kind == Reading::kTooLarge || TrimSpaces(typed).size() > kMostDigits) {
     host.report.ShowMessage(kTooLongMessage);
-    return {};
+    return Refused(Refusal::kTooLong);
   }
   if (state.bRootPending) {
     if (state.vRoot > 0) {
@@ -62,7 +68,7 @@ RunOutcome FactorNumberBox(const RunHost& host) {
   if (state.bCtrl) host.inputs.NewTestNumber();
 
   const NumberReading current = ReadWholeNumber(host.inputs.NumberText());
-  if (current.kind != Reading::kWhole) return {};
+  if (current.kind != Reading::kWhole) return Refused(Refusal::kNotWholeNumber);
   Decimal N = current.value.Floor();  // at scale 0
   return FactorNumber(N, host);
 }

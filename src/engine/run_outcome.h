@@ -54,6 +54,10 @@ struct ListedFactor {
   bool operator==(const ListedFactor&) const = default;
 };
 
+// Why the Factor command ran nothing: the number box held no whole number,
+// or one longer than 27 digits, which a message box told.
+enum class Refusal { kNotWholeNumber, kTooLong };
+
 // One run as values: its report's steps in order, the factors it listed, how
 // many candidates its search counted and the error that ended it.
 struct RunOutcome {
@@ -62,6 +66,7 @@ struct RunOutcome {
   std::vector<ListedFactor> factors;
   std::optional<UInt128> candidates;  // when a search counted any
   std::optional<RunError> error;
+  std::optional<Refusal> refusal;  // when kind is none
 };
 
 }  // namespace quorbel

@@ -136,15 +136,16 @@ void Form1::BuildSpeech() {
 void Form1::TellRunResult(const RunOutcome& outcome, const SpokenOutcome& heard) {
   speech_->RunEnded();
   DescribeProgressStrip();
-  if (speech_->MessageShownInRun()) {
+  // A message box told the outcome itself.
+  if (outcome.error || outcome.refusal == Refusal::kTooLong) {
     return;
   }
-  speech_->Tell(RunAnnouncement(heard), outcome.kind || heard.refused ? focusMovedByRun_ : nullptr);
+  speech_->Tell(RunAnnouncement(heard), focusMovedByRun_);
 }
 
 SpokenOutcome Form1::HeardOutcome(const RunOutcome& outcome) const {
   SpokenOutcome heard;
-  heard.refused = !outcome.kind && !speech_->MessageShownInRun();
+  heard.refused = outcome.refusal == Refusal::kNotWholeNumber;
   heard.numberText = txN->text();
   for (const ReportStep& step : outcome.steps) {
     const bool verdict = step.kind == StepKind::kPrime || step.kind == StepKind::kPerfectSquare;

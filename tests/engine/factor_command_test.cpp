@@ -45,7 +45,7 @@ TEST_P(NumberBoxInputs, AreRefusedOrFactoredAndTheWindowIsRestored) {
   window.state.bTestFactor = input.outcome != Outcome::kRuns;  // a run would use it
   window.state.bRootPending = true;
   window.state.vRoot = -1;  // not handed over, and kept when the text is refused
-  FactorCommand(window.Host());
+  const RunOutcome outcome = FactorCommand(window.Host());
 
   EXPECT_EQ(window.controls, kLockedThenRestored);
   EXPECT_EQ(window.report.progressCaption, "");
@@ -59,6 +59,7 @@ TEST_P(NumberBoxInputs, AreRefusedOrFactoredAndTheWindowIsRestored) {
       EXPECT_EQ(window.report.factors, "");
       EXPECT_TRUE(window.state.bTestFactor);
       EXPECT_EQ(window.report.messages, input.outcome == Outcome::kTooLong ? Lines{kTooLongMessage} : Lines{});
+      EXPECT_EQ(outcome.refusal, input.outcome == Outcome::kTooLong ? Refusal::kTooLong : Refusal::kNotWholeNumber);
       EXPECT_TRUE(window.state.bRootPending);
       EXPECT_EQ(window.state.vRoot, -1);
       break;
@@ -68,6 +69,7 @@ TEST_P(NumberBoxInputs, AreRefusedOrFactoredAndTheWindowIsRestored) {
       EXPECT_NE(window.report.factors, "");
       EXPECT_TRUE(window.report.messages.empty());
       EXPECT_FALSE(window.state.bRootPending);
+      EXPECT_FALSE(outcome.refusal);
       break;
   }
 }

@@ -134,7 +134,6 @@ TEST_F(LiveSpeechTest, NothingIsSaidWhileHeldNorWaitsToBeSaidAfter) {
   speech->Hold(false);
   WriteFor(std::chrono::seconds(5));
   EXPECT_TRUE(ToldOf(window.findChild<Announcer*>()).empty());
-  EXPECT_TRUE(speech->MessageShownInRun());
 }
 
 }  // namespace
