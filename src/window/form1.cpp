@@ -17,6 +17,7 @@
 #include "window/announcement_text.h"
 #include "window/announcer.h"
 #include "window/fit_list_scroll.h"
+#include "window/key_routing.h"
 #include "window/line_edit_accessible.h"
 #include "window/speech.h"
 #include "window/spoken_phrases.h"
@@ -82,6 +83,7 @@ Form1::Form1(RandomSource* given, PrimeFactorSource& factors)
   InstallLineEditAccessible();
   InstallAnnouncerAccessible();
   BuildControls();
+  BuildKeyRouting();
   SetTabOrder();
   StartUp();
   qApp->installEventFilter(this);

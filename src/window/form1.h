@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/run_host.h"
@@ -23,6 +24,7 @@ class QRadioButton;
 
 namespace quorbel {
 
+class KeyRouting;
 class Speech;
 struct SpokenOutcome;
 
@@ -40,6 +42,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   explicit Form1(RandomSource& random);
   // Also takes the searches' prime factors from factors (not owned).
   Form1(RandomSource& random, PrimeFactorSource& factors);
+  ~Form1() override;
 
   // Replaces the modal message box; tests get past it this way.
   void SetMessageBox(MessageBox show);
@@ -101,12 +104,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   // The progress marks in green, or a shade of it that reads on the strip.
   void ColourProgressStrip();
 
-  // Key preview, before the focused control gets the key.
-  bool PreviewKeyPress(QKeyEvent& key);
-  bool ArrowOnOption(QObject* watched, QKeyEvent& key);
-  bool OpenContextMenuByKey();
-  void KeyDown(int key);
-  void KeyUp();
+  void BuildKeyRouting();
   void OpenSettings();
   void CloseSettings();
   void SetOuterWidth(int twips);
@@ -150,7 +148,6 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   void DescribeStartUpHint();
   QString DigitCountTip() const;
   void ShowHint(const std::string& caption);
-  void ScrollReportAcross(int key);
 
   // Writes the values kept for the progress strip and live boxes into them.
   void FlushDisplay();
@@ -164,6 +161,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   int outerWidthTwips_ = 0;
   bool shownOnce_ = false;
   Speech* speech_ = nullptr;
+  std::unique_ptr<KeyRouting> keys_;
   QWidget* focusMovedByRun_ = nullptr;
   int reportRowLeft_ =
       -1;  // the report's current row as the focus left it  // where the run that just ended put the focus
