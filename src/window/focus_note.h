@@ -17,7 +17,6 @@ class FocusNote {
   void End();
   // Ends the note unless the focus came to the control that carries it.
   void FocusCameTo(const QObject* focused);
-  const QWidget* Control() const { return control_; }
 
  private:
   QPointer<QWidget> control_;

@@ -139,8 +139,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   SpokenOutcome HeardOutcome(const RunOutcome& outcome) const;
   void DescribeProgressStrip();
   void TellSettingsPanel(bool opened);
-  // Keeps announcements back while a message box is up, and notes that one
-  // told the run's outcome.
+  // Keeps announcements back while a message box is up.
   void HoldSpeechForMessage(bool held);
   // The start-up hint is read with the number box as the window first
   // shows, after its title and the box, until a key is pressed or the focus
