@@ -230,7 +230,7 @@ def move_by_word(window, names):
         box = focus(name, window)
         has_text = Atspi.Text.get_character_count(box) > 0
         # From the start, so that Ctrl+Right has a word to move over.
-        Atspi.Text.set_caret_offset(box, 0)
+        press("Home")
         time.sleep(0.3)
         # Ctrl+Left last: it closes the panel and takes the focus from a box in it.
         for arrow in ("Right", "Left"):
