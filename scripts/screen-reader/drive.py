@@ -237,8 +237,9 @@ def move_by_word(window, names):
             what = "Ctrl+%s in %s" % (arrow, name)
             mark = time.time()
             press("ctrl+" + arrow)
+            # A word move to the end of the text is read as "blank" at times.
             if has_text:
-                expect_speech(what, mark, r"\d")
+                expect_speech(what, mark, r"\d|^blank\.?$")
             answers(what, box)
 
 
