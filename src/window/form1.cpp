@@ -13,8 +13,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/factor_command.h"
 #include "engine/progress_text.h"
+#include "engine/run_phrases.h"
+#include "engine/test_number.h"
 #include "window/announcement_text.h"
 #include "window/announcer.h"
 #include "window/fit_list_scroll.h"
@@ -74,7 +75,10 @@ Form1::Form1(RandomSource& random) : Form1(&random, LibraryPrimeFactors()) {}
 Form1::Form1(RandomSource& random, PrimeFactorSource& factors) : Form1(&random, factors) {}
 
 Form1::Form1(RandomSource* given, PrimeFactorSource& factors)
-    : random_(given != nullptr ? *given : clockRandom_), factors_(factors), messageBox_([this](const QString& text) {
+    : random_(given != nullptr ? *given : clockRandom_),
+      factors_(factors),
+      presenter_(*this, state_, random_, factors_, *this),
+      messageBox_([this](const QString& text) {
         QMessageBox box(QMessageBox::Information, QLatin1String(kApplicationTitle), text, QMessageBox::Ok, this);
         box.exec();
       }) {
@@ -97,7 +101,7 @@ void Form1::StartUp() {
   SetOuterWidth(kNarrowWidthTwips);
   txN->end(false);
   NumberChanged();
-  ShowHint("For advanced Settings:\r\nPress Ctrl + -->");
+  ShowHint(kRunPhrases.settingsHint);
   DescribeStartUpHint();
   txN->setFocus();
 }
@@ -166,19 +170,20 @@ std::string Form1::CenterText() { return txCenter->text().toStdString(); }
 
 bool Form1::SquareRootModeChosen() { return optSqr->isChecked(); }
 
-void Form1::SetProgressCaption(const std::string& caption) {
-  progressCaption_ = caption;
-  progressMarks_ = static_cast<qsizetype>(caption.size());  // one character a mark
+void Form1::NewTestNumber() { SetNumberText(NextTestNumber(random_, state_.bShift)); }
+
+void Form1::ShowProgressMarks(int marks) {
+  progressMarks_ = marks;
   captionStale_ = true;
 }
 
-void Form1::SetProgressCount(const Decimal& candidates) {
+void Form1::ShowProgressCount(const Decimal& candidates) {
   progressCount_ = candidates;
   progressCounted_ = true;
   countStale_ = true;
 }
 
-void Form1::SetLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) {
+void Form1::ShowLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) {
   liveDiff_ = diff;
   liveSqr_ = sqr;
   livePsq_ = psq;
@@ -228,16 +233,18 @@ void Form1::Turn() {
 }
 
 void Form1::HoldEventTurnsAtRunStart() {
+  shownCount_ = Decimal(0);
   nextEventTurn_ = std::chrono::steady_clock::now() + kFirstEventTurnAfter;
   nextDisplayWrite_ = nextEventTurn_;
 }
 
 void Form1::FlushDisplay() {
   if (captionStale_) {
-    lbProgress->setText(Text(progressCaption_));
+    lbProgress->setText(QString(progressMarks_, u'/'));
     captionStale_ = false;
   }
   if (countStale_) {
+    shownCount_ = progressCount_;
     lbProgress->setToolTip(Text(ProgressToolTip(progressCount_)));
     countStale_ = false;
   }
@@ -256,7 +263,7 @@ void Form1::FactorClicked() {
   HoldEventTurnsAtRunStart();
   focusMovedByRun_ = nullptr;
   speech_->RunStarted(true);
-  const RunOutcome outcome = FactorCommand(Host());
+  const RunOutcome outcome = presenter_.FactorCommand();
   FlushDisplay();
   SpokenOutcome heard = HeardOutcome(outcome);
   heard.numberMade = newNumberAsked && outcome.kind.has_value();
@@ -315,7 +322,7 @@ void Form1::FactorTest() {
   focusMovedByRun_ = nullptr;
   speech_->RunStarted(false);
   const QString selected = txFactors->selectedText();
-  const std::optional<RunOutcome> outcome = quorbel::FactorTest(selected.toStdString(), Host());
+  const std::optional<RunOutcome> outcome = presenter_.FactorTest(selected.toStdString());
   if (!outcome) return;
   FlushDisplay();
   SpokenOutcome heard = HeardOutcome(*outcome);

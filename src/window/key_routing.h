@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/window_state.h"
+#include "presenter/window_state.h"
 
 class QKeyEvent;
 class QListWidget;

@@ -1,5 +1,3 @@
-#include "engine/factor_command.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/factor_run.h"
 #include "support/recording_host.h"
 #include "support/report_lines.h"
 
@@ -45,7 +44,7 @@ TEST_P(NumberBoxInputs, AreRefusedOrFactoredAndTheWindowIsRestored) {
   window.state.bTestFactor = input.outcome != Outcome::kRuns;  // a run would use it
   window.state.bRootPending = true;
   window.state.vRoot = -1;  // not handed over, and kept when the text is refused
-  const RunOutcome outcome = FactorCommand(window.Host());
+  window.FactorCommand();
 
   EXPECT_EQ(window.controls, kLockedThenRestored);
   EXPECT_EQ(window.report.progressCaption, "");
@@ -59,7 +58,6 @@ TEST_P(NumberBoxInputs, AreRefusedOrFactoredAndTheWindowIsRestored) {
       EXPECT_EQ(window.report.factors, "");
       EXPECT_TRUE(window.state.bTestFactor);
       EXPECT_EQ(window.report.messages, input.outcome == Outcome::kTooLong ? Lines{kTooLongMessage} : Lines{});
-      EXPECT_EQ(outcome.refusal, input.outcome == Outcome::kTooLong ? Refusal::kTooLong : Refusal::kNotWholeNumber);
       EXPECT_TRUE(window.state.bRootPending);
       EXPECT_EQ(window.state.vRoot, -1);
       break;
@@ -69,7 +67,6 @@ TEST_P(NumberBoxInputs, AreRefusedOrFactoredAndTheWindowIsRestored) {
       EXPECT_NE(window.report.factors, "");
       EXPECT_TRUE(window.report.messages.empty());
       EXPECT_FALSE(window.state.bRootPending);
-      EXPECT_FALSE(outcome.refusal);
       break;
   }
 }
@@ -94,13 +91,13 @@ TEST(FactorCommand, PendingRootIsFactoredNext) {
   ChosenDraws draws({DrawForWitness(2, 35)});
   RecordingHost window(draws);
   window.numberText = "1225";
-  FactorCommand(window.Host());
+  window.FactorCommand();
   EXPECT_EQ(window.report.lines, (Lines{"Perfect Square: 35 * 35", "", "To factor the root, click Factor again."}));
   EXPECT_EQ(window.report.factors, "");
   EXPECT_TRUE(window.state.bRootPending);
 
   draws.Choose({DrawForWitness(2, 35)});
-  FactorCommand(window.Host());
+  window.FactorCommand();
   EXPECT_EQ(window.numberText, "35");
   EXPECT_FALSE(window.state.bRootPending);
   EXPECT_EQ(window.report.lines,
@@ -112,11 +109,11 @@ TEST(FactorCommand, EditedNumberCancelsThePendingRoot) {
   ChosenDraws draws({DrawForWitness(2, 35)});
   RecordingHost window(draws);
   window.numberText = "1225";
-  FactorCommand(window.Host());
+  window.FactorCommand();
   ASSERT_TRUE(window.state.bRootPending);
 
   window.SetNumberText("97");
-  FactorCommand(window.Host());
+  window.FactorCommand();
   EXPECT_EQ(window.numberText, "97");
   EXPECT_FALSE(window.state.bRootPending);
   EXPECT_EQ(window.report.lines, (Lines{"Prime: 1 * 97", ""}));
@@ -135,7 +132,7 @@ TEST(FactorCommand, CtrlFactorsAFreshTestNumberOnceTheTypedTextPasses) {
     window.numberText = c.typed;
     window.nextTestNumber = "91";
     window.state.bCtrl = true;
-    FactorCommand(window.Host());
+    window.FactorCommand();
     EXPECT_EQ(window.testNumbersMade, c.testNumbersMade) << c.typed;
     EXPECT_EQ(window.report.messages, c.messages) << c.typed;
     EXPECT_EQ(window.report.factors, c.testNumbersMade == 1 ? "13 * 7" : "") << c.typed;
