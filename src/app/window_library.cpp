@@ -10,7 +10,7 @@
 
 namespace quorbel {
 
-int RunWindowLibrary(int argc, char* argv[]) {
+int RunWindowLibrary(int argc, char* argv[], const char* number) {
   // The library's place relative to the program's own, the same in the
   // build tree and wherever the program is installed.
   std::error_code error;
@@ -24,7 +24,7 @@ int RunWindowLibrary(int argc, char* argv[]) {
     std::cerr << "quorbel: cannot open the window: " << dlerror() << '\n';
     return 1;
   }
-  return run(argc, argv);
+  return run(argc, argv, number);
 }
 
 }  // namespace quorbel
