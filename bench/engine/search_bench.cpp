@@ -13,6 +13,8 @@
 #include "bare_search_loop.h"
 #include "batched_search_loop.h"
 #include "engine/factor_run.h"
+#include "engine/report_text.h"
+#include "engine/run_phrases.h"
 #include "engine/search_values.h"
 #include "windowless_run.h"
 
@@ -33,14 +35,13 @@ const WalkedNumber kNumbers[] = {
 // The first candidate root of the default window, ⌊1.76 ⌊√N⌋⌋ + ⌊√N⌋.
 Decimal FirstRoot(const Decimal& N) {
   const Decimal floorRoot = FloorSquareRoot(N);
-  return (Decimal::FromText("1.76") * floorRoot).Floor() + floorRoot;
+  return (Decimal::FromText(kRunPhrases.defaultCenter) * floorRoot).Floor() + floorRoot;
 }
 
 // Candidates of the search of the number, counted once.
 long long SearchCandidates(const WalkedNumber& walked) {
   WindowlessRun run(walked.text, walked.limit);
-  Decimal N = Decimal::FromText(walked.text);
-  FactorNumber(N, run.Host());
+  run.Run();
   return run.Candidates();
 }
 
@@ -53,15 +54,14 @@ struct WalkEnd {
 
 WalkEnd WalkEndOf(const WalkedNumber& walked) {
   WindowlessRun run(walked.text, walked.limit);
-  Decimal N = Decimal::FromText(walked.text);
-  const RunOutcome outcome = FactorNumber(N, run.Host());
+  const RunOutcome outcome = run.Run();
   WalkEnd walk;
   walk.end.candidates = outcome.candidates.value_or(0);
   for (const ReportStep& step : outcome.steps) {
     if (step.kind != StepKind::kDivisor) continue;
-    walk.end.divisor = Decimal::FromText(step.divisor).RawCoefficient();
+    walk.end.divisor = step.divisor.RawCoefficient();
     walk.end.byTrialDivision = step.method == DivisorMethod::kTrialDivision;
-    walk.root = Decimal::FromText(step.candidate).RawCoefficient();
+    walk.root = step.candidate.RawCoefficient();
     break;
   }
   return walk;
@@ -87,13 +87,10 @@ void CheckReferenceAgainstWalk(const WalkedNumber& walked) {
 void BM_FactorNumber(benchmark::State& state) {
   const WalkedNumber& walked = kNumbers[state.range(0)];
   WindowlessRun run(walked.text, walked.limit);
-  for (auto _ : state) {
-    run.Report().lines.clear();
-    Decimal N = Decimal::FromText(walked.text);
-    FactorNumber(N, run.Host());
-  }
+  RunOutcome outcome;
+  for (auto _ : state) outcome = run.Run();
   state.SetItemsProcessed(state.iterations() * run.Candidates());
-  state.SetLabel(run.Report().factors);
+  state.SetLabel(FactorLine(outcome.factors));
 }
 
 void BM_BatchedSearchLoop(benchmark::State& state) {
