@@ -7,6 +7,7 @@
 #include "engine/search_values.h"
 #include "engine/step_writing.h"
 #include "numbers/divisibility.h"
+#include "numbers/whole_gcd.h"
 
 namespace quorbel {
 
@@ -74,7 +75,8 @@ void CountCandidates(UInt128 count, Search& search, const RunRequest& run) {
 
 CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunRequest& run) {
   CountCandidates(search.vSums + 1, search, run);
-  if (search.vSums % kProgressMarkEvery == 0) run.events.Marked(1);
+  // The count's remainder on one word while it fits one, with no call.
+  if (wide::Remainder(search.vSums, LowWord(kProgressMarkEvery)) == 0) run.events.Marked(1);
   if (search.vSums == kLongSearchWarningAt && search.vProduct == 0) WarnOfLongSearch(search, run);
 
   Candidate candidate;
