@@ -83,9 +83,14 @@ CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunReq
   candidate.vSqr = vPos + search.floorRoot;
   KeepSquareInRange(candidate.vSqr, search.vPSq);
   candidate.vDiff = (search.N - candidate.vSqr).Abs();
-  candidate.vGcd =
-      search.coprimes.KnownCoprime(candidate.vSqr, search.N) ? Decimal(1) : Gcd(candidate.vSqr, candidate.vDiff);
-  bool divisorFound = candidate.vGcd > 1;
+  // A candidate the screen knows coprime with N has the common divisor 1.
+  bool divisorFound = false;
+  if (search.coprimes.KnownCoprime(candidate.vSqr, search.N)) {
+    candidate.vGcd = 1;
+  } else {
+    candidate.vGcd = Gcd(candidate.vSqr, candidate.vDiff);
+    divisorFound = candidate.vGcd > 1;
+  }
   if (!divisorFound) {
     search.vGenNum += 2;
     if (IsDivisible(search.N, search.vGenNum)) {
