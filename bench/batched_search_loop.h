@@ -3,11 +3,21 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/run_phrases.h"
+#include "engine/search_values.h"
 #include "modexp/mod_arith128.h"
+#include "numbers/decimal.h"
 #include "numbers/whole_gcd.h"
 #include "numbers/whole_numbers.h"
 
 namespace quorbel {
+
+// The default window's first candidate root, ⌊1.76 ⌊√N⌋⌋ + ⌊√N⌋, as the walk
+// places it.
+inline UInt128 WindowFirstRoot(const Decimal& N) {
+  const Decimal floorRoot = FloorSquareRoot(N);
+  return ((Decimal::FromText(kRunPhrases.defaultCenter) * floorRoot).Floor() + floorRoot).RawCoefficient();
+}
 
 // Where the batched loop stopped: after how many candidates, and the divisor
 // the last one gave (0 when none did), with whether the trial division gave it.

@@ -14,7 +14,6 @@
 #include "batched_search_loop.h"
 #include "engine/factor_run.h"
 #include "engine/report_text.h"
-#include "engine/run_phrases.h"
 #include "engine/search_values.h"
 #include "windowless_run.h"
 
@@ -31,12 +30,6 @@ const WalkedNumber kNumbers[] = {
     {"250037000000009251369", 0},              // 250037 × 1000000000000037: found by a common divisor
     {"750000000000665000000000143", 1 << 20},  // 25000000000013 × 30000000000011: none for millions
 };
-
-// The first candidate root of the default window, ⌊1.76 ⌊√N⌋⌋ + ⌊√N⌋.
-Decimal FirstRoot(const Decimal& N) {
-  const Decimal floorRoot = FloorSquareRoot(N);
-  return (Decimal::FromText(kRunPhrases.defaultCenter) * floorRoot).Floor() + floorRoot;
-}
 
 // Candidates of the search of the number, counted once.
 long long SearchCandidates(const WalkedNumber& walked) {
@@ -71,7 +64,7 @@ WalkEnd WalkEndOf(const WalkedNumber& walked) {
 // walk finds its first divisor, with the same divisor by the same method.
 void CheckReferenceAgainstWalk(const WalkedNumber& walked) {
   const Decimal N = Decimal::FromText(walked.text);
-  const UInt128 first = FirstRoot(N).RawCoefficient();
+  const UInt128 first = WindowFirstRoot(N);
   const WalkEnd walk = WalkEndOf(walked);
   const BatchedSearchEnd reference = BatchedSearchLoop(N.RawCoefficient(), first, walk.end.candidates);
   const bool rootsAgree = walk.end.divisor == 0 || walk.root == first + reference.candidates - 1;
@@ -98,7 +91,7 @@ void BM_BatchedSearchLoop(benchmark::State& state) {
   CheckReferenceAgainstWalk(walked);
   const long long candidates = SearchCandidates(walked);
   const Decimal N = Decimal::FromText(walked.text);
-  const UInt128 first = FirstRoot(N).RawCoefficient();
+  const UInt128 first = WindowFirstRoot(N);
   for (auto _ : state) benchmark::DoNotOptimize(BatchedSearchLoop(N.RawCoefficient(), first, candidates));
   state.SetItemsProcessed(state.iterations() * candidates);
 }
@@ -114,7 +107,7 @@ void BM_BareGcdAndTrialDivision(benchmark::State& state) {
 void BM_GmpGcdAndTrialDivision(benchmark::State& state) {
   const WalkedNumber& walked = kNumbers[state.range(0)];
   const long long candidates = SearchCandidates(walked);
-  const std::string first = FirstRoot(Decimal::FromText(walked.text)).ToText();
+  const std::string first = Decimal::FromParts(WindowFirstRoot(Decimal::FromText(walked.text)), 0, false).ToText();
   mpz_t n, sqr, diff, gcd, genNum;
   mpz_inits(n, sqr, diff, gcd, genNum, nullptr);
   mpz_set_str(n, walked.text, 10);
