@@ -51,17 +51,15 @@ PariOUT silentOutput{PutNoCharacter, PutNoText, FlushNothing};
 
 extern "C" ssize_t DropText(void*, const char*, std::size_t size) { return static_cast<ssize_t>(size); }
 
-FILE* Nowhere() {
-  static FILE* const nowhere = fopencookie(nullptr, "w", {nullptr, DropText, nullptr, nullptr});
-  return nowhere;
-}
+// Made as the module loads; never closed, as PARI keeps it as its error file.
+FILE* const nowhere = fopencookie(nullptr, "w", {nullptr, DropText, nullptr, nullptr});
 
 // Runs start with PARI's errors trapped.
 template <class Start>
 LibraryStart TrappedStart(std::size_t stackBytes, Start start) {
   if (!ReserveMaps(stackBytes + kStartMargin)) return LibraryStart::kNoRoom;
   FILE* const standardError = stderr;
-  if (Nowhere() != nullptr) stderr = Nowhere();
+  if (nowhere != nullptr) stderr = nowhere;
   void (*const recover)(long) = cb_pari_err_recover;
   cb_pari_err_recover = LeaveStart;
   sigjmp_buf escape;
