@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
+#include <new>
 
 #include "factorization/module_path.h"
 
@@ -22,9 +23,15 @@ constexpr std::size_t kStartAddressBytes = kPariStackBytes + (std::size_t{18} <<
 constexpr std::size_t kHomeStackBytes = std::size_t{1} << 20;
 
 // Loads the module (never closed: PARI's state lives as long as the
-// process); null when it cannot be loaded.
+// process); null when it cannot be loaded, or its path not even made for
+// want of memory.
 const PariModule* LoadModule() {
-  void* const handle = dlopen(ModulePath(QUORBEL_PARI_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = nullptr;
+  try {
+    handle = dlopen(ModulePath(QUORBEL_PARI_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   if (handle == nullptr) return nullptr;
   using Entry = decltype(&quorbel_pari_module);
   const auto entry = reinterpret_cast<Entry>(dlsym(handle, "quorbel_pari_module"));
