@@ -21,8 +21,8 @@ case "${1:-}" in
     ;;
   --sanitize)
     build=build-sanitize
-    scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_SANITIZE=ON -DQUORBEL_BENCHMARKS=OFF \
-      -DQUORBEL_WERROR=ON
+    scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBEL_SANITIZE=ON -DQUORBEL_TESTS=ON \
+      -DQUORBEL_BENCHMARKS=OFF -DQUORBEL_WERROR=ON
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ;;
@@ -31,7 +31,8 @@ case "${1:-}" in
     ;;
   *)
     build=build
-    scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=Release -DQUORBEL_WERROR=ON
+    # The options ./run.sh leaves off in a fresh build folder.
+    scripts/setup.sh "$build" -DCMAKE_BUILD_TYPE=Release -DQUORBEL_WERROR=ON -DQUORBEL_TESTS=ON -DQUORBEL_BENCHMARKS=ON
     ;;
 esac
 

@@ -11,4 +11,11 @@ function(quorbel_headers target scope)
   file(MAKE_DIRECTORY ${dir})
   file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${dir}/${folder} SYMBOLIC)
   target_include_directories(${target} ${scope} ${dir})
+  # For the layer probes (tests/layers): every target with headers, its
+  # folder and one header of it.
+  file(GLOB headers RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(SORT headers)
+  list(GET headers 0 header)
+  set_property(GLOBAL APPEND PROPERTY QUORBEL_HEADER_TARGETS ${target})
+  set_target_properties(${target} PROPERTIES QUORBEL_HEADER_FOLDER ${folder} QUORBEL_PROBE_HEADER ${folder}/${header})
 endfunction()

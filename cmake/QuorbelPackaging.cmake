@@ -37,9 +37,9 @@ quorbel_gzipped(quorbel_changelog changelog ${CMAKE_INSTALL_DATADIR}/doc/quorbel
 set(CPACK_PACKAGE_NAME quorbel)
 set(CPACK_PACKAGE_VENDOR "Quorbel developers")
 set(CPACK_PACKAGE_CONTACT "Quorbel Developer <dev@quorbel.invalid>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Demonstrates perfect square factoring")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Factors whole numbers by the square-window method")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Quorbel factors whole numbers of up to 27 digits by the square-window method\nand shows its work line by line, in its window or, for scripts, with\nquorbel --report on the command line.")
+    "Quorbel factors whole numbers of up to 27 digits by the square-window method\nand shows its work line by line, in its window or, for scripts, with\nquorbel --report on the command line.\n\nThe report's primality verdicts come from the randomized test of the\nMiller-Rabin kind that the program demonstrates, and can call a composite\nprime; the command line's JSON output adds each number's proven\nfactorization. A number n whose n - 1 is divisible by 2^31, such as\n4294967297, is not factored: the run ends with the message Overflow.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

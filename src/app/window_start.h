@@ -4,9 +4,11 @@ namespace quorbel {
 
 // Without a display Qt ends a program that opens a window with an abort and
 // a core file. While it lives, Qt's fatal message ends the program with
-// "quorbel: cannot open a window: no display (use --report for the command
-// line)" on standard error and status 1, and the platform plugins'
-// complaints that lead up to it are left out.
+// status 1 and one message on standard error: "quorbel: cannot open a
+// window: no display (use --report for the command line)" when the platform
+// plugin was there but could not connect, and otherwise what failed, in
+// Qt's words. The platform plugins' complaints that lead up to it are kept
+// back until then, and left out when the window opens.
 class WindowStartGuard {
  public:
   WindowStartGuard();

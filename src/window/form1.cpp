@@ -18,6 +18,7 @@
 #include "window/fit_list_scroll.h"
 #include "window/line_edit_accessible.h"
 #include "window/quiet_live_text.h"
+#include "window/typing_history.h"
 #include "window/window_role.h"
 
 namespace quorbel {
@@ -226,6 +227,7 @@ void Form1::FlushDisplay() {
 
 void Form1::FactorClicked() {
   const bool newNumberAsked = state_.bCtrl;
+  DropTypingHistory(*txN);  // else every number typed stays on the box's undo stack
   HoldEventTurnsAtRunStart();
   StartRunSpeech();
   escHintLater_.start();

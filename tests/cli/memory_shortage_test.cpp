@@ -105,7 +105,8 @@ TEST_P(MemoryLimit, EveryNumberEndsAsItsReportOrItsErrorWithoutAHangOrACrash) {
 }
 
 // In kilobytes: limits that hung, crashed in the library or aborted.
-INSTANTIATE_TEST_SUITE_P(Kilobytes, MemoryLimit, ::testing::Values(81920L, 122880L, 163840L, 409600L));
+INSTANTIATE_TEST_SUITE_P(Kilobytes, MemoryLimit, ::testing::Values(81920L, 122880L, 163840L, 409600L),
+                         [](const auto& paramInfo) { return std::to_string(paramInfo.param / 1024) + "MiB"; });
 
 struct Shortage {
   const char* allocations;  // made on the workers before the first failure

@@ -6,6 +6,7 @@
 
 #include "cli/window_arguments.h"
 #include "quorbel_process.h"
+#include "support/param_names.h"
 
 namespace quorbel::testing {
 namespace {
@@ -30,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowArguments,
                                            ArgumentsCase{{"-reverse=1"}, false}, ArgumentsCase{{"--report"}, false},
                                            ArgumentsCase{{"91"}, false},
                                            ArgumentsCase{{"-platform", "offscreen", "--help"}, false},
-                                           ArgumentsCase{{"-h"}, false}));
+                                           ArgumentsCase{{"-h"}, false}),
+                         [](const auto& paramInfo) { return ParamNameFromArguments(paramInfo.param.arguments); });
 
 // Starts the built program as StartQuorbel does, with the dynamic loader
 // reporting on standard error each shared library it maps and starts.
@@ -115,6 +117,23 @@ TEST(QuorbelModes, WithoutADisplayTheWindowSaysSoAndExitsWithOne) {
   EXPECT_EQ(unanswered.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(unanswered.exitCode(), 1);
   EXPECT_EQ(unanswered.readAllStandardError().toStdString(), expected);
+}
+
+// A platform that is not there is no missing display: the message names it.
+TEST(QuorbelModes, AnUnknownPlatformIsNamedAsWhatFailed) {
+  QProcess bogus;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+  environment.insert("QT_QPA_PLATFORM", "bogus");
+  bogus.setProcessEnvironment(environment);
+  bogus.start(QStringLiteral(QUORBEL_BINARY), QStringList{});
+  ASSERT_TRUE(bogus.waitForFinished(-1));
+  EXPECT_EQ(bogus.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(bogus.exitCode(), 1);
+  const std::string err = bogus.readAllStandardError().toStdString();
+  EXPECT_EQ(err.rfind("quorbel: cannot open a window: Could not find the Qt platform plugin \"bogus\"", 0), 0) << err;
+  EXPECT_EQ(err.find("no display"), std::string::npos) << err;
+  EXPECT_EQ(err.back(), '\n');
 }
 
 TEST(QuorbelModes, TheReportLoadsNoPlatformPluginEvenWhenOneIsNamed) {

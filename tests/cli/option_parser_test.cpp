@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/param_names.h"
+
 namespace quorbel::testing {
 namespace {
 
@@ -75,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{{"-j"}, "Missing value after '-j'.", false, "", "", ""},
                       ParseCase{{"--report=1"}, "Unexpected value after '--report'.", false, "", "", ""},
                       ParseCase{{"-h=1"}, "Unexpected value after '-h'.", false, "", "", ""},
-                      ParseCase{{"--x", "--report=1"}, "Unexpected value after '--report'.", false, "", "", ""}));
+                      ParseCase{{"--x", "--report=1"}, "Unexpected value after '--report'.", false, "", "", ""}),
+    [](const auto& paramInfo) { return ParamNameFromArguments(paramInfo.param.arguments); });
 
 TEST(OptionHelp, ListsEveryOptionWithItsValueAndWrapsDescriptionsBesideTheNames) {
   constexpr std::array<CommandOption, 2> kSampleOptions = {{

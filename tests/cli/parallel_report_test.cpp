@@ -198,7 +198,10 @@ TEST_P(ParallelReportStop, ASignalMidBatchStopsEveryWorkerAndLeavesOnlyWholeRepo
 
 INSTANTIATE_TEST_SUITE_P(Signals, ParallelReportStop,
                          ::testing::Values(StopCase{SIGINT, 130, "quorbel: interrupted\n"},
-                                           StopCase{SIGTERM, 143, "quorbel: terminated\n"}));
+                                           StopCase{SIGTERM, 143, "quorbel: terminated\n"}),
+                         [](const auto& paramInfo) {
+                           return paramInfo.param.signal == SIGINT ? "Interrupt" : "Terminate";
+                         });
 
 TEST(OnlineCores, CountsTheCoresOfTheProcesssAffinity) {
   cpu_set_t before;

@@ -13,6 +13,7 @@
 #include "engine_oracle.h"
 #include "numbers/number_text.h"
 #include "quorbel_process.h"
+#include "support/param_names.h"
 
 namespace quorbel::testing {
 namespace {
@@ -77,7 +78,12 @@ TEST_P(QuorbelReportSettings, ArgumentsAndStandardInputGiveTheEnginesReportsInOr
 
 INSTANTIATE_TEST_SUITE_P(Settings, QuorbelReportSettings,
                          ::testing::Values(WindowSettings{}, WindowSettings{"2.5", false, false},
-                                           WindowSettings{"1.76", true, false}, WindowSettings{"1.76", false, true}));
+                                           WindowSettings{"1.76", true, false}, WindowSettings{"1.76", false, true}),
+                         [](const auto& paramInfo) {
+                           const WindowSettings& settings = paramInfo.param;
+                           return "Center" + ParamNameFromText(settings.center) +
+                                  (settings.percent ? "PercentOfN" : "") + (settings.walk ? "Walking" : "");
+                         });
 
 struct HeadingCase {
   const char* name;

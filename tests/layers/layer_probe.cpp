@@ -1,3 +1,1 @@
-// Includes one header, named by LAYER_PROBE_HEADER, with the include folders
-// of the library the probe is built against.
-#include LAYER_PROBE_HEADER
+// Empty: the headers a probe names come in through -include.

@@ -123,7 +123,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // 5^5 is 2 mod 3 and 3 mod 7, both -1 at k = 3: the screen leaves
                       // the trial open, and 5^15 = 20 passes it at k = 3. Open trials take
                       // the two squarings of a^5 besides their failing steps.
-                      DrawsCase{21, {1, 20, 5, 2}, false, 2 + 1 + 2 + 1 + (2 + 2) + 1 + 4}));
+                      DrawsCase{21, {1, 20, 5, 2}, false, 2 + 1 + 2 + 1 + (2 + 2) + 1 + 4}),
+    [](const auto& paramInfo) {
+      std::string name = "N" + std::to_string(paramInfo.param.n) + "Witnesses";
+      for (const int w : paramInfo.param.witnesses) name += "_" + std::to_string(w);
+      return name;
+    });
 
 TEST(IsProbablePrime, TwoAndFourAndAnythingBelowTwoNeedNoDraw) {
   const std::pair<int, bool> cases[] = {{2, true}, {4, false}, {1, false}, {0, false}, {-7, false}};

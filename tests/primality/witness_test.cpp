@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(Draws, WitnessFromDrawTest,
                              WitnessCase{"2147483651", "1073741825", DrawForWitness(40000, 2147483651.0), "40000"},
                              // 2^-26 reads as 1.490116e-8, giving a = 32782553; its square
                              // 1074695781197809 keeps 15 significant digits.
-                             WitnessCase{"2200000000000003", "1100000000000001", 0x1p-26f, "1074695781197810"}));
+                             WitnessCase{"2200000000000003", "1100000000000001", 0x1p-26f, "1074695781197810"}),
+                         [](const auto& paramInfo) {
+                           return std::string("N") + paramInfo.param.n + "Witness" + paramInfo.param.witness;
+                         });
 
 }  // namespace
 }  // namespace quorbel
