@@ -79,6 +79,21 @@ bool ThreadTriesAgainOnceThreadsCanStart() {
   return outcomes == std::vector{Outcome::kUnavailable, Outcome::kFactored} && FactoringLibraryFailed();
 }
 
+class PariStart : public ::testing::Test {
+ protected:
+  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(PariStart, TheMainThreadStartsPariWithoutAThreadOfItsOwn) {
+  EXPECT_EXIT(std::exit(MainThreadFactorsWithoutThreads() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(PariStart, AFactoringThreadMakesRoomForPariBeforeThreadsRunOut) {
+  EXPECT_EXIT(std::exit(FactoringThreadFactorsOnceThreadsRunOut() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+// Not in a sanitized build, whose shadow memory needs far more.
+#ifndef QUORBEL_SANITIZE
 // The process's address space in bytes, as /proc/self/status has it.
 std::size_t AddressSpace() {
   std::ifstream status("/proc/self/status");
@@ -122,21 +137,6 @@ bool FactoringThreadGetsPariOnceAddressSpaceRunsOut() {
   return proven;
 }
 
-class PariStart : public ::testing::Test {
- protected:
-  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
-};
-
-TEST_F(PariStart, TheMainThreadStartsPariWithoutAThreadOfItsOwn) {
-  EXPECT_EXIT(std::exit(MainThreadFactorsWithoutThreads() ? 0 : 1), ::testing::ExitedWithCode(0), "");
-}
-
-TEST_F(PariStart, AFactoringThreadMakesRoomForPariBeforeThreadsRunOut) {
-  EXPECT_EXIT(std::exit(FactoringThreadFactorsOnceThreadsRunOut() ? 0 : 1), ::testing::ExitedWithCode(0), "");
-}
-
-// Not in a sanitized build, whose shadow memory needs far more.
-#ifndef QUORBEL_SANITIZE
 TEST_F(PariStart, AFactoringThreadMakesRoomForPariBeforeAddressSpaceRunsOut) {
   EXPECT_EXIT(std::exit(FactoringThreadGetsPariOnceAddressSpaceRunsOut() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
