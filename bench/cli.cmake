@@ -15,3 +15,8 @@ if(TARGET Pari::Pari)
     BARE_PARI_START="$<TARGET_FILE:bare_pari_start>")
   add_dependencies(start_up_bench quorbel bare_pari_start)
 endif()
+
+# The factors-only form beside coreutils factor and the full report.
+quorbel_benchmark(factor_listing_bench ${CMAKE_CURRENT_LIST_DIR}/cli/factor_listing_bench.cpp)
+target_compile_definitions(factor_listing_bench PRIVATE QUORBEL_BINARY="$<TARGET_FILE:quorbel>")
+add_dependencies(factor_listing_bench quorbel)

@@ -45,8 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const quorbel::NumberResult report = quorbel::RunNumber(line, 0, settings);
   std::ostringstream plain, json, failure;
-  quorbel::PrintPlainReport(report, plain);
-  quorbel::PrintJsonReport(report, quorbel::ProveFactors(report, quorbel::LibraryPrimeFactors()), json);
+  const quorbel::ProvenFactors proven = quorbel::ProveFactors(report, quorbel::LibraryPrimeFactors());
+  quorbel::PrintPlainReport(report, proven, plain);
+  quorbel::PrintJsonReport(report, proven, json);
   quorbel::PrintFailure(report, failure);
 
   const std::string object = json.str();

@@ -10,7 +10,7 @@
 
 namespace quorbel {
 
-int RunWindowLibrary(int argc, char* argv[]) {
+int RunWindowLibrary(int argc, char* argv[], const char* number) {
   const std::filesystem::path library = ModulePath(QUORBEL_WINDOW_LIBRARY);
   // Never closed: Qt's threads and exit handlers may still run its code.
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -20,7 +20,7 @@ int RunWindowLibrary(int argc, char* argv[]) {
     std::cerr << "quorbel: cannot open the window: " << dlerror() << '\n';
     return 1;
   }
-  return run(argc, argv);
+  return run(argc, argv, number);
 }
 
 }  // namespace quorbel

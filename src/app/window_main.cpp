@@ -7,7 +7,7 @@
 #include "app/window_start.h"
 #include "window/form1.h"
 
-extern "C" int quorbel_run_window(int argc, char* argv[]) {
+extern "C" int quorbel_run_window(int argc, char* argv[], const char* number) {
   std::optional<quorbel::WindowStartGuard> starting(std::in_place);
   QApplication app(argc, argv);
   starting.reset();
@@ -21,6 +21,7 @@ extern "C" int quorbel_run_window(int argc, char* argv[]) {
   }
   QApplication::setWindowIcon(icon);
   quorbel::Form1 window;
+  if (number != nullptr) window.FactorAtStart(QString::fromLocal8Bit(number));
   window.show();
   return QApplication::exec();
 }

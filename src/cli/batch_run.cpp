@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 
+#include "cli/factor_listing.h"
 #include "cli/interrupt_flag.h"
 #include "cli/output_sink.h"
 #include "cli/progress_ticker.h"
@@ -23,9 +24,10 @@ void ReportAll(const LineSource& source, const LineToOutput& report, int jobs, O
 
 }  // namespace
 
-ExitStatus RunBatch(const LineSource& source, const RunSettings& settings, bool json, int jobs) {
-  const LineToOutput report = [&settings, json](const std::string& line, std::uint64_t position) {
-    return OutputForLineOrFailure(line, position, settings, json);
+ExitStatus RunBatch(const LineSource& source, const RunSettings& settings, OutputForm form, int jobs) {
+  const LineToOutput report = [&settings, form](const std::string& line, std::uint64_t position) {
+    if (form == OutputForm::kFactors) return FactorListingForLine(line);
+    return OutputForLineOrFailure(line, position, settings, form == OutputForm::kJson);
   };
   ProgressMeter* const progress = settings.progress;
   const LineSource counted{[&source, progress] {
@@ -34,8 +36,8 @@ ExitStatus RunBatch(const LineSource& source, const RunSettings& settings, bool 
                              return line;
                            },
                            source.ready, source.several};
-  // JSON objects name their numbers themselves.
-  OutputSink sink(json ? std::function<bool()>() : source.several, progress);
+  // JSON objects and factor lists name their numbers themselves.
+  OutputSink sink(form == OutputForm::kReport ? source.several : std::function<bool()>(), progress);
   std::optional<RunError> failure;
   {
     std::optional<ProgressTicker> ticker;

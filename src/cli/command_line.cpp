@@ -23,6 +23,7 @@
 #include "cli/output_check.h"
 #include "cli/progress_meter.h"
 #include "cli/standard_streams.h"
+#include "cli/window_arguments.h"
 #include "factorization/prime_factors.h"
 #include "numbers/decimal.h"
 #include "numbers/run_error.h"
@@ -30,10 +31,13 @@
 namespace quorbel {
 namespace {
 
-constexpr std::array<CommandOption, 11> kOptions = {{
+constexpr std::array<CommandOption, 12> kOptions = {{
     {'h', "help", "Displays help on commandline options."},
     {'v', "version", "Displays version information."},
     {'\0', "report", "Print the report of each NUMBER, or of each line of standard input."},
+    {'\0', "factors",
+     "Print only the prime factors of each NUMBER, or of each line of standard input, as 'N: p p q': the proven "
+     "primes in increasing order, each as many times as it divides N."},
     {'\0', "center", "Start factor of the search window (default 1.76).", "TEXT", "1.76"},
     {'\0', "percent", "Place the window as a percentage of N, not a multiple of its root."},
     {'\0', "walk", "Evaluate every candidate literally, as with the live display on."},
@@ -50,9 +54,20 @@ constexpr std::array<CommandOption, 11> kOptions = {{
     {'\0', "no-progress", "Show no progress, even when standard error is a terminal."},
 }};
 
+// The options that shape a report, and so do not go with --factors.
+constexpr std::array<std::string_view, 5> kReportOnly = {"center", "percent", "walk", "seed", "json"};
+
+constexpr std::string_view kUsage =
+    "Usage: quorbel [Qt window options] [NUMBER]\n"
+    "  or:  quorbel --report [options] [NUMBER...]\n"
+    "  or:  quorbel --factors [-j N] [NUMBER...]\n";
+
 constexpr std::string_view kDescription =
     "Factors whole numbers of up to 27 digits by the square-window method.\n"
-    "Without options it opens its window; with --report it prints the report instead.";
+    "Without --report or --factors it opens its window, which takes Qt's window\n"
+    "options (-platform, -style, -nograb, -name, ...) and factors a NUMBER given\n"
+    "as if typed into the number box and Enter pressed. --report prints the report\n"
+    "instead; --factors prints only the prime factors.";
 
 // A whole number in decimal digits only, up to the type's largest.
 template <typename Unsigned>
@@ -74,7 +89,8 @@ void WriteToStandardError(std::string_view text) {
 constexpr int kMostJobs = 1024;
 
 int UsageError(const std::string& text) {
-  std::cerr << "quorbel: " << text << "\nTry 'quorbel --help' for more information.\n";
+  if (!text.empty()) std::cerr << "quorbel: " << text << '\n';
+  std::cerr << "Try 'quorbel --help' for more information.\n";
   return kUsageError;
 }
 
@@ -135,7 +151,9 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   if (!numbers.empty() && numbers.size() < static_cast<std::size_t>(workers)) {
     workers = static_cast<int>(numbers.size());
   }
-  const ExitStatus status = RunBatch(source.Lines(), settings, arguments.IsSet("json"), workers);
+  OutputForm form = arguments.IsSet("json") ? OutputForm::kJson : OutputForm::kReport;
+  if (arguments.IsSet("factors")) form = OutputForm::kFactors;
+  const ExitStatus status = RunBatch(source.Lines(), settings, form, workers);
   // The library starts only for a number that needs it, so that its failure
   // is known only now.
   if (FactoringLibraryFailed()) {
@@ -149,21 +167,44 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
 
 }  // namespace
 
-int RunCommandLine(int argc, char* argv[]) {
+int RunCommandLine(int argc, char* argv[], const WindowOpener& openWindow) {
   const bool inputClosed = ReserveClosedStandardStreams();
-  const ParsedArguments arguments(kOptions, argc, argv);
-  if (!arguments.Error().empty()) return UsageError(arguments.Error());
+  PartedArguments parted = PartWindowArguments(argc, argv);
+  if (!parted.valueMissing.empty()) {
+    return UsageError("option '" + parted.valueMissing + "' requires an argument");
+  }
+  const ParsedArguments arguments(kOptions, parted.rest);
+  if (arguments.Failed()) return UsageError({});
   if (arguments.IsSet("help")) {
-    std::cout << HelpText(kOptions, kDescription, "[NUMBER...]", "NUMBER",
-                          "Numbers to factor with --report; read from standard input when none.");
+    std::cout << HelpText(kOptions, kUsage, kDescription, "NUMBER",
+                          "Numbers to factor with --report or --factors, read from standard input when none; "
+                          "without them, one number for the window to factor.");
     return StandardOutputWritten() ? kAllReported : kSomeFailed;
   }
   if (arguments.IsSet("version")) {
     std::cout << "quorbel " << QUORBEL_VERSION << '\n';
     return StandardOutputWritten() ? kAllReported : kSomeFailed;
   }
-  if (!arguments.IsSet("report")) return UsageError("nothing to do without --report, --help or --version");
-  return Report(arguments, inputClosed);
+  if (arguments.IsSet("report") && arguments.IsSet("factors")) {
+    return UsageError("--report and --factors cannot go together");
+  }
+  if (arguments.IsSet("factors")) {
+    for (const std::string_view name : kReportOnly) {
+      if (arguments.IsSet(name)) return UsageError("--" + std::string(name) + " goes only with --report");
+    }
+  }
+  if (arguments.IsSet("report") || arguments.IsSet("factors")) return Report(arguments, inputClosed);
+  for (const CommandOption& option : kOptions) {
+    if (!arguments.IsSet(option.longName)) continue;
+    const bool reportOnly = std::find(kReportOnly.begin(), kReportOnly.end(), option.longName) != kReportOnly.end();
+    return UsageError("--" + std::string(option.longName) +
+                      (reportOnly ? " needs --report" : " needs --report or --factors"));
+  }
+  const std::vector<std::string>& numbers = arguments.Positional();
+  if (numbers.size() > 1) return UsageError("extra operand '" + numbers[1] + "'");
+  parted.window.push_back(nullptr);  // Qt may read argv up to its end
+  return openWindow(static_cast<int>(parted.window.size()) - 1, parted.window.data(),
+                    numbers.empty() ? nullptr : numbers.front().c_str());
 }
 
 }  // namespace quorbel

@@ -7,6 +7,7 @@
 #include "cli/interrupt_flag.h"
 #include "cli/proven_factors.h"
 #include "cli/report_printing.h"
+#include "cli/square_factors.h"
 #include "cli/text_echo.h"
 #include "numbers/number_text.h"
 #include "numbers/run_error.h"
@@ -24,7 +25,7 @@ LineOutput Printed(const NumberResult& report, const ProvenFactors& proven, bool
   if (json) {
     PrintJsonReport(report, proven, out);
   } else {
-    PrintPlainReport(report, out);
+    PrintPlainReport(report, proven, out);
   }
   finished.out = std::move(out).str();
   finished.heading = "==> " + ShortEcho(number_text::TrimBlanks(report.number)) + " <==\n";
@@ -59,7 +60,10 @@ LineOutput OutputForLine(const std::string& line, std::uint64_t position, const 
     interrupted.interrupted = true;
     return interrupted;
   }
-  if (!json) return Printed(report, {}, json);
+  // A perfect square left for the window's next Factor ends with N's own
+  // factors instead.
+  if (!json)
+    return Printed(report, RootLeftUnfactored(report.outcome) ? ProveFactors(report, library) : ProvenFactors{}, json);
   // For a large prime the proof is most of the work.
   const ProvenFactors proven = ProveFactors(report, library);
   report.seconds = std::chrono::duration<double>(clock() - start).count();

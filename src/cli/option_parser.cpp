@@ -1,5 +1,7 @@
 #include "cli/option_parser.h"
 
+#include <getopt.h>
+
 #include <algorithm>
 
 namespace quorbel {
@@ -7,6 +9,8 @@ namespace {
 
 constexpr std::size_t kHelpWidth = 79;
 constexpr std::size_t kWidestNames = 50;
+// getopt_long's code for the k-th option, above every short option's character.
+constexpr int kFirstLongCode = 256;
 
 std::string NamesText(const CommandOption& option) {
   std::string names;
@@ -46,82 +50,55 @@ std::string HelpEntry(const std::string& names, std::size_t column, std::string_
 
 }  // namespace
 
-ParsedArguments::ParsedArguments(std::span<const CommandOption> options, int argc, const char* const argv[])
+ParsedArguments::ParsedArguments(std::span<const CommandOption> options, const std::vector<char*>& arguments)
     : options_(options) {
-  bool optionsEnded = false;
-  for (int next = 1; next < argc; ++next) {
-    const std::string_view argument = argv[next];
-    if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
-      positional_.emplace_back(argument);
-    } else if (argument == "--") {
-      optionsEnded = true;
-    } else if (argument.starts_with("--")) {
-      const std::size_t equals = argument.find('=');
-      const std::string_view name = argument.substr(2, equals == std::string_view::npos ? equals : equals - 2);
-      if (const CommandOption* option = Find(name)) {
-        Take(*option, argument, equals, next, argc, argv);
-      } else {
-        unknown_.emplace_back(name);
-      }
-    } else {
-      TakeShortOptions(argument, next, argc, argv);
+  std::string shortNames;
+  std::vector<option> longOptions;
+  for (std::size_t k = 0; k < options.size(); ++k) {
+    const CommandOption& entry = options[k];
+    const bool valued = !entry.valueName.empty();
+    if (entry.shortName != '\0') {
+      shortNames += entry.shortName;
+      if (valued) shortNames += ':';
     }
+    // The names are string literals, so their data ends in a null.
+    longOptions.push_back({entry.longName.data(), valued ? required_argument : no_argument, nullptr,
+                           kFirstLongCode + static_cast<int>(k)});
   }
-  if (!error_.empty()) return;
-  if (unknown_.size() == 1) {
-    error_ = "Unknown option '" + unknown_.front() + "'.";
-  } else if (unknown_.size() > 1) {
-    error_ = "Unknown options: " + unknown_.front();
-    for (std::size_t k = 1; k < unknown_.size(); ++k) error_ += ", " + unknown_[k];
-    error_ += '.';
-  }
-}
+  longOptions.push_back({nullptr, 0, nullptr, 0});
 
-const CommandOption* ParsedArguments::Find(std::string_view name) const {
-  const auto found = std::find_if(options_.begin(), options_.end(), [&](const CommandOption& option) {
-    return option.longName == name || (name.size() == 1 && option.shortName == name.front());
-  });
-  return found == options_.end() ? nullptr : &*found;
-}
-
-void ParsedArguments::Take(const CommandOption& option, std::string_view argument, std::size_t equals, int& next,
-                           int argc, const char* const argv[]) {
-  if (option.valueName.empty()) {
-    if (equals == std::string_view::npos) {
-      given_.emplace_back(&option, std::string());
-    } else {
-      error_ = "Unexpected value after '" + std::string(argument.substr(0, equals)) + "'.";
-    }
-  } else if (equals != std::string_view::npos) {
-    given_.emplace_back(&option, argument.substr(equals + 1));
-  } else if (next + 1 < argc) {
-    given_.emplace_back(&option, argv[++next]);
-  } else {
-    error_ = "Missing value after '" + std::string(argument) + "'.";
-  }
-}
-
-// -hv is -h -v; an option that takes a value takes the rest: -j3, -j=3.
-void ParsedArguments::TakeShortOptions(std::string_view argument, int& next, int argc, const char* const argv[]) {
-  for (std::size_t at = 1; at < argument.size(); ++at) {
-    const std::string_view name = argument.substr(at, 1);
-    const CommandOption* option = Find(name);
-    if (option == nullptr) {
-      unknown_.emplace_back(name);
+  // getopt names the program by argv[0] and reorders argv, so it reads a
+  // copy whose first entry is the program's own name.
+  static char programName[] = "quorbel";
+  std::vector<char*> argv = arguments;
+  argv.push_back(nullptr);
+  argv[0] = programName;
+  const int argc = static_cast<int>(argv.size()) - 1;
+  optind = 0;  // glibc starts afresh, so that each parse reads its own arguments
+  opterr = 1;
+  while (true) {
+    const int code = getopt_long(argc, argv.data(), shortNames.c_str(), longOptions.data(), nullptr);
+    if (code == -1) break;
+    if (code == '?' || code == ':') {
+      failed_ = true;
       continue;
     }
-    const bool valueFollows = at + 1 < argument.size();
-    if (!option->valueName.empty() && valueFollows) {
-      const std::size_t value = argument[at + 1] == '=' ? at + 2 : at + 1;
-      given_.emplace_back(option, argument.substr(value));
-      return;
+    const CommandOption* taken = nullptr;
+    if (code >= kFirstLongCode) {
+      taken = &options[static_cast<std::size_t>(code - kFirstLongCode)];
+    } else {
+      taken = &*std::find_if(options.begin(), options.end(),
+                             [code](const CommandOption& entry) { return entry.shortName == code; });
     }
-    if (!option->valueName.empty() || (valueFollows && argument[at + 1] == '=')) {
-      Take(*option, argument.substr(0, at + 1), valueFollows ? at + 1 : std::string_view::npos, next, argc, argv);
-      return;
-    }
-    given_.emplace_back(option, std::string());
+    given_.emplace_back(taken, optarg == nullptr ? std::string() : std::string(optarg));
   }
+  for (int next = optind; next < argc; ++next) positional_.emplace_back(argv[static_cast<std::size_t>(next)]);
+}
+
+const CommandOption* ParsedArguments::Find(std::string_view longName) const {
+  const auto found = std::find_if(options_.begin(), options_.end(),
+                                  [&](const CommandOption& option) { return option.longName == longName; });
+  return found == options_.end() ? nullptr : &*found;
 }
 
 bool ParsedArguments::IsSet(std::string_view longName) const {
@@ -137,14 +114,13 @@ std::string ParsedArguments::Value(std::string_view longName) const {
   return option == nullptr ? std::string() : std::string(option->defaultValue);
 }
 
-std::string HelpText(std::span<const CommandOption> options, std::string_view description,
-                     std::string_view positionalSyntax, std::string_view positionalName,
-                     std::string_view positionalDescription) {
+std::string HelpText(std::span<const CommandOption> options, std::string_view usage, std::string_view description,
+                     std::string_view positionalName, std::string_view positionalDescription) {
   std::size_t widest = positionalName.size();
   for (const CommandOption& option : options) widest = std::max(widest, NamesText(option).size());
   const std::size_t column = std::min(widest + 1, kWidestNames);
 
-  std::string text = "Usage: quorbel [options] " + std::string(positionalSyntax) + '\n';
+  std::string text(usage);
   text += description;
   text += "\n\nOptions:\n";
   for (const CommandOption& option : options) text += HelpEntry(NamesText(option), column, option.description);

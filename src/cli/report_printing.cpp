@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/json_text.h"
+#include "cli/square_factors.h"
 #include "cli/text_echo.h"
 #include "engine/factor_command.h"
 #include "engine/report_text.h"
@@ -65,10 +66,14 @@ std::optional<std::string> CandidatesText(const RunOutcome& outcome) {
 
 }  // namespace
 
-void PrintPlainReport(const NumberResult& report, std::ostream& out) {
+void PrintPlainReport(const NumberResult& report, const ProvenFactors& proven, std::ostream& out) {
   const RunOutcome& outcome = report.outcome;
-  for (const ReportStep& step : outcome.steps) out << ReportLine(step) << '\n';
+  for (const ReportStep& step : outcome.steps) {
+    // There is no Factor button to click again: N's factors follow instead.
+    if (step.kind != StepKind::kFactorRootHint) out << ReportLine(step) << '\n';
+  }
   if (!outcome.factors.empty()) out << "Factors: " << FactorLine(outcome.factors) << '\n';
+  if (const auto rootFactors = RootFactorLine(outcome, proven)) out << "Factors: " << *rootFactors << '\n';
   if (const auto candidates = CandidatesText(outcome)) out << "Candidates: " << *candidates << '\n';
 }
 

@@ -7,11 +7,20 @@
 namespace quorbel {
 namespace {
 
-constexpr std::array<std::string_view, 15> kValued = {
-    "style",         "stylesheet", "qmljsdebugger",   "platform",    "platformpluginpath",
-    "platformtheme", "plugin",     "qwindowgeometry", "qwindowicon", "qwindowtitle",
-    "session",       "display",    "geometry",        "dialogs",     "fontengine"};
-constexpr std::array<std::string_view, 2> kFlags = {"widgetcount", "reverse"};
+// Qt's options that take the next argument as their value.
+constexpr std::array<std::string_view, 26> kValued = {
+    "style",         "stylesheet", "platform",        "platformpluginpath",
+    "platformtheme", "plugin",     "qwindowgeometry", "qwindowicon",
+    "qwindowtitle",  "session",    "display",         "geometry",
+    "font",          "fn",         "background",      "bg",
+    "foreground",    "fg",         "button",          "btn",
+    "name",          "title",      "visual",          "ncols",
+    "inputstyle",    "im"};
+// Qt's options that stand alone.
+constexpr std::array<std::string_view, 7> kFlags = {"widgetcount", "reverse", "cmap", "nograb",
+                                                    "dograb",      "sync",    "noxim"};
+// Qt's options that carry their value after '='.
+constexpr std::array<std::string_view, 5> kJoined = {"style", "stylesheet", "qmljsdebugger", "dialogs", "fontengine"};
 
 bool Holds(const auto& names, std::string_view name) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -19,18 +28,36 @@ bool Holds(const auto& names, std::string_view name) {
 
 }  // namespace
 
-bool OnlyWindowArguments(int argc, const char* const argv[]) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view argument = argv[i];
-    if (!argument.starts_with('-')) return false;
+PartedArguments PartWindowArguments(int argc, char* argv[]) {
+  PartedArguments parted;
+  parted.window.push_back(argv[0]);
+  parted.rest.push_back(argv[0]);
+  int next = 1;
+  for (; next < argc; ++next) {
+    std::string_view argument = argv[next];
+    if (argument == "--") break;
+    if (!argument.starts_with('-') || argument == "-") {
+      parted.rest.push_back(argv[next]);
+      continue;
+    }
     argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
     const std::size_t equals = argument.find('=');
-    const std::string_view name = argument.substr(0, equals);
-    if (Holds(kFlags, name) && equals == std::string_view::npos) continue;
-    if (!Holds(kValued, name)) return false;
-    if (equals == std::string_view::npos && ++i == argc) return false;  // its value is missing
+    const bool joined = equals != std::string_view::npos && Holds(kJoined, argument.substr(0, equals));
+    if (joined || Holds(kFlags, argument)) {
+      parted.window.push_back(argv[next]);
+    } else if (Holds(kValued, argument)) {
+      if (next + 1 == argc) {
+        parted.valueMissing = argv[next];
+        return parted;
+      }
+      parted.window.push_back(argv[next]);
+      parted.window.push_back(argv[++next]);
+    } else {
+      parted.rest.push_back(argv[next]);
+    }
   }
-  return true;
+  parted.rest.insert(parted.rest.end(), argv + next, argv + argc);  // from "--" on
+  return parted;
 }
 
 }  // namespace quorbel

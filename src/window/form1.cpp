@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -95,6 +96,15 @@ void Form1::StartUp() {
   SetHint("For advanced Settings:\r\nPress Ctrl + -->");
   DescribeStartUpHint();
   txN->setFocus();
+}
+
+void Form1::FactorAtStart(const QString& number) {
+  WriteNumberText(number);
+  txN->end(false);
+  // Posted, so that the key takes the way a pressed one does, after the
+  // window's own start-up events.
+  QCoreApplication::postEvent(txN, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+  QCoreApplication::postEvent(txN, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
 }
 
 void Form1::showEvent(QShowEvent* event) {

@@ -46,6 +46,10 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   // Replaces the modal message box; tests get past it this way.
   void SetMessageBox(MessageBox show);
 
+  // Puts number into the number box, as if typed over the test number, and
+  // presses Enter on it once the event loop runs.
+  void FactorAtStart(const QString& number);
+
   // The window as the host of a run, in all four roles.
   RunHost Host() { return {*this, *this, *this, *this}; }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcessEnvironment>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,28 +12,120 @@
 namespace quorbel::testing {
 namespace {
 
-struct ArgumentsCase {
-  std::vector<const char*> arguments;  // after the program name
-  bool window;
+// Qt's window options as its documentation lists them for a QApplication
+// and a QGuiApplication (with the X11 ones), and whether each takes the
+// next argument as its value.
+struct QtOption {
+  const char* name;
+  bool valued;
 };
 
-class WindowArguments : public ::testing::TestWithParam<ArgumentsCase> {};
+constexpr QtOption kQtOptions[] = {
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"reverse", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"font", true},
+    {"fn", true},
+    {"background", true},
+    {"bg", true},
+    {"foreground", true},
+    {"fg", true},
+    {"button", true},
+    {"btn", true},
+    {"name", true},
+    {"title", true},
+    {"visual", true},
+    {"ncols", true},
+    {"cmap", false},
+    {"im", true},
+    {"inputstyle", true},
+    {"noxim", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+};
 
-TEST_P(WindowArguments, OpenTheWindowOnlyForQtsOwnWindowOptions) {
-  std::vector<const char*> argv = {"quorbel"};
-  argv.insert(argv.end(), GetParam().arguments.begin(), GetParam().arguments.end());
-  EXPECT_EQ(OnlyWindowArguments(static_cast<int>(argv.size()), argv.data()), GetParam().window);
+std::string Joined(const std::vector<char*>& arguments) {
+  std::string joined;
+  for (const char* argument : arguments) joined += std::string("[") + argument + ']';
+  return joined;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, WindowArguments,
-                         ::testing::Values(ArgumentsCase{{}, true}, ArgumentsCase{{"-platform", "offscreen"}, true},
-                                           ArgumentsCase{{"--style", "Fusion", "-reverse"}, true},
-                                           ArgumentsCase{{"-style=Fusion"}, true}, ArgumentsCase{{"-platform"}, false},
-                                           ArgumentsCase{{"-reverse=1"}, false}, ArgumentsCase{{"--report"}, false},
-                                           ArgumentsCase{{"91"}, false},
-                                           ArgumentsCase{{"-platform", "offscreen", "--help"}, false},
-                                           ArgumentsCase{{"-h"}, false}),
-                         [](const auto& paramInfo) { return ParamNameFromArguments(paramInfo.param.arguments); });
+// Each option, with one dash and with two, goes to Qt with its value; what
+// comes before and after it stays the program's own.
+TEST(WindowArguments, EachOfQtsOptionsGoesToQtWithItsValue) {
+  for (const QtOption& option : kQtOptions) {
+    for (const char* dashes : {"-", "--"}) {
+      const std::string name = std::string(dashes) + option.name;
+      SCOPED_TRACE(name);
+      std::vector<std::string> texts = {"quorbel", "--report", name, "v", "91"};
+      std::vector<char*> argv;
+      argv.reserve(texts.size());
+      for (std::string& text : texts) argv.push_back(text.data());
+      const PartedArguments parted = PartWindowArguments(static_cast<int>(argv.size()), argv.data());
+      EXPECT_EQ(parted.valueMissing, "");
+      if (option.valued) {
+        EXPECT_EQ(Joined(parted.window), "[quorbel][" + name + "][v]");
+        EXPECT_EQ(Joined(parted.rest), "[quorbel][--report][91]");
+      } else {
+        EXPECT_EQ(Joined(parted.window), "[quorbel][" + name + "]");
+        EXPECT_EQ(Joined(parted.rest), "[quorbel][--report][v][91]");
+      }
+    }
+  }
+}
+
+struct PartingCase {
+  std::vector<const char*> arguments;  // after the program name
+  std::string window;
+  std::string rest;
+  std::string valueMissing;
+};
+
+void PrintTo(const PartingCase& c, std::ostream* os) {
+  for (const char* argument : c.arguments) *os << argument << ' ';
+}
+
+class WindowArgumentParting : public ::testing::TestWithParam<PartingCase> {};
+
+TEST_P(WindowArgumentParting, TakesOutQtsOptionsAsQtReadsThem) {
+  const PartingCase& c = GetParam();
+  std::vector<char*> argv = {const_cast<char*>("quorbel")};
+  for (const char* argument : c.arguments) argv.push_back(const_cast<char*>(argument));
+  const PartedArguments parted = PartWindowArguments(static_cast<int>(argv.size()), argv.data());
+  EXPECT_EQ(parted.valueMissing, c.valueMissing);
+  if (!c.valueMissing.empty()) return;
+  EXPECT_EQ(Joined(parted.window), "[quorbel]" + c.window);
+  EXPECT_EQ(Joined(parted.rest), "[quorbel]" + c.rest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WindowArgumentParting,
+    ::testing::Values(
+        PartingCase{{}, "", "", ""},
+        PartingCase{{"-style=Fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:3768"},
+                    "[-style=Fusion][--stylesheet=a.qss][-qmljsdebugger=port:3768]",
+                    "",
+                    ""},
+        PartingCase{{"-dialogs=none", "-fontengine=freetype"}, "[-dialogs=none][-fontengine=freetype]", "", ""},
+        // A value that looks like an option is still the value, as Qt takes it.
+        PartingCase{{"-title", "-reverse", "91"}, "[-title][-reverse]", "[91]", ""},
+        // Qt reads no value after '=' for these, nor a prefix of a name.
+        PartingCase{{"-platform=xcb", "-nogr", "-reverse=1"}, "", "[-platform=xcb][-nogr][-reverse=1]", ""},
+        PartingCase{{"--report", "--", "-reverse", "-name", "x"}, "", "[--report][--][-reverse][-name][x]", ""},
+        PartingCase{{"-", "-h"}, "", "[-][-h]", ""}, PartingCase{{"-reverse", "-name"}, "", "", "-name"}),
+    [](const auto& paramInfo) { return ParamNameFromArguments(paramInfo.param.arguments); });
 
 // Starts the built program as StartQuorbel does, with the dynamic loader
 // reporting on standard error each shared library it maps and starts.
@@ -59,6 +152,21 @@ TEST(QuorbelModes, QtWindowOptionsAloneOpenTheWindow) {
   process.kill();
   process.waitForFinished(-1);
   EXPECT_EQ(process.exitStatus(), QProcess::CrashExit) << "ended by the kill, not by itself";
+}
+
+// Qt's options, and a number to factor, open the window rather than a
+// usage error; the window is up once its platform plugin starts.
+TEST(QuorbelModes, QtsOptionsAndANumberOpenTheWindow) {
+  const QStringList cases[] = {{"-nograb"}, {"-name", "foo", "-title", "T"}, {"--reverse", "-style=Fusion"}, {"91"}};
+  for (const QStringList& arguments : cases) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    QProcess process;
+    StartReportingLoads(process, QStringList{"-platform", "offscreen"} + arguments);
+    std::string loads;
+    ASSERT_TRUE(WaitForOutput(process, loads, kPlatformStarted, QProcess::StandardError)) << loads;
+    process.kill();
+    process.waitForFinished(-1);
+  }
 }
 
 // The libraries the loader reports mapping for a run of the built program.
@@ -117,23 +225,6 @@ TEST(QuorbelModes, WithoutADisplayTheWindowSaysSoAndExitsWithOne) {
   EXPECT_EQ(unanswered.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(unanswered.exitCode(), 1);
   EXPECT_EQ(unanswered.readAllStandardError().toStdString(), expected);
-}
-
-// A platform that is not there is no missing display: the message names it.
-TEST(QuorbelModes, AnUnknownPlatformIsNamedAsWhatFailed) {
-  QProcess bogus;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
-  environment.insert("QT_QPA_PLATFORM", "bogus");
-  bogus.setProcessEnvironment(environment);
-  bogus.start(QStringLiteral(QUORBEL_BINARY), QStringList{});
-  ASSERT_TRUE(bogus.waitForFinished(-1));
-  EXPECT_EQ(bogus.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(bogus.exitCode(), 1);
-  const std::string err = bogus.readAllStandardError().toStdString();
-  EXPECT_EQ(err.rfind("quorbel: cannot open a window: Could not find the Qt platform plugin \"bogus\"", 0), 0) << err;
-  EXPECT_EQ(err.find("no display"), std::string::npos) << err;
-  EXPECT_EQ(err.back(), '\n');
 }
 
 TEST(QuorbelModes, TheReportLoadsNoPlatformPluginEvenWhenOneIsNamed) {

@@ -12,17 +12,13 @@
 namespace quorbel::testing {
 namespace {
 
-constexpr std::array<CommandOption, 4> kOptions = {{
+constexpr std::array<CommandOption, 5> kOptions = {{
     {'h', "help", "Displays help."},
     {'\0', "report", "Print the report."},
     {'\0', "center", "Start factor.", "TEXT", "1.76"},
     {'j', "jobs", "Side by side.", "N", "0"},
+    {'\0', "json", "One object a line."},
 }};
-
-ParsedArguments Parse(std::vector<const char*> arguments) {
-  arguments.insert(arguments.begin(), "quorbel");
-  return ParsedArguments(kOptions, static_cast<int>(arguments.size()), arguments.data());
-}
 
 std::string Joined(const std::vector<std::string>& texts) {
   std::string joined;
@@ -32,11 +28,11 @@ std::string Joined(const std::vector<std::string>& texts) {
 
 struct ParseCase {
   std::vector<const char*> arguments;
-  std::string error;
-  bool report;
-  std::string center;
-  std::string jobs;
-  std::string positional;
+  std::string message;  // getopt's, on standard error
+  bool report = false;
+  std::string center = {};
+  std::string jobs = {};
+  std::string positional = {};
 };
 
 void PrintTo(const ParseCase& c, std::ostream* os) {
@@ -45,11 +41,16 @@ void PrintTo(const ParseCase& c, std::ostream* os) {
 
 class OptionParsing : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(OptionParsing, ReadsFlagsValuesAndNumbersOrSaysWhatIsWrong) {
+TEST_P(OptionParsing, ReadsFlagsValuesAndNumbersOrLetsGetoptSayWhatIsWrong) {
   const ParseCase& c = GetParam();
-  const ParsedArguments parsed = Parse(c.arguments);
-  EXPECT_EQ(parsed.Error(), c.error);
-  if (!c.error.empty()) return;
+  // The program's path as a shell gives it: getopt's messages still say "quorbel".
+  std::vector<char*> arguments = {const_cast<char*>("/usr/bin/quorbel")};
+  for (const char* argument : c.arguments) arguments.push_back(const_cast<char*>(argument));
+  ::testing::internal::CaptureStderr();
+  const ParsedArguments parsed(kOptions, arguments);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.message);
+  EXPECT_EQ(parsed.Failed(), !c.message.empty());
+  if (parsed.Failed()) return;
   EXPECT_EQ(parsed.IsSet("report"), c.report);
   EXPECT_EQ(parsed.Value("center"), c.center);
   EXPECT_EQ(parsed.IsSet("center"), c.center != "1.76");
@@ -59,33 +60,47 @@ TEST_P(OptionParsing, ReadsFlagsValuesAndNumbersOrSaysWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, OptionParsing,
-    ::testing::Values(ParseCase{{}, "", false, "1.76", "0", ""},
-                      ParseCase{{"--report", "91", "97"}, "", true, "1.76", "0", "[91][97]"},
-                      ParseCase{{"91", "--report"}, "", true, "1.76", "0", "[91]"},
-                      ParseCase{{"--center", "2", "--center=3.5", "91"}, "", false, "3.5", "0", "[91]"},
-                      ParseCase{{"--center="}, "", false, "", "0", ""},
-                      ParseCase{{"--center", "-5"}, "", false, "-5", "0", ""},
-                      ParseCase{{"-j", "3"}, "", false, "1.76", "3", ""},
-                      ParseCase{{"-j7"}, "", false, "1.76", "7", ""}, ParseCase{{"-j=7"}, "", false, "1.76", "7", ""},
-                      ParseCase{{"--jobs", "-1"}, "", false, "1.76", "-1", ""},
-                      ParseCase{{"-hj2"}, "", false, "1.76", "2", ""},
-                      ParseCase{{"--report", "--", "-15", "--json"}, "", true, "1.76", "0", "[-15][--json]"},
-                      ParseCase{{"-", "91"}, "", false, "1.76", "0", "[-][91]"},
-                      ParseCase{{"--bogus", "91"}, "Unknown option 'bogus'.", false, "", "", ""},
-                      ParseCase{{"-15"}, "Unknown options: 1, 5.", false, "", "", ""},
-                      ParseCase{{"--report", "--center"}, "Missing value after '--center'.", false, "", "", ""},
-                      ParseCase{{"-j"}, "Missing value after '-j'.", false, "", "", ""},
-                      ParseCase{{"--report=1"}, "Unexpected value after '--report'.", false, "", "", ""},
-                      ParseCase{{"-h=1"}, "Unexpected value after '-h'.", false, "", "", ""},
-                      ParseCase{{"--x", "--report=1"}, "Unexpected value after '--report'.", false, "", "", ""}),
+    ::testing::Values(
+        ParseCase{{}, "", false, "1.76", "0", ""},
+        ParseCase{{"--report", "91", "97"}, "", true, "1.76", "0", "[91][97]"},
+        ParseCase{{"91", "--report"}, "", true, "1.76", "0", "[91]"},
+        ParseCase{{"--rep", "91"}, "", true, "1.76", "0", "[91]"},
+        ParseCase{{"--center", "2", "--cen=3.5", "91"}, "", false, "3.5", "0", "[91]"},
+        ParseCase{{"--center="}, "", false, "", "0", ""}, ParseCase{{"--center", "-5"}, "", false, "-5", "0", ""},
+        ParseCase{{"-j", "3"}, "", false, "1.76", "3", ""}, ParseCase{{"-j7"}, "", false, "1.76", "7", ""},
+        ParseCase{{"--jo", "-1"}, "", false, "1.76", "-1", ""}, ParseCase{{"-hj2"}, "", false, "1.76", "2", ""},
+        ParseCase{{"--report", "--", "-15", "--json"}, "", true, "1.76", "0", "[-15][--json]"},
+        ParseCase{{"-", "91"}, "", false, "1.76", "0", "[-][91]"},
+        ParseCase{{"--bogus", "91"}, "quorbel: unrecognized option '--bogus'\n"},
+        ParseCase{{"--j"}, "quorbel: option '--j' is ambiguous; possibilities: '--jobs' '--json'\n"},
+        ParseCase{{"-15"}, "quorbel: invalid option -- '1'\nquorbel: invalid option -- '5'\n"},
+        ParseCase{{"--report", "--center"}, "quorbel: option '--center' requires an argument\n"},
+        ParseCase{{"-j"}, "quorbel: option requires an argument -- 'j'\n"},
+        ParseCase{{"--rep=1"}, "quorbel: option '--report' doesn't allow an argument\n"},
+        ParseCase{{"-nograb"},
+                  "quorbel: invalid option -- 'n'\nquorbel: invalid option -- 'o'\n"
+                  "quorbel: invalid option -- 'g'\nquorbel: invalid option -- 'r'\n"
+                  "quorbel: invalid option -- 'a'\nquorbel: invalid option -- 'b'\n"}),
     [](const auto& paramInfo) { return ParamNameFromArguments(paramInfo.param.arguments); });
+
+TEST(OptionParsing, EachParseReadsOnlyItsOwnArguments) {
+  // getopt keeps its place between calls; a second parse starts afresh.
+  std::vector<char*> first = {const_cast<char*>("quorbel"), const_cast<char*>("-j"), const_cast<char*>("5"),
+                              const_cast<char*>("91")};
+  std::vector<char*> second = {const_cast<char*>("quorbel"), const_cast<char*>("97")};
+  EXPECT_EQ(Joined(ParsedArguments(kOptions, first).Positional()), "[91]");
+  const ParsedArguments again(kOptions, second);
+  EXPECT_EQ(Joined(again.Positional()), "[97]");
+  EXPECT_EQ(again.Value("jobs"), "0");
+}
 
 TEST(OptionHelp, ListsEveryOptionWithItsValueAndWrapsDescriptionsBesideTheNames) {
   constexpr std::array<CommandOption, 2> kSampleOptions = {{
       {'j', "jobs", "Factor N numbers side by side (0, the default: one per core this process may use).", "N"},
       {'\0', "json", "One JSON object per number and line."},
   }};
-  EXPECT_EQ(HelpText(kSampleOptions, "Factors numbers.", "[NUMBER...]", "NUMBER", "Numbers to factor."),
+  EXPECT_EQ(HelpText(kSampleOptions, "Usage: quorbel [options] [NUMBER...]\n", "Factors numbers.", "NUMBER",
+                     "Numbers to factor."),
             "Usage: quorbel [options] [NUMBER...]\n"
             "Factors numbers.\n"
             "\n"

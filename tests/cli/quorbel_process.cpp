@@ -45,6 +45,12 @@ ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input
   return RunToEnd(process, input);
 }
 
+ProcessOutcome RunProgram(const QString& program, const QStringList& arguments, const std::string& input) {
+  QProcess process;
+  StartProgram(process, program, arguments, {});
+  return RunToEnd(process, input);
+}
+
 ProcessOutcome RunQuorbelWithin(long kilobytes, const QStringList& arguments, const std::string& input) {
   QProcess process;
   StartProgram(

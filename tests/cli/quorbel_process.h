@@ -29,6 +29,9 @@ void StartQuorbel(QProcess& process, const QStringList& arguments, const QString
 // when a signal ended it.
 ProcessOutcome RunQuorbel(const QStringList& arguments, const std::string& input = {}, const QString& preload = {});
 
+// Runs another program, found on PATH, to its end in the same environment.
+ProcessOutcome RunProgram(const QString& program, const QStringList& arguments, const std::string& input = {});
+
 // Reads the channel until what was read holds text; false when the process
 // ended without writing it. No deadline: however slowly a loaded machine
 // runs the program, a run that never writes it fails by the test's timeout.
