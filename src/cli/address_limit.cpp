@@ -9,14 +9,15 @@
 namespace quorbel {
 namespace {
 
-// What the program takes before any worker: its code, the libraries and
-// PARI's own stack.
-constexpr std::uint64_t kBaseBytes = std::uint64_t{32} << 20;
-// A worker's share: its C and PARI stacks (8 MiB each) and most of the
+// What the program takes before any worker, as measured under ulimit -v:
+// its code, the libraries, the reading thread's allocation arena and PARI's
+// own stack.
+constexpr std::uint64_t kBaseBytes = std::uint64_t{100} << 20;
+// A worker's share, as measured: its C and PARI stacks (8 MiB each) and the
 // 64 MiB of address space the C library reserves for a thread's allocation
-// arena. One worker per core (15 here) left numbers without memory under
-// ulimit -v 81920, 163840 and 409600.
-constexpr std::uint64_t kWorkerBytes = std::uint64_t{64} << 20;
+// arena, with what its numbers allocate. With 64 MiB a worker, 15 workers
+// left numbers without memory, or the run stalled, under ulimit -v 409600.
+constexpr std::uint64_t kWorkerBytes = std::uint64_t{82} << 20;
 
 }  // namespace
 

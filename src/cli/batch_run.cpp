@@ -1,10 +1,12 @@
 #include "cli/batch_run.h"
 
+#include <algorithm>
 #include <csignal>
 #include <iostream>
 #include <new>
 #include <optional>
 
+#include "cli/address_limit.h"
 #include "cli/factor_listing.h"
 #include "cli/interrupt_flag.h"
 #include "cli/output_sink.h"
@@ -15,6 +17,9 @@ namespace quorbel {
 namespace {
 
 void ReportAll(const LineSource& source, const LineToOutput& report, int jobs, OutputSink& sink) {
+  // Workers that would not all fit a memory limit are not started: each
+  // needs its stacks and arena, and a worker short of them fails its numbers.
+  jobs = std::min(jobs, WorkersWithinAddressLimit());
   if (jobs == 1) {
     OutputInTurn(source, report, sink);
   } else {
@@ -59,7 +64,11 @@ ExitStatus RunBatch(const LineSource& source, const RunSettings& settings, Outpu
   if (!InterruptRequested()) return sink.Status();
   InterruptHonoured();
   std::cerr << InterruptMessage(InterruptSignal());
-  return InterruptSignal() == SIGTERM ? kTerminated : kInterrupted;
+  switch (InterruptSignal()) {
+    case SIGHUP: return kHungUp;
+    case SIGTERM: return kTerminated;
+    default: return kInterrupted;
+  }
 }
 
 }  // namespace quorbel

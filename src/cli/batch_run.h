@@ -11,8 +11,9 @@ namespace quorbel {
 enum class OutputForm { kReport, kJson, kFactors };
 
 // Reports every number of source, in order, each as soon as it and
-// every number before it are done, on `jobs` workers (1: on this thread);
-// stops at the first interrupt or failed write.
+// every number before it are done, on `jobs` workers (1: on this thread),
+// or on as many as a memory limit has room for; stops at the first
+// interrupt or failed write.
 ExitStatus RunBatch(const LineSource& source, const RunSettings& settings, OutputForm form, int jobs);
 
 }  // namespace quorbel

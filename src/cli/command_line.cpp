@@ -13,7 +13,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/address_limit.h"
 #include "cli/batch_run.h"
 #include "cli/input_lines.h"
 #include "cli/interrupt_flag.h"
@@ -144,8 +143,8 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   InputLines input(inputClosed);
   NumberSource source(numbers, input, isatty(STDIN_FILENO) == 1);
   InstallInterruptHandler();
-  // Left to the program, no more workers than a memory limit has room for.
-  int workers = *jobs == 0 ? std::min(OnlineCores(), WorkersWithinAddressLimit()) : static_cast<int>(*jobs);
+  // Left to the program, one worker per core.
+  int workers = *jobs == 0 ? OnlineCores() : static_cast<int>(*jobs);
   // No more workers than numbers given: one number is factored on the
   // reading thread, without a worker's start-up.
   if (!numbers.empty() && numbers.size() < static_cast<std::size_t>(workers)) {
@@ -158,9 +157,9 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   // is known only now.
   if (FactoringLibraryFailed()) {
     std::cerr << "quorbel: warning: the factoring library could not start; "
-                 "the numbers that needed it were searched candidate by candidate\n";
+                 "the numbers that needed it are without their prime factors\n";
   }
-  if (status == kInterrupted || status == kTerminated || input.Failure().empty()) return status;
+  if (EndedBySignal(status) || input.Failure().empty()) return status;
   std::cerr << "quorbel: cannot read standard input: " << input.Failure() << '\n';
   return kSomeFailed;
 }

@@ -11,21 +11,32 @@ namespace {
 
 constexpr unsigned kSecondsToHonour = 1;
 
-// Lock-free, so that the handler may set it and every thread may read it.
+// Lock-free, so that the handler may set them and every thread may read them.
 std::atomic<int> interruptSignal = 0;
-static_assert(std::atomic<int>::is_always_lock_free);
+std::atomic<bool> outputLineOpen = false;
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
 
 // Only async-signal-safe calls here.
-extern "C" void EndInterrupted(int) {
+void EndInterrupted() {
   const int signal = interruptSignal.load();
   const std::string_view message = InterruptMessage(signal);
   const ssize_t written = write(STDERR_FILENO, message.data(), message.size());
   (void)written;
-  _exit(128 + (signal == SIGTERM ? SIGTERM : SIGINT));
+  _exit(128 + signal);
+}
+
+// The second given to the run is over: the process ends, unless a line of
+// the output is still being written, whose end is waited for a second more.
+extern "C" void EndAfterItsSecond(int) {
+  if (outputLineOpen.load()) {
+    alarm(kSecondsToHonour);
+    return;
+  }
+  EndInterrupted();
 }
 
 extern "C" void RaiseInterruptFlag(int signal) {
-  if (interruptSignal.load() != 0) EndInterrupted(signal);
+  if (interruptSignal.load() != 0) EndInterrupted();
   interruptSignal.store(signal);
   alarm(kSecondsToHonour);
 }
@@ -43,7 +54,8 @@ void Install(int signal, void (*handler)(int)) {
 }  // namespace
 
 void InstallInterruptHandler() {
-  Install(SIGALRM, EndInterrupted);
+  Install(SIGALRM, EndAfterItsSecond);
+  Install(SIGHUP, RaiseInterruptFlag);
   Install(SIGINT, RaiseInterruptFlag);
   Install(SIGTERM, RaiseInterruptFlag);
 }
@@ -53,5 +65,7 @@ bool InterruptRequested() { return interruptSignal.load() != 0; }
 int InterruptSignal() { return interruptSignal.load(); }
 
 void InterruptHonoured() { alarm(0); }
+
+void MarkOutputLineOpen(bool open) { outputLineOpen.store(open); }
 
 }  // namespace quorbel

@@ -8,21 +8,26 @@
 
 namespace quorbel {
 
-// Ctrl+C (SIGINT) and SIGTERM on the command line: the handler raises a
-// flag, which the command line's event pump turns into an Esc for every
-// running search and which every worker and every wait looks at. A step that
-// does not look at it gets a second to end; then, or at a second signal, the
-// handler ends the process itself with status 128 plus the signal.
+// Ctrl+C (SIGINT), SIGTERM and SIGHUP (a terminal that went away, told as
+// SIGTERM is) on the command line: the handler raises a flag, which the
+// command line's event pump turns into an Esc for every running search and
+// which every worker and every wait looks at. A step that does not look at
+// it gets a second to end; then (once no line of the output is part
+// written), or at a second signal, the handler ends the process itself with
+// status 128 plus the signal.
 void InstallInterruptHandler();
 bool InterruptRequested();
 // The signal that raised the flag, 0 while it is down.
 int InterruptSignal();
 // The run has seen the interrupt and ends by itself.
 void InterruptHonoured();
+// Whether the output holds part of a line that a write is still finishing:
+// the end after the second waits for it, so that the line stays whole.
+void MarkOutputLineOpen(bool open);
 // What standard error is told when a signal ends the run: a literal, so that
 // the signal handler may write it too.
 constexpr std::string_view InterruptMessage(int signal) {
-  return signal == SIGTERM ? "quorbel: terminated\n" : "quorbel: interrupted\n";
+  return signal == SIGINT ? "quorbel: interrupted\n" : "quorbel: terminated\n";
 }
 
 // The command line's event pump: it turns an interrupt into Esc, and so does

@@ -7,6 +7,7 @@ namespace quorbel {
 InterruptsBlocked::InterruptsBlocked() : before_() {
   sigset_t signals;
   sigemptyset(&signals);
+  sigaddset(&signals, SIGHUP);
   sigaddset(&signals, SIGINT);
   sigaddset(&signals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &signals, &before_);

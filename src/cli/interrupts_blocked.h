@@ -4,7 +4,7 @@
 
 namespace quorbel {
 
-// While it lives, SIGINT and SIGTERM are blocked on the calling thread, so
+// While it lives, SIGHUP, SIGINT and SIGTERM are blocked on the calling thread, so
 // that a thread started meanwhile inherits the block: such threads leave the
 // signals to the reading thread, whose waits they end.
 class InterruptsBlocked {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/interrupt_flag.h"
+#include "cli/required_prime_factors.h"
 #include "engine/factor_command.h"
 #include "engine/fixed_inputs.h"
 #include "engine/memory_report.h"
@@ -52,7 +53,10 @@ NumberResult RunNumber(const std::string& number, std::uint64_t position, const 
   if (settings.seed) seeded.emplace(SeededRandomSource::StreamSeed(*settings.seed, position));
   RandomSource& random = seeded ? static_cast<RandomSource&>(*seeded) : clock;
   FixedInputs inputs(random);
-  RememberingFactorSource factorSource(library);
+  // A walk asked for needs no primes; any other search without them would
+  // not end.
+  RequiredPrimeFactors required(library);
+  RememberingFactorSource factorSource(settings.walk ? library : required);
   inputs.factorSource = &factorSource;
   inputs.numberText = number;
   inputs.centerText = settings.center;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "cli/required_prime_factors.h"
 #include "engine_oracle.h"
 #include "quorbel_process.h"
 
@@ -157,37 +158,55 @@ TEST(QuorbelFailures, StandardInputThatCannotBeReadIsAFailure) {
   }
 }
 
+// The report of a number whose search found no prime factors to follow:
+// its lines up to the search's bounds, then nothing.
+std::string ReportUpToTheBounds(const std::string& number) {
+  const std::vector<std::string> lines = FactorThroughEngine(number).lines;
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line + '\n';
+    if (line.empty()) break;
+  }
+  return text;
+}
+
 // The factoring library cannot start, for want of memory for its stack or by
-// an error in its start-up: every number is still reported, one that needs
-// the library by evaluating each candidate, and one warning follows. Numbers
-// that the program's own stages factor and prove never start it, so that
-// they meet no warning.
-TEST(QuorbelFailures, AFactoringLibraryThatCannotStartLeavesItsNumbersToTheWalkWithOneWarning) {
+// an error in its start-up: a number whose search needs its primes ends as
+// its error, since walking every candidate instead may never end; the others
+// are reported, and one warning follows. Numbers that the program's own
+// stages factor and prove never start it, so that they meet no warning.
+TEST(QuorbelFailures, AFactoringLibraryThatCannotStartEndsItsNumbersAsTheirErrorsWithOneWarning) {
   const std::string warning =
-      "quorbel: warning: the factoring library could not start; the numbers that needed it were searched candidate "
-      "by candidate\n";
+      "quorbel: warning: the factoring library could not start; the numbers that needed it are without their prime "
+      "factors\n";
+  const std::string unfactored = std::string(kLibraryProvenProduct) + ": " + kNoPrimeFactorsMessage + "\n";
   const struct {
     std::vector<std::string> numbers;
     std::string err;
   } cases[] = {
-      {{"91", kLibraryProvenProduct, "97", "123456789", "2e28"}, warning},
+      {{"91", kLibraryProvenProduct, "97", "123456789", "2e28"}, unfactored + warning},
       {{"91", "97", "123456789", "2e28", "14507109835375550096474139"}, ""},  // the last 3 * (2^82 + 9)
   };
   for (const auto& c : cases) {
     std::vector<NamedReport> reports;
     QStringList arguments = {"--report", "--seed", kOracleSeed};
     for (const std::string& number : c.numbers) {
-      reports.push_back({number, FactorThroughEngine(number).PlainText()});
+      reports.push_back({number, number == kLibraryProvenProduct ? ReportUpToTheBounds(number)
+                                                                 : FactorThroughEngine(number).PlainText()});
       arguments << QString::fromStdString(number);
     }
     const std::string expected = UnderHeadings(reports);
     for (const char* shim : {NO_STACK_MEMORY_SHIM, LIBRARY_START_ERROR_SHIM}) {
       const ProcessOutcome outcome = RunQuorbel(arguments, {}, shim);
-      EXPECT_EQ(outcome.exitCode, 0) << shim;
+      EXPECT_EQ(outcome.exitCode, c.err.empty() ? 0 : 1) << shim;
       EXPECT_EQ(outcome.out, expected) << shim;
       EXPECT_EQ(outcome.err, c.err) << shim;
     }
   }
+  // A walk asked for needs no primes: the number is walked, to its factors.
+  const ProcessOutcome walked = RunQuorbel({"--report", "--walk", kLibraryProvenProduct}, {}, NO_STACK_MEMORY_SHIM);
+  EXPECT_EQ(walked.exitCode, 0);
+  EXPECT_NE(walked.out.find("Factors: 3 * 309485388556213825289882183"), std::string::npos);
 }
 
 TEST(QuorbelFailures, HelpAndVersionGoToStandardOutput) {

@@ -65,8 +65,9 @@ std::string FailureObject(const std::string& number) {
 
 // Checks a run short of memory against the full run, line by line: each
 // JSON line is the full run's line for its number or that number's
-// failure, in input order, and each failure is told on standard error.
-// Returns how many numbers failed.
+// failure, in input order, each failure is told on standard error, and no
+// number is missing: the run never stops as a whole while one thread can
+// work. Returns how many numbers failed.
 int ExpectWholeReports(const ProcessOutcome& outcome, const std::string& full) {
   EXPECT_TRUE(outcome.exitCode == 0 || outcome.exitCode == 1) << outcome.exitCode << outcome.err;
   std::istringstream expected(full);
@@ -85,28 +86,38 @@ int ExpectWholeReports(const ProcessOutcome& outcome, const std::string& full) {
     errors += NumberOf(want) + ": Out of memory\n";
     ++failed;
   }
-  const bool stopped = outcome.err == errors + "quorbel: Out of memory\n";
-  EXPECT_TRUE(outcome.err == errors || stopped) << outcome.err;
-  EXPECT_EQ(outcome.exitCode == 0, failed == 0 && !stopped);
-  if (!stopped) {
-    EXPECT_FALSE(std::getline(expected, want)) << "missing from " << want;
-  }
+  EXPECT_EQ(outcome.err, errors);
+  EXPECT_EQ(outcome.exitCode == 0, failed == 0);
+  EXPECT_FALSE(std::getline(expected, want)) << "missing from " << want;
   return failed;
 }
 
-class MemoryLimit : public ::testing::TestWithParam<long> {};
+struct Limit {
+  long kilobytes;
+  const char* jobs;
+};
 
+class MemoryLimit : public ::testing::TestWithParam<Limit> {};
+
+// The workers that fit start, and the run goes on with them.
 TEST_P(MemoryLimit, EveryNumberEndsAsItsReportOrItsErrorWithoutAHangOrACrash) {
   const std::string input = Hundred26Digits();
   const ProcessOutcome full = RunQuorbel({"--report", "--json", "--seed", "1", "-j", "1"}, input);
   ASSERT_EQ(full.exitCode, 0);
-  ExpectWholeReports(RunQuorbelWithin(GetParam(), {"--report", "--json", "--seed", "1", "--jobs", "0"}, input),
-                     full.out);
+  const ProcessOutcome limited =
+      RunQuorbelWithin(GetParam().kilobytes, {"--report", "--json", "--seed", "1", "--jobs", GetParam().jobs}, input);
+  ExpectWholeReports(limited, full.out);
 }
 
-// In kilobytes: limits that hung, crashed in the library or aborted.
-INSTANTIATE_TEST_SUITE_P(Kilobytes, MemoryLimit, ::testing::Values(81920L, 122880L, 163840L, 409600L),
-                         [](const auto& paramInfo) { return std::to_string(paramInfo.param / 1024) + "MiB"; });
+// In kilobytes: limits that hung, crashed in the library or aborted with the
+// default jobs, and where 15 jobs reported nothing at all.
+INSTANTIATE_TEST_SUITE_P(Kilobytes, MemoryLimit,
+                         ::testing::Values(Limit{81920L, "0"}, Limit{122880L, "0"}, Limit{163840L, "0"},
+                                           Limit{409600L, "0"}, Limit{61440L, "15"}, Limit{102400L, "15"},
+                                           Limit{204800L, "15"}, Limit{307200L, "15"}),
+                         [](const auto& paramInfo) {
+                           return std::to_string(paramInfo.param.kilobytes / 1024) + "MiBJobs" + paramInfo.param.jobs;
+                         });
 
 struct Shortage {
   const char* allocations;  // made on the workers before the first failure
@@ -126,10 +137,9 @@ TEST_P(WorkerMemoryShortage, EndsEachNumberAsItsReportOrItsError) {
       RunQuorbel({"--report", "--json", "--seed", "3", "-j", "3"}, input, WORKER_MEMORY_SHORTAGE_SHIM);
   unsetenv("QUORBEL_WORKER_ALLOCATIONS");
   unsetenv("QUORBEL_ONE_FAILURE");
-  EXPECT_EQ(shortage.exitCode, 1);
   const int failed = ExpectWholeReports(shortage, full.out);
-  // One failed allocation is one number's error, or, outside any number,
-  // the run's.
+  // One failed allocation is at most one number's error: outside any
+  // number's run it ends its worker, whose lines the others take.
   if (GetParam().once) {
     EXPECT_LE(failed, 1);
   }

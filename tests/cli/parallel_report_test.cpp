@@ -10,6 +10,7 @@
 
 #include "cli/line_pipeline.h"
 #include "cli/online_cores.h"
+#include "cli/required_prime_factors.h"
 #include "engine_oracle.h"
 #include "quorbel_process.h"
 
@@ -102,19 +103,36 @@ TEST(ParallelReportOrder, ASlowFirstNumberStillComesFirst) {
   EXPECT_EQ(four.out.find("Composite: 10000019000000049"), one.out.find("Composite: 10000019000000049"));
 }
 
-TEST(ParallelReportFailure, APariErrorStaysWithItsNumberWhichIsWalked) {
-  // The planted error hits 2 * 536871131^3 + 1 only, which only the product reaches the
-  // library with: that number is walked, to the same report, and the others go on.
+// The plain report of number in the output of several: from under its
+// heading to the blank line before the next.
+std::string ReportOf(const std::string& out, const std::string& number) {
+  const std::string heading = "==> " + number + " <==\n";
+  const std::size_t start = out.find(heading) + heading.size();
+  return out.substr(start, out.find("\n==> ", start) - start);
+}
+
+TEST(ParallelReportFailure, APariErrorEndsItsNumberAsItsErrorAndTheOthersGoOn) {
+  // The planted error hits 2 * 536871131^3 + 1 only, which only the product
+  // reaches the library with: the product's search, without its primes,
+  // ends at once as its error; every other report is the one without the
+  // error.
   std::string input;
   for (int k = 0; k < 40; ++k)
     input += k == 5 ? std::string(kLibraryProvenProduct) + '\n' : std::to_string(1000003 * (k + 2)) + '\n';
   const ProcessOutcome plain = RunQuorbel({"--report", "--seed", "4", "-j", "1"}, input);
   const ProcessOutcome failing = RunQuorbel({"--report", "--seed", "4", "-j", "4"}, input, FACTORING_ERROR_SHIM);
   ASSERT_EQ(plain.exitCode, 0);
-  EXPECT_EQ(failing.exitCode, 0);
-  EXPECT_EQ(failing.err, "planted failure\n");
-  EXPECT_TRUE(failing.out == plain.out);
-  EXPECT_NE(failing.out.find("Factors: 3 * 309485388556213825289882183"), std::string::npos);
+  EXPECT_EQ(failing.exitCode, 1);
+  EXPECT_EQ(failing.err,
+            "planted failure\n" + std::string(kLibraryProvenProduct) + ": " + kNoPrimeFactorsMessage + "\n");
+  const std::string full = ReportOf(plain.out, kLibraryProvenProduct);
+  const std::string failed = ReportOf(failing.out, kLibraryProvenProduct);
+  EXPECT_NE(full.find("Factors: 3 * 309485388556213825289882183"), std::string::npos);
+  EXPECT_EQ(failed, full.substr(0, full.find("\n\n") + 2));
+  const std::string heading = "==> " + std::string(kLibraryProvenProduct) + " <==\n";
+  std::string others = failing.out;
+  others.replace(others.find(heading + failed), heading.size() + failed.size(), heading + full);
+  EXPECT_TRUE(others == plain.out);
 }
 
 TEST(ParallelReportFailure, WorkersTheSystemRefusesLeaveTheWorkToTheRest) {

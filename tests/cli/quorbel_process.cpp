@@ -1,5 +1,7 @@
 #include "quorbel_process.h"
 
+#include <unistd.h>
+
 #include <QProcessEnvironment>
 #include <chrono>
 #include <filesystem>
@@ -51,14 +53,36 @@ ProcessOutcome RunProgram(const QString& program, const QStringList& arguments, 
   return RunToEnd(process, input);
 }
 
+namespace {
+
+// The program run by a shell that first sets the limit (ulimit's option and
+// value), with the shell itself run by `launcher` (a program and its first
+// arguments) when one is given.
+ProcessOutcome RunQuorbelUnderLimit(const QStringList& launcher, const QString& option, long value,
+                                    const QStringList& arguments, const std::string& input) {
+  QStringList command = launcher;
+  command << "bash"
+          << "-c"
+          << "ulimit " + option + " \"$0\" && exec \"$@\"" << QString::number(value) << QStringLiteral(QUORBEL_BINARY);
+  const QString program = command.takeFirst();
+  return RunProgram(program, command + arguments, input);
+}
+
+}  // namespace
+
 ProcessOutcome RunQuorbelWithin(long kilobytes, const QStringList& arguments, const std::string& input) {
-  QProcess process;
-  StartProgram(
-      process, "/bin/sh",
-      QStringList{"-c", "ulimit -v \"$0\" && exec \"$@\"", QString::number(kilobytes), QStringLiteral(QUORBEL_BINARY)} +
-          arguments,
-      {});
-  return RunToEnd(process, input);
+  return RunQuorbelUnderLimit({}, "-v", kilobytes, arguments, input);
+}
+
+ProcessOutcome RunQuorbelWithThreads(long threads, const QStringList& arguments, const std::string& input) {
+  // The limit counts every thread of the user, and binds no root: as root
+  // the program runs as a user of its own, who has no other.
+  QStringList launcher =
+      geteuid() == 0 ? QStringList{"setpriv", "--reuid=47123", "--regid=47123", "--clear-groups"} : QStringList{};
+  // A sanitized build's leak check needs a thread of its own at the end.
+  launcher << "env"
+           << "ASAN_OPTIONS=" + qEnvironmentVariable("ASAN_OPTIONS") + ":detect_leaks=0";
+  return RunQuorbelUnderLimit(launcher, "-u", threads, arguments, input);
 }
 
 bool WaitForOutput(QProcess& process, std::string& out, const std::string& text, QProcess::ProcessChannel channel) {

@@ -47,6 +47,12 @@ void WaitForRunningThreads(const QProcess& process, int count);
 // memory needs far more.
 ProcessOutcome RunQuorbelWithin(long kilobytes, const QStringList& arguments, const std::string& input = {});
 
+// RunQuorbel with the user's threads limited (ulimit -u), as a user who has
+// used up nearly all of them has it; the program itself counts for one
+// when it runs as a user of its own (under root). A sanitized build's leak
+// check, which needs a thread of its own, is off.
+ProcessOutcome RunQuorbelWithThreads(long threads, const QStringList& arguments, const std::string& input = {});
+
 // JSON output with every ,"seconds":... member up to its closing brace taken
 // out, the one part of a report that differs from run to run.
 std::string WithoutSeconds(std::string json);
