@@ -11,6 +11,13 @@ if(TARGET Pari::Pari)
   target_link_libraries(n_minus_one_differential PRIVATE quorbel_factorization Pari::Pari PkgConfig::GMP)
 endif()
 
+# PrimeFactors beside GMP on a million mixed numbers: a long run, outside
+# the test suite.
+if(TARGET Pari::Pari)
+  add_executable(prime_factors_differential ${CMAKE_CURRENT_LIST_DIR}/prime_factors_differential.cpp)
+  target_link_libraries(prime_factors_differential PRIVATE quorbel_factorization PkgConfig::GMP)
+endif()
+
 # Proven factorizations beside PARI and FLINT (a reference for the
 # benchmark only: the program never links it).
 find_library(FLINT_LIBRARY flint)

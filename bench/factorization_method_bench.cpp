@@ -2,9 +2,14 @@
 // the program's PrimeFactors, and the cheap stage before flag 4 (trial
 // division, Pollard-Brent rho with a budget of 2^b steps, c elliptic curves
 // and with qs = 1 the quadratic sieve: cheap_then_flag4 with b, c and qs as
-// its second to fourth arguments),
-// on balanced 27-digit semiprimes, products of a 30-bit and a 57-60-bit
-// prime, and random 27-digit numbers.
+// its second to fourth arguments), on the same numbers from a fixed seed:
+// balanced semiprimes of 27, 24 and 20 digits, products of a 30-bit and a
+// 57-60-bit prime, random 27-digit numbers, products of three 9-digit primes
+// and 27-digit primes. For ratios measured in one run, interleave them:
+//   taskset -c 3 build/bench/factorization_method_bench
+//     --benchmark_filter='^(factorint_flag4|PrimeFactors)/'
+//     --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
+// (one command line).
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 #include <pari/pari.h>
@@ -21,15 +26,17 @@
 namespace quorbel {
 namespace {
 
-enum class NumberKind { kBalanced, kUnbalanced, kRandom };
+enum class NumberKind { kBalanced, kUnbalanced, kRandom, kBalanced24, kBalanced20, kThreePrimes, kPrimes };
 
 const std::vector<std::string>& Numbers(NumberKind kind) {
   static const auto sets = [] {
     gmp_randstate_t state;
     gmp_randinit_mt(state);
     gmp_randseed_ui(state, 20261224);
-    std::vector<std::vector<std::string>> made = {BalancedSemiprimes(state, 200, 27), UnbalancedProducts(state, 200),
-                                                  RandomNumbers(state, 1000, 27)};
+    std::vector<std::vector<std::string>> made = {
+        BalancedSemiprimes(state, 300, 27), UnbalancedProducts(state, 300),     RandomNumbers(state, 1000, 27),
+        BalancedSemiprimes(state, 300, 24), BalancedSemiprimes(state, 300, 20), ThreePrimeProducts(state, 300),
+        RandomPrimes(state, 300, 27)};
     gmp_randclear(state);
     return made;
   }();
@@ -100,12 +107,10 @@ void Efforts(benchmark::internal::Benchmark* b) {
   b->ArgNames({"set", "b", "c", "qs"})->Unit(benchmark::kMicrosecond);
   b->ArgsProduct({{0, 1, 2}, {10}, {0, 2, 4, 6, 8, 12, 16}, {0}});
   b->ArgsProduct({{0, 1, 2}, {15}, {0}, {0}});
-  b->ArgsProduct({{0, 1, 2}, {10}, {0, 1, 2, 3, 4, 6}, {1}});
+  b->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {10}, {0, 1, 2, 3, 4, 6}, {1}});
 }
 
-void Sets(benchmark::internal::Benchmark* b) {
-  b->ArgName("set")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-}
+void Sets(benchmark::internal::Benchmark* b) { b->ArgName("set")->DenseRange(0, 6)->Unit(benchmark::kMicrosecond); }
 
 BENCHMARK(BM_Factor<false>)->Name("Z_factor")->Apply(Sets);
 BENCHMARK(BM_Factor<true>)->Name("factorint_flag4")->Apply(Sets);

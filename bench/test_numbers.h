@@ -70,6 +70,40 @@ inline std::vector<std::string> UnbalancedProducts(gmp_randstate_t state, int co
   return numbers;
 }
 
+// Random primes of exactly the given number of digits.
+inline std::vector<std::string> RandomPrimes(gmp_randstate_t state, int count, int digits) {
+  std::vector<std::string> numbers;
+  mpz_t n;
+  mpz_init(n);
+  while (static_cast<int>(numbers.size()) < count) {
+    RandomOfDigits(n, state, digits);
+    mpz_nextprime(n, n);
+    if (Text(n).size() == static_cast<std::size_t>(digits)) numbers.push_back(Text(n));
+  }
+  mpz_clear(n);
+  return numbers;
+}
+
+// Products of three random primes of nine digits each.
+inline std::vector<std::string> ThreePrimeProducts(gmp_randstate_t state, int count) {
+  std::vector<std::string> numbers;
+  mpz_t p, n;
+  mpz_inits(p, n, nullptr);
+  for (int i = 0; i < count; ++i) {
+    mpz_set_ui(n, 1);
+    for (int k = 0; k < 3; ++k) {
+      do {
+        RandomOfDigits(p, state, 9);
+        mpz_nextprime(p, p);
+      } while (Text(p).size() != 9);
+      mpz_mul(n, n, p);
+    }
+    numbers.push_back(Text(n));
+  }
+  mpz_clears(p, n, nullptr);
+  return numbers;
+}
+
 inline std::vector<std::string> RandomNumbers(gmp_randstate_t state, int count, int digits) {
   std::vector<std::string> numbers;
   mpz_t n;

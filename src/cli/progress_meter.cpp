@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/run_phrases.h"
+
 namespace quorbel {
 namespace {
 
@@ -38,8 +40,9 @@ std::string ProgressMeter::Line() {
                            static_cast<unsigned long long>(read), Rate(done, elapsed));
   }
   if (candidates > 0) {
-    std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), "%s%llu perfect square sums, %.0f/s",
-                  length > 0 ? "; " : "", static_cast<unsigned long long>(candidates), Rate(candidates, elapsed));
+    std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), "%s%llu%s, %.0f/s",
+                  length > 0 ? "; " : "", static_cast<unsigned long long>(candidates), kRunPhrases.candidatesCounted,
+                  Rate(candidates, elapsed));
   }
   return text;
 }

@@ -14,6 +14,13 @@ namespace {
 
 constexpr int kTrialLimit = 1000;
 
+// Two-word composites below 2^80 go from rho straight to the sieve when it
+// runs: it splits them in the time of three to six curves on two words,
+// more than a curve's odds of finding a factor save. The curves stay for
+// one-word composites, where their products are cheap, and for larger
+// ones, where the sieve costs the most (bench/factorization_method_bench).
+constexpr UInt128 kSieveFirstBelow = UInt128{1} << 80;
+
 struct TrialPrime {
   std::uint32_t prime;
   UInt128 inverse;          // 1/p mod 2^128
@@ -132,7 +139,8 @@ void SplitOdd(UInt128 n, const CheapEffort& effort, CheapSplit& split) {
     }
     divisor = BrentRho(ring, effort.rhoSteps);
   }
-  if (divisor == 0) divisor = EllipticCurveFactor(n, CheapCurvePlan(), effort.curves);
+  const bool sieveFirst = effort.sieve && HighWord(n) != 0 && n < kSieveFirstBelow;
+  if (divisor == 0 && !sieveFirst) divisor = EllipticCurveFactor(n, CheapCurvePlan(), effort.curves);
   if (divisor == 0 && effort.sieve && n < kCoefficientLimit) divisor = QuadraticSieveFactor(n);
   if (divisor == 0) {
     split.rest.push_back(n);

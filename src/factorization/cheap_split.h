@@ -17,9 +17,11 @@ struct CheapSplit {
 // How much the cheap stage tries on one composite before it is handed on:
 // steps of Pollard-Brent rho, which take out factors of up to about 20 bits,
 // which random numbers often have, then elliptic curves, which find most
-// factors of about 30 bits, then the quadratic sieve, which splits any
-// composite below 2^96 that is not a prime power, in about half of PARI's
-// time on 27-digit semiprimes (bench/factorization_method_bench).
+// factors of about 30 bits (skipped for two-word composites below 2^80,
+// which the sieve splits sooner), then the quadratic sieve, which splits
+// any composite below 2^96 that is not a prime power, in well under half
+// of PARI's time on 20- and 24-digit semiprimes and about two thirds of it
+// on 27-digit ones, curves included (bench/factorization_method_bench).
 struct CheapEffort {
   long rhoSteps = 1L << 10;
   int curves = kCheapCurves;

@@ -1,10 +1,11 @@
 #include "factorization/quadratic_sieve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
+#include "factorization/flat_index.h"
 #include "factorization/residue_arithmetic.h"
 #include "factorization/sieve_factor_base.h"
 #include "factorization/sieve_relations.h"
@@ -39,6 +40,7 @@ constexpr std::uint32_t kFirstSievedPrime = 30;
 // better.
 constexpr int kSpareRelations = 16;
 constexpr int kMostFactors = 192;  // a value below 2^128 has fewer prime factors
+constexpr int kMostAFactors = 16;  // A is below 2^64 and its primes above 30
 
 const SieveSize& SizeFor(UInt128 n) {
   const int bits = BitLength(n);
@@ -70,6 +72,28 @@ class Choices {
   std::uint64_t state_ = 0;
 };
 
+// Each sieved prime's p, 1 / p mod 2^32 and (2^32 - 1) / p, an array each.
+struct PrimeWords {
+  const std::uint32_t* prime;
+  const std::uint32_t* inverse;
+  const std::uint32_t* largestQuotient;
+};
+
+// Sets meets[i] to 1 where the sieve position k meets one of the i-th
+// prime's roots first[i] and second[i] (p divides k + p - root), else 0:
+// a loop without branches over plain arrays, which the compiler makes
+// vector code of, in 8 lanes where the processor has AVX2 and in 4 with
+// SSE2's emulated products elsewhere.
+__attribute__((target_clones("avx2", "default"))) void MarkRootsMet(std::uint32_t k, std::size_t count,
+                                                                    PrimeWords words, const std::uint32_t* first,
+                                                                    const std::uint32_t* second, std::uint8_t* meets) {
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t low = (k + words.prime[i] - first[i]) * words.inverse[i];
+    const std::uint32_t high = (k + words.prime[i] - second[i]) * words.inverse[i];
+    meets[i] = static_cast<std::uint8_t>((low <= words.largestQuotient[i]) | (high <= words.largestQuotient[i]));
+  }
+}
+
 // The sieve over one factor base: polynomials g(x) = A x^2 + 2 B x + C with
 // A g(x) = (A x + B)^2 - kn, A a product of factor base primes near
 // sqrt(2 kn) / M, the 2^(s-1) values of B for each A taken in Gray code
@@ -79,12 +103,18 @@ class Sieve {
   Sieve(const FactorBase& base, const SieveSize& size, UInt128 n)
       : base_(base),
         half_(size.halfInterval),
-        relations_(n),
+        relations_(n, static_cast<int>(base.primes.size())),
+        roots_(4 * base.primes.size()),
         sieve_(2 * static_cast<std::size_t>(size.halfInterval)),
         first_(base.primes.size()),
         second_(base.primes.size()),
-        inAFactors_(base.primes.size(), false) {
-    for (const FactorBasePrime& p : base.primes) divisibility_.push_back({p.prime, p.inverse32, p.largestQuotient32});
+        inAFactors_(base.primes.size(), 0) {
+    for (const FactorBasePrime& p : base.primes) {
+      primeWords_.push_back(p.prime);
+      inverseWords_.push_back(p.inverse32);
+      quotientWords_.push_back(p.largestQuotient32);
+    }
+    meets_.resize(base.primes.size() + sizeof(std::uint64_t));
     const double largestPrime = base.primes.back().prime;
     largePrimeBound_ =
         static_cast<std::uint64_t>(largestPrime * std::min<double>(size.largePrimeMultiple, largestPrime));
@@ -122,7 +152,8 @@ class Sieve {
     const int firstThird = lowest + (last - lowest) / 3;
     const double middle = primes[firstThird].prime;
     // Two primes at least, so that the random choice gives new A's.
-    const int count = std::max(2, static_cast<int>(std::lround(std::log(aTarget_) / std::log(middle))));
+    const int count =
+        std::clamp(static_cast<int>(std::lround(std::log(aTarget_) / std::log(middle))), 2, kMostAFactors);
     const double ideal = std::pow(aTarget_, 1.0 / count);
     int centre = lowest;
     while (centre < last && primes[centre].prime < ideal) ++centre;
@@ -131,7 +162,7 @@ class Sieve {
       const int spread = std::max(4, (last - lowest) / 6) + attempt / 2;
       const int from = std::max(lowest, centre - spread);
       const int to = std::min(last, centre + spread);
-      for (const int i : aFactors_) inAFactors_[i] = false;
+      for (const int i : aFactors_) inAFactors_[i] = 0;
       aFactors_.clear();
       int eligible = 0;
       for (int i = from; i <= to; ++i) eligible += primes[i].root != 0 ? 1 : 0;
@@ -139,8 +170,8 @@ class Sieve {
       double product = 1;
       while (static_cast<int>(aFactors_.size()) < count - 1) {
         const int i = from + static_cast<int>(choices_.Below(static_cast<std::uint32_t>(to - from + 1)));
-        if (inAFactors_[i] || primes[i].root == 0) continue;
-        inAFactors_[i] = true;
+        if (inAFactors_[i] != 0 || primes[i].root == 0) continue;
+        inAFactors_[i] = 1;
         aFactors_.push_back(i);
         product *= primes[i].prime;
       }
@@ -148,7 +179,7 @@ class Sieve {
       int best = -1;
       double bestRatio = 0;
       for (int i = lowest; i <= last; ++i) {
-        if (inAFactors_[i] || primes[i].root == 0) continue;
+        if (inAFactors_[i] != 0 || primes[i].root == 0) continue;
         const double ratio = std::max(primes[i].prime / wantedLast, wantedLast / primes[i].prime);
         if (best < 0 || ratio < bestRatio) {
           best = i;
@@ -156,7 +187,7 @@ class Sieve {
         }
       }
       if (best < 0) return false;
-      inAFactors_[best] = true;
+      inAFactors_[best] = 1;
       aFactors_.push_back(best);
       a_ = 1;
       for (const int i : aFactors_) a_ *= primes[i].prime;
@@ -186,17 +217,23 @@ class Sieve {
       bParts_[j] = rest * gamma;
       b_ += static_cast<Int128>(bParts_[j]);
     }
+    // A, B and its parts are below 2^64 (A is near sqrt(2 kn) / M, and B
+    // below s A), so one-word remainders serve.
+    const std::uint64_t a = LowWord(a_);
+    const std::uint64_t b = LowWord(static_cast<UInt128>(b_));
+    std::uint64_t parts[kMostAFactors];
+    for (int j = 0; j < s; ++j) parts[j] = LowWord(bParts_[j]);
     steps_.assign(static_cast<std::size_t>(s) * primes.size(), 0);
     for (std::size_t i = firstSieved_; i < primes.size(); ++i) {
-      if (inAFactors_[i]) continue;
+      if (inAFactors_[i] != 0) continue;
       const std::uint32_t p = primes[i].prime;
-      const std::uint64_t aInverse = InverseModPrime(static_cast<std::uint32_t>(a_ % p), p);
-      const std::uint64_t b = static_cast<std::uint64_t>(static_cast<UInt128>(b_) % p);
-      const std::uint64_t half = static_cast<std::uint32_t>(half_ % p);
-      first_[i] = static_cast<std::uint32_t>((aInverse * (primes[i].root + p - b) + half) % p);
-      second_[i] = static_cast<std::uint32_t>((aInverse * (2 * p - primes[i].root - b) + half) % p);
+      const std::uint64_t aInverse = InverseModPrime(static_cast<std::uint32_t>(a % p), p);
+      const std::uint64_t bModP = b % p;
+      const std::uint64_t half = static_cast<std::uint32_t>(half_) % p;
+      first_[i] = static_cast<std::uint32_t>((aInverse * (primes[i].root + p - bModP) + half) % p);
+      second_[i] = static_cast<std::uint32_t>((aInverse * (2 * p - primes[i].root - bModP) + half) % p);
       for (int j = 0; j < s; ++j) {
-        steps_[j * primes.size() + i] = static_cast<std::uint32_t>(2 * (bParts_[j] % p) * aInverse % p);
+        steps_[j * primes.size() + i] = static_cast<std::uint32_t>(2 * (parts[j] % p) * aInverse % p);
       }
     }
     SetC();
@@ -228,7 +265,7 @@ class Sieve {
     const std::uint32_t length = static_cast<std::uint32_t>(sieve_.size());
     std::memset(sieve, start_, length);
     for (std::size_t i = firstSieved_; i < primes.size(); ++i) {
-      if (inAFactors_[i]) continue;
+      if (inAFactors_[i] != 0) continue;
       const std::uint32_t p = primes[i].prime;
       const std::uint8_t bits = primes[i].logBits;
       std::uint32_t low = std::min(first_[i], second_[i]);
@@ -237,10 +274,15 @@ class Sieve {
         for (; low < length; low += p) sieve[low] += bits;
         continue;
       }
-      // Both roots in one pass: low < high < low + p.
-      for (; high < length; low += p, high += p) {
-        sieve[low] += bits;
-        sieve[high] += bits;
+      // Both roots in one pass: low < high < low + p, the higher one a
+      // fixed gap above the lower, so that one index serves both.
+      if (high < length) {
+        const std::uint32_t lowEnd = length - (high - low);
+        std::uint8_t* const upper = sieve + (high - low);
+        for (; low < lowEnd; low += p) {
+          sieve[low] += bits;
+          upper[low] += bits;
+        }
       }
       if (low < length) sieve[low] += bits;
     }
@@ -273,29 +315,41 @@ class Sieve {
     rest >>= TrailingZeros(rest);
     for (const int i : aFactors_) factors[count++] = static_cast<std::uint16_t>(i);
     auto divideOut = [&](std::size_t i) {
-      while (DividesExactly(primes[i], rest) && count < kMostFactors) {
-        rest *= primes[i].inverse;
+      const FactorBasePrime& p = primes[i];
+      while (HighWord(rest) != 0 && DividesExactly(p, rest) && count < kMostFactors) {
+        rest *= p.inverse;
         factors[count++] = static_cast<std::uint16_t>(i);
       }
+      // Most values are below 2^64, or soon are: one-word products serve.
+      if (HighWord(rest) != 0) return;
+      std::uint64_t low = LowWord(rest);
+      while (DividesExactly(p, low) && count < kMostFactors) {
+        low *= LowWord(p.inverse);
+        factors[count++] = static_cast<std::uint16_t>(i);
+      }
+      rest = low;
     };
     for (std::size_t i = 2; i < firstSieved_; ++i) divideOut(i);
     for (const int i : aFactors_) divideOut(static_cast<std::size_t>(i));
     // The value is divisible by a sieved prime p when k meets one of its
     // roots mod p, that is when p divides k + p - root. The stale roots of
     // A's primes may meet too, and then divide nothing more.
-    const std::uint32_t* first = first_.data();
-    const std::uint32_t* second = second_.data();
-    for (std::size_t i = firstSieved_; i < primes.size(); ++i) {
-      const Divisibility32& d = divisibility_[i];
-      const bool meets = ((k + d.prime - first[i]) * d.inverse <= d.largestQuotient) |
-                         ((k + d.prime - second[i]) * d.inverse <= d.largestQuotient);
-      if (meets) divideOut(i);
+    const std::size_t primeCount = primes.size();
+    MarkMeetings(k, primeCount);
+    // The marks are read eight at a time: most words hold none.
+    for (std::size_t i = firstSieved_ & ~std::size_t{7}; i < primeCount; i += 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, &meets_[i], sizeof word);
+      for (; word != 0; word &= word - 1) {
+        const std::size_t hit = i + static_cast<std::size_t>(__builtin_ctzll(word)) / 8;
+        if (hit >= firstSieved_) divideOut(hit);
+      }
     }
     const Int128 root = static_cast<Int128>(a_) * x + b_;
     const UInt128 rootMagnitude = static_cast<UInt128>(root < 0 ? -root : root);
     // Different polynomials can meet the same root, and a relation found
     // twice would make a square of itself.
-    if (rest >= largePrimeBound_ || !roots_.insert(static_cast<std::uint64_t>(rootMagnitude)).second) return;
+    if (rest >= largePrimeBound_ || !roots_.Insert(static_cast<std::uint64_t>(rootMagnitude), 0).second) return;
     if (rest == 1) {
       relations_.AddFull(rootMagnitude, factors, count);
     } else {
@@ -303,22 +357,24 @@ class Sieve {
     }
   }
 
-  // What the trial division of candidates reads of each prime, packed.
-  struct Divisibility32 {
-    std::uint32_t prime;
-    std::uint32_t inverse;          // 1 / prime mod 2^32
-    std::uint32_t largestQuotient;  // (2^32 - 1) / prime
-  };
+  void MarkMeetings(std::uint32_t k, std::size_t count) {
+    MarkRootsMet(k, count, {primeWords_.data(), inverseWords_.data(), quotientWords_.data()}, first_.data(),
+                 second_.data(), meets_.data());
+  }
 
   const FactorBase& base_;
   const int half_;
-  std::vector<Divisibility32> divisibility_;
+  // Each prime's p, 1 / p mod 2^32 and (2^32 - 1) / p, apart, for MarkMeetings.
+  std::vector<std::uint32_t> primeWords_;
+  std::vector<std::uint32_t> inverseWords_;
+  std::vector<std::uint32_t> quotientWords_;
+  std::vector<std::uint8_t> meets_;  // with a word's room after the last
   SieveRelations relations_;
-  std::unordered_set<std::uint64_t> roots_;  // below sqrt(2 kn) + A M, so below 2^53
+  FlatIndex roots_;  // each root kept once; below sqrt(2 kn) + A M, so below 2^53 and above 0
   std::vector<std::uint8_t> sieve_;
   std::vector<std::uint32_t> first_;  // each prime's two sieve positions of roots
   std::vector<std::uint32_t> second_;
-  std::vector<bool> inAFactors_;
+  std::vector<std::uint8_t> inAFactors_;  // 1 for A's primes: bytes, read for every prime of every polynomial
   std::vector<int> aFactors_;
   std::vector<UInt128> usedA_;
   std::vector<UInt128> bParts_;

@@ -27,15 +27,35 @@ const std::vector<std::uint32_t>& OddPrimes() {
   return primes;
 }
 
-// Residues mod p < 2^16 multiply within 32 bits.
-std::uint32_t PowMod(std::uint32_t base, std::uint32_t exponent, std::uint32_t p) {
-  std::uint32_t result = 1;
-  std::uint32_t power = base % p;
-  for (; exponent != 0; exponent >>= 1, power = power * power % p) {
-    if ((exponent & 1) != 0) result = result * power % p;
+// Residues mod an odd prime below 2^15: their products stay below 2^30,
+// and a floating-point reciprocal gives each product's quotient to within
+// one, which costs less than a division.
+class SmallPrimeModulus {
+ public:
+  explicit SmallPrimeModulus(std::uint32_t p) : p_(p), reciprocal_(1.0 / p) {}
+
+  std::uint32_t Multiply(std::uint32_t a, std::uint32_t b) const {
+    const std::uint32_t product = a * b;
+    const auto quotient = static_cast<std::int32_t>(static_cast<double>(product) * reciprocal_);
+    std::int32_t rest = static_cast<std::int32_t>(product) - quotient * static_cast<std::int32_t>(p_);
+    if (rest < 0) rest += static_cast<std::int32_t>(p_);
+    if (rest >= static_cast<std::int32_t>(p_)) rest -= static_cast<std::int32_t>(p_);
+    return static_cast<std::uint32_t>(rest);
   }
-  return result;
-}
+
+  std::uint32_t Power(std::uint32_t base, std::uint32_t exponent) const {
+    std::uint32_t result = 1;
+    std::uint32_t power = base;
+    for (; exponent != 0; exponent >>= 1, power = Multiply(power, power)) {
+      if ((exponent & 1) != 0) result = Multiply(result, power);
+    }
+    return result;
+  }
+
+ private:
+  std::uint32_t p_;
+  double reciprocal_;
+};
 
 // The Jacobi symbol (a / m) for odd m, by quadratic reciprocity.
 int Jacobi(std::uint32_t a, std::uint32_t m) {
@@ -56,9 +76,10 @@ int Jacobi(std::uint32_t a, std::uint32_t m) {
 // when a is not a square mod p.
 std::optional<std::uint32_t> SqrtModPrime(std::uint32_t a, std::uint32_t p) {
   if (a == 0) return 0;
+  const SmallPrimeModulus modulus(p);
   if (p % 4 == 3) {
-    const std::uint32_t root = PowMod(a, (p + 1) / 4, p);
-    if (root * root % p != a) return std::nullopt;
+    const std::uint32_t root = modulus.Power(a, (p + 1) / 4);
+    if (modulus.Multiply(root, root) != a) return std::nullopt;
     return root;
   }
   if (Jacobi(a, p) != 1) return std::nullopt;
@@ -67,17 +88,17 @@ std::optional<std::uint32_t> SqrtModPrime(std::uint32_t a, std::uint32_t p) {
   for (; (odd & 1) == 0; odd >>= 1) ++twos;
   std::uint32_t nonResidue = 2;
   while (Jacobi(nonResidue, p) != -1) ++nonResidue;
-  std::uint32_t c = PowMod(nonResidue, odd, p);
-  std::uint32_t root = PowMod(a, (odd + 1) / 2, p);
-  std::uint32_t t = PowMod(a, odd, p);
+  std::uint32_t c = modulus.Power(nonResidue, odd);
+  std::uint32_t root = modulus.Power(a, (odd + 1) / 2);
+  std::uint32_t t = modulus.Power(a, odd);
   for (int m = twos; t != 1;) {
     int i = 0;
-    for (std::uint32_t s = t; s != 1; s = s * s % p) ++i;
+    for (std::uint32_t s = t; s != 1; s = modulus.Multiply(s, s)) ++i;
     std::uint32_t b = c;
-    for (int k = 0; k < m - i - 1; ++k) b = b * b % p;
-    root = root * b % p;
-    c = b * b % p;
-    t = t * c % p;
+    for (int k = 0; k < m - i - 1; ++k) b = modulus.Multiply(b, b);
+    root = modulus.Multiply(root, b);
+    c = modulus.Multiply(b, b);
+    t = modulus.Multiply(t, c);
     m = i;
   }
   return root;
@@ -158,7 +179,7 @@ FactorBasePrime MakePrime(std::uint32_t p, std::uint32_t root) {
   return {p, root,
           // log2(p) rounded is the floor of log2(p sqrt 2) = log2(2 p^2) / 2.
           static_cast<std::uint8_t>((std::bit_width(2 * std::uint64_t{p} * p) - 1) / 2),
-          static_cast<std::uint32_t>(inverse), 0xFFFFFFFFU / p, inverse, ~UInt128{0} / p};
+          static_cast<std::uint32_t>(inverse), 0xFFFFFFFFU / p, inverse, ~UInt128{0} / p, ~std::uint64_t{0} / p};
 }
 
 }  // namespace

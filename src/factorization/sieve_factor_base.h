@@ -15,8 +15,9 @@ struct FactorBasePrime {
   std::uint8_t logBits;             // log2 of prime, rounded
   std::uint32_t inverse32;          // 1 / prime mod 2^32
   std::uint32_t largestQuotient32;  // (2^32 - 1) / prime
-  UInt128 inverse;                  // 1 / prime mod 2^128
+  UInt128 inverse;                  // 1 / prime mod 2^128; its low word is 1 / prime mod 2^64
   UInt128 largestQuotient;          // (2^128 - 1) / prime
+  std::uint64_t largestQuotient64;  // (2^64 - 1) / prime
 };
 
 // The sieve's factor base for kn: index 0 stands for the sign, 1 for the
@@ -37,6 +38,11 @@ FactorBase MakeFactorBase(UInt128 n, int size);
 
 // Whether p divides v exactly; v times p.inverse is then the quotient.
 inline bool DividesExactly(const FactorBasePrime& p, UInt128 v) { return v * p.inverse <= p.largestQuotient; }
+
+// The same for a one-word v, in one-word products.
+inline bool DividesExactly(const FactorBasePrime& p, std::uint64_t v) {
+  return v * LowWord(p.inverse) <= p.largestQuotient64;
+}
 
 // 1 / a mod p for a prime p not dividing a.
 std::uint32_t InverseModPrime(std::uint32_t a, std::uint32_t p);

@@ -7,6 +7,26 @@
 
 namespace quorbel {
 
+namespace {
+
+// Factor base entries a relation lists, about: its value's bits over those
+// of a middling prime, with room to spare.
+constexpr std::size_t kFactorsPerRelation = 24;
+
+}  // namespace
+
+SieveRelations::SieveRelations(UInt128 n, int expected) : ring_(n), partials_(4 * static_cast<std::size_t>(expected)) {
+  const auto count = static_cast<std::size_t>(expected);
+  roots_.reserve(count);
+  largePrimes_.reserve(count);
+  starts_.reserve(count);
+  factors_.reserve(count * kFactorsPerRelation);
+  partialRoots_.reserve(4 * count);
+  partialStarts_.reserve(4 * count);
+  partialCounts_.reserve(4 * count);
+  partialFactors_.reserve(4 * count * kFactorsPerRelation);
+}
+
 void SieveRelations::AddFull(UInt128 root, const std::uint16_t* factors, int count) {
   roots_.push_back(ring_.ToForm(root % ring_.Modulus()));
   largePrimes_.push_back(1);
@@ -15,7 +35,7 @@ void SieveRelations::AddFull(UInt128 root, const std::uint16_t* factors, int cou
 }
 
 void SieveRelations::AddPartial(UInt128 root, const std::uint16_t* factors, int count, std::uint32_t largePrime) {
-  const auto [it, first] = partials_.try_emplace(largePrime, static_cast<std::uint32_t>(partialRoots_.size()));
+  const auto [match, first] = partials_.Insert(largePrime, static_cast<std::uint32_t>(partialRoots_.size()));
   if (first) {
     partialRoots_.push_back(ring_.ToForm(root % ring_.Modulus()));
     partialStarts_.push_back(static_cast<std::uint32_t>(partialFactors_.size()));
@@ -23,7 +43,6 @@ void SieveRelations::AddPartial(UInt128 root, const std::uint16_t* factors, int 
     partialFactors_.insert(partialFactors_.end(), factors, factors + count);
     return;
   }
-  const std::uint32_t match = it->second;
   roots_.push_back(ring_.Multiply(partialRoots_[match], ring_.ToForm(root % ring_.Modulus())));
   largePrimes_.push_back(largePrime);
   starts_.push_back(static_cast<std::uint32_t>(factors_.size()));

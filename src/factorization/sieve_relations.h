@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "factorization/flat_index.h"
 #include "factorization/sieve_factor_base.h"
 #include "modexp/mod_arith128.h"
 #include "numbers/whole_numbers.h"
@@ -15,7 +15,8 @@ namespace quorbel {
 // listed entries alone.
 class SieveRelations {
  public:
-  explicit SieveRelations(UInt128 n) : ring_(n) {}
+  // Room is made for about `expected` relations of each kind.
+  SieveRelations(UInt128 n, int expected);
 
   int Count() const { return static_cast<int>(roots_.size()); }
 
@@ -42,7 +43,7 @@ class SieveRelations {
   std::vector<std::uint32_t> largePrimes_;
   std::vector<std::uint32_t> starts_;
   std::vector<std::uint16_t> factors_;
-  std::unordered_map<std::uint32_t, std::uint32_t> partials_;
+  FlatIndex partials_;  // each large prime met once, to its partial relation
   std::vector<UInt128> partialRoots_;
   std::vector<std::uint32_t> partialStarts_;
   std::vector<std::uint16_t> partialCounts_;

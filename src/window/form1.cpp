@@ -13,8 +13,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/factor_command.h"
 #include "engine/progress_text.h"
+#include "engine/run_phrases.h"
+#include "engine/test_number.h"
 #include "window/announcer.h"
 #include "window/fit_list_scroll.h"
 #include "window/line_edit_accessible.h"
@@ -71,7 +72,10 @@ Form1::Form1(RandomSource& random) : Form1(&random, LibraryPrimeFactors()) {}
 Form1::Form1(RandomSource& random, PrimeFactorSource& factors) : Form1(&random, factors) {}
 
 Form1::Form1(RandomSource* given, PrimeFactorSource& factors)
-    : random_(given != nullptr ? *given : clockRandom_), factors_(factors), messageBox_([this](const QString& text) {
+    : random_(given != nullptr ? *given : clockRandom_),
+      factors_(factors),
+      presenter_(*this, state_, random_, factors_, *this),
+      messageBox_([this](const QString& text) {
         QMessageBox box(QMessageBox::Information, QLatin1String(kApplicationTitle), text, QMessageBox::Ok, this);
         box.exec();
       }) {
@@ -93,7 +97,7 @@ void Form1::StartUp() {
   SetOuterWidth(kNarrowWidthTwips);
   txN->end(false);
   NumberChanged();
-  SetHint("For advanced Settings:\r\nPress Ctrl + -->");
+  SetHint(kRunPhrases.settingsHint);
   DescribeStartUpHint();
   txN->setFocus();
 }
@@ -159,17 +163,19 @@ std::string Form1::CenterText() { return txCenter->text().toStdString(); }
 
 bool Form1::SquareRootModeChosen() { return optSqr->isChecked(); }
 
-void Form1::SetProgressCaption(const std::string& caption) {
-  progressCaption_ = caption;
+void Form1::NewTestNumber() { SetNumberText(NextTestNumber(random_, state_.bShift)); }
+
+void Form1::ShowProgressMarks(int marks) {
+  progressMarks_ = marks;
   captionStale_ = true;
 }
 
-void Form1::SetProgressCount(const Decimal& candidates) {
+void Form1::ShowProgressCount(const Decimal& candidates) {
   progressCount_ = candidates;
   countStale_ = true;
 }
 
-void Form1::SetLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) {
+void Form1::ShowLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) {
   liveDiff_ = diff;
   liveSqr_ = sqr;
   livePsq_ = psq;
@@ -214,16 +220,18 @@ void Form1::Turn() {
 }
 
 void Form1::HoldEventTurnsAtRunStart() {
+  shownCount_ = Decimal(0);
   nextEventTurn_ = std::chrono::steady_clock::now() + kFirstEventTurnAfter;
   nextDisplayWrite_ = nextEventTurn_;
 }
 
 void Form1::FlushDisplay() {
   if (captionStale_) {
-    lbProgress->setText(Text(progressCaption_));
+    lbProgress->setText(QString(progressMarks_, u'/'));
     captionStale_ = false;
   }
   if (countStale_) {
+    shownCount_ = progressCount_;
     lbProgress->setToolTip(Text(ProgressToolTip(progressCount_)));
     countStale_ = false;
   }
@@ -241,7 +249,7 @@ void Form1::FactorClicked() {
   HoldEventTurnsAtRunStart();
   StartRunSpeech();
   escHintLater_.start();
-  const RunOutcome outcome = FactorCommand(Host());
+  const RunOutcome outcome = presenter_.FactorCommand();
   escHintLater_.stop();
   FlushDisplay();
   AnnounceRunResult(outcome, newNumberAsked);
@@ -285,7 +293,7 @@ void Form1::WriteNumberText(const QString& text) {
 void Form1::FactorTest() {
   HoldEventTurnsAtRunStart();
   StartRunSpeech();
-  const std::optional<RunOutcome> outcome = quorbel::FactorTest(txFactors->selectedText().toStdString(), Host());
+  const std::optional<RunOutcome> outcome = presenter_.FactorTest(txFactors->selectedText().toStdString());
   if (!outcome) return;
   FlushDisplay();
   AnnounceRunResult(*outcome, false);

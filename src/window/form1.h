@@ -6,11 +6,14 @@
 #include <functional>
 #include <string>
 
-#include "engine/run_host.h"
+#include "engine/prime_factor_source.h"
 #include "engine/run_outcome.h"
-#include "engine/window_state.h"
 #include "numbers/decimal.h"
+#include "presenter/run_presenter.h"
+#include "presenter/run_view.h"
+#include "presenter/window_state.h"
 #include "primality/random_source.h"
+#include "pump/event_pump.h"
 #include "window/text_boundaries.h"
 
 class QContextMenuEvent;
@@ -29,9 +32,9 @@ class QuietLiveText;
 struct SpokenOutcome;
 
 // The program's one window: its controls laid out in twips, its event
-// handlers, the window state, and every role a run's host plays for the
-// factoring engine. Its event pump is Turn().
-class Form1 final : public QWidget, public RunInputs, public RunReport, public RunChrome, public EventPump {
+// handlers and the window state. Its runs go through its presenter, for
+// which it is the view; its event pump is Turn().
+class Form1 final : public QWidget, public RunView, public EventPump {
   Q_OBJECT
 
  public:
@@ -50,36 +53,31 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   // presses Enter on it once the event loop runs.
   void FactorAtStart(const QString& number);
 
-  // The window as the host of a run, in all four roles.
-  RunHost Host() { return {*this, *this, *this, *this}; }
+  WindowState& State() { return state_; }
+  // The candidate count the progress strip has shown in the current or the
+  // last run; 0 until the run's first count is shown.
+  const Decimal& ShownCandidates() const { return shownCount_; }
 
-  // RunInputs.
-  WindowState& State() override { return state_; }
-  RandomSource& Random() override { return random_; }
-  PrimeFactorSource& Factorizer() override { return factors_; }
+  // RunView.
   std::string NumberText() override;
   void SetNumberText(const std::string& text) override;
+  void NewTestNumber() override;
   std::string CenterText() override;
   bool SquareRootModeChosen() override;
-
-  // RunReport.
   void AddReportLine(const std::string& line) override;
   int ReportLineCount() override;
   void ClearReport() override;
   void RemoveOldestReportLine() override;
+  void ShowLastReportLine() override;
+  void FitListScroll() override;
   void SetFactorsText(const std::string& text) override;
-  std::string ProgressCaption() override { return progressCaption_; }
-  void SetProgressCaption(const std::string& caption) override;
-  void SetProgressCount(const Decimal& candidates) override;
-  void SetLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) override;
+  void ShowProgressMarks(int marks) override;
+  void ShowProgressCount(const Decimal& candidates) override;
+  void ShowLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) override;
   void ShowMessage(const std::string& text) override;
-
-  // RunChrome.
   void SetRunControlsLocked(bool locked) override;
   void SetHint(const std::string& caption) override;
   void FocusNewNumberButton() override;
-  void ShowLastReportLine() override;
-  void FitListScroll() override;
 
   // The event pump: handles every pending event, at most about every
   // 0.1 ms and from 10 ms into a run on, after bringing the progress strip
@@ -161,6 +159,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   ClockRandomSource clockRandom_;
   RandomSource& random_;
   PrimeFactorSource& factors_;
+  RunPresenter presenter_;
   MessageBox messageBox_;
   int outerWidthTwips_ = 0;
   bool shownOnce_ = false;
@@ -170,10 +169,11 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   bool startUpHintDescribed_ = false;
   bool messageShown_ = false;  // by the run going on
 
-  // The progress strip and live boxes as the engine last set them; written
+  // The progress strip and live boxes as the runs last set them; written
   // into the controls by FlushDisplay.
-  std::string progressCaption_;
+  int progressMarks_ = 0;
   Decimal progressCount_;
+  Decimal shownCount_;
   Decimal liveDiff_;
   Decimal liveSqr_;
   Decimal livePsq_;

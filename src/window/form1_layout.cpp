@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/run_phrases.h"
 #include "window/announcer.h"
 #include "window/form1.h"
 #include "window/readable_colour.h"
@@ -106,7 +107,7 @@ void Form1::BuildControls() {
   // No spoken name of its own: screen readers read the hint it shows.
 
   txCenter = Place<QLineEdit>(this, "txCenter", 5520, 4400, 1320, 315);
-  txCenter->setText(QStringLiteral("1.76"));
+  txCenter->setText(QString::fromLatin1(kRunPhrases.defaultCenter));
   txCenter->setAccessibleName(QStringLiteral("Search start factor"));
 
   lbDiff = PlaceLiveBox(this, "lbDiff", 1080, QStringLiteral("Difference from N"));

@@ -90,5 +90,16 @@ TEST(ZeroSums, OfRepeatedAndEmptyRows) {
   ExpectZeroSums(rows);
 }
 
+TEST(ZeroSums, OfRowsLeftAloneInTurn) {
+  // Row 0 is alone in column 0; without it row 1 is alone in column 1, and
+  // so on down the chain, which is in no sum. Rows 5 and 6 are equal and
+  // share column 4 with the chain's end: their sum is the one zero sum.
+  Bits rows(7, std::vector<bool>(8, false));
+  for (int r = 0; r < 5; ++r) rows[r][r] = rows[r][r + 1] = true;
+  rows[5][4] = rows[5][6] = rows[5][7] = true;
+  rows[6] = rows[5];
+  ExpectZeroSums(rows);
+}
+
 }  // namespace
 }  // namespace quorbel

@@ -105,6 +105,65 @@ TEST(PrimeFactors, RandomNumbersFactorCompletely) {
   }
 }
 
+UInt128 NextPrime(UInt128 n) {
+  testing::GmpInteger prime(n);
+  mpz_nextprime(prime.Get(), prime.Get());
+  return prime.Value();
+}
+
+// (6k + 1)(12k + 1)(18k + 1) for the first k from `from` that makes all
+// three prime: a Carmichael number.
+UInt128 CarmichaelFrom(std::uint64_t from) {
+  for (std::uint64_t k = from;; ++k) {
+    const UInt128 a = 6 * UInt128{k} + 1, b = 12 * UInt128{k} + 1, c = 18 * UInt128{k} + 1;
+    if (GmpCallsPrime(a) && GmpCallsPrime(b) && GmpCallsPrime(c)) return a * b * c;
+  }
+}
+
+// Numbers that the cheap stage's methods find hard or that sit at their
+// edges, each factored into primes that multiply back.
+TEST(PrimeFactors, HardCases) {
+  const UInt128 two32 = UInt128{1} << 32;
+  const UInt128 two35 = UInt128{1} << 35;
+  const UInt128 two64 = UInt128{1} << 64;
+  const UInt128 two70 = UInt128{1} << 70;
+  const UInt128 p44 = NextPrime(UInt128{1} << 44);
+  const UInt128 p13Digits = NextPrime(10'000'000'000'000ULL);
+  UInt128 below32 = two32 - 1;
+  while (!GmpCallsPrime(below32)) below32 -= 2;
+  const UInt128 p15 = NextPrime(UInt128{1} << 15);
+  const UInt128 p20 = NextPrime(UInt128{1} << 20);
+  UInt128 threeTo60 = 1;
+  for (int k = 0; k < 60; ++k) threeTo60 *= 3;
+  const struct {
+    const char* kind;
+    UInt128 n;
+  } cases[] = {
+      {"square of a 32-bit prime", NextPrime(two32) * NextPrime(two32)},
+      {"square of a 41-bit prime", NextPrime(UInt128{1} << 40) * NextPrime(UInt128{1} << 40)},
+      {"square of a 48-bit prime", NextPrime(UInt128{1} << 47) * NextPrime(UInt128{1} << 47)},
+      {"fourth power", p20 * p20 * p20 * p20},
+      {"sixth power", p15 * p15 * p15 * p15 * p15 * p15},
+      {"3^60", threeTo60},
+      {"2^64 - 1", two64 - 1},
+      {"2^64 + 1", two64 + 1},
+      {"primes on either side of 2^32", below32 * NextPrime(two32)},
+      {"2^70 - 1", two70 - 1},
+      {"2^70 + 1", two70 + 1},
+      {"35-bit primes near 2^70", NextPrime(two35) * NextPrime(two35 + 1000)},
+      {"next primes from 2^44", p44 * NextPrime(p44)},
+      {"next primes from 10^13", p13Digits * NextPrime(p13Digits)},
+      {"Carmichael 561", 561},
+      {"Carmichael 41041", 41041},
+      {"Carmichael 9746347772161", 9746347772161ULL},
+      {"Carmichael of 27 digits", CarmichaelFrom(100'000'000)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ExpectFactorizationOf(c.n, PrimeFactors(c.n));
+  }
+}
+
 TEST(PrimeFactors, RefusesNumbersOutOfRange) {
   EXPECT_THROW(PrimeFactors(0), RunError);
   EXPECT_THROW(PrimeFactors(kLargestCoefficient + 1), RunError);

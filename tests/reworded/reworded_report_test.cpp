@@ -10,7 +10,7 @@
 
 #include "cli/number_result.h"
 #include "cli/proven_factors.h"
-#include "engine/factor_command.h"
+#include "engine/factor_run.h"
 #include "engine/report_text.h"
 #include "screen_reader_on.h"
 #include "support/recording_host.h"
@@ -42,7 +42,7 @@ NumberResult NonprimeReport() {
   window.numberText = "27";
   NumberResult report;
   report.number = "27";
-  report.outcome = FactorCommand(window.Host());
+  report.outcome = window.FactorCommand();
   return report;
 }
 
