@@ -58,7 +58,7 @@ class PublishedCount final : public RunEvents {
     if (slot_ != nullptr) slot_->EndSearch();
   }
   void Counted(UInt128 candidates) override {
-    if (slot_ != nullptr) slot_->Publish(static_cast<std::uint64_t>(candidates));
+    if (slot_ != nullptr) slot_->Publish(candidates);
   }
 
  private:

@@ -16,10 +16,13 @@
 #include "engine/progress_text.h"
 #include "engine/run_phrases.h"
 #include "engine/test_number.h"
+#include "window/announcement_text.h"
 #include "window/announcer.h"
 #include "window/fit_list_scroll.h"
+#include "window/key_routing.h"
 #include "window/line_edit_accessible.h"
-#include "window/quiet_live_text.h"
+#include "window/speech.h"
+#include "window/spoken_phrases.h"
 #include "window/typing_history.h"
 #include "window/window_role.h"
 
@@ -85,6 +88,7 @@ Form1::Form1(RandomSource* given, PrimeFactorSource& factors)
   InstallLineEditAccessible();
   InstallAnnouncerAccessible();
   BuildControls();
+  BuildKeyRouting();
   SetTabOrder();
   StartUp();
   qApp->installEventFilter(this);
@@ -97,7 +101,7 @@ void Form1::StartUp() {
   SetOuterWidth(kNarrowWidthTwips);
   txN->end(false);
   NumberChanged();
-  SetHint(kRunPhrases.settingsHint);
+  ShowHint(kRunPhrases.settingsHint);
   DescribeStartUpHint();
   txN->setFocus();
 }
@@ -141,7 +145,10 @@ void Form1::AddReportLine(const std::string& line) {
 
 int Form1::ReportLineCount() { return List1->count(); }
 
-void Form1::ClearReport() { List1->clear(); }
+void Form1::ClearReport() {
+  List1->clear();
+  progressCounted_ = false;
+}
 
 void Form1::RemoveOldestReportLine() { delete List1->takeItem(0); }
 
@@ -172,6 +179,7 @@ void Form1::ShowProgressMarks(int marks) {
 
 void Form1::ShowProgressCount(const Decimal& candidates) {
   progressCount_ = candidates;
+  progressCounted_ = true;
   countStale_ = true;
 }
 
@@ -189,11 +197,16 @@ void Form1::SetRunControlsLocked(bool locked) {
   txCenter->setReadOnly(locked);
 }
 
-void Form1::SetHint(const std::string& caption) {
+void Form1::SetHint(const std::string& caption) { ShowHint(caption); }
+
+void Form1::ShowHint(const std::string& caption) {
   Label1->setText(Text(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-void Form1::FocusNewNumberButton() { Command2->setFocus(); }
+void Form1::FocusNewNumberButton() {
+  focusMovedByRun_ = isActiveWindow() && QApplication::focusWidget() != Command2 ? Command2 : nullptr;
+  Command2->setFocus();
+}
 
 void Form1::ShowMessage(const std::string& text) {
   FlushDisplay();
@@ -236,29 +249,34 @@ void Form1::FlushDisplay() {
     countStale_ = false;
   }
   if (liveStale_) {
-    quietLive_->SetText(*lbDiff, Text(liveDiff_.ToText()));
-    quietLive_->SetText(*lbSqr, Text(liveSqr_.ToText()));
-    quietLive_->SetText(*lbPsq, Text(livePsq_.ToText()));
+    speech_->SetLiveText(*lbDiff, Text(liveDiff_.ToText()));
+    speech_->SetLiveText(*lbSqr, Text(liveSqr_.ToText()));
+    speech_->SetLiveText(*lbPsq, Text(livePsq_.ToText()));
     liveStale_ = false;
   }
 }
 
 void Form1::FactorClicked() {
   const bool newNumberAsked = state_.bCtrl;
+  const bool firstDivisorOnly = state_.bTestFactor;
   DropTypingHistory(*txN);  // else every number typed stays on the box's undo stack
   HoldEventTurnsAtRunStart();
-  StartRunSpeech();
-  escHintLater_.start();
+  focusMovedByRun_ = nullptr;
+  speech_->RunStarted(true);
   const RunOutcome outcome = presenter_.FactorCommand();
-  escHintLater_.stop();
   FlushDisplay();
-  AnnounceRunResult(outcome, newNumberAsked);
+  SpokenOutcome heard = HeardOutcome(outcome);
+  heard.numberMade = newNumberAsked && outcome.kind.has_value();
+  heard.stoppedAtFirstDivisor =
+      firstDivisorOnly && (outcome.kind == OutcomeKind::kFactored || outcome.kind == OutcomeKind::kNonprimes);
+  TellRunResult(outcome, heard);
 }
 
 void Form1::NewNumberClicked() {
   NewTestNumber();
+  QWidget* moved = isActiveWindow() && QApplication::focusWidget() != Command1 ? Command1 : nullptr;
   Command1->setFocus();
-  AnnounceNewNumber();
+  speech_->Tell(QString::fromUtf8(spoken::kNewNumber).arg(txN->text()), moved);
 }
 
 void Form1::LiveUpdateClicked() {
@@ -266,19 +284,28 @@ void Form1::LiveUpdateClicked() {
   Command3->setText(state_.bLiveUpdate ? QStringLiteral("&Stop") : QStringLiteral("&Update"));
   Command3->setAccessibleName(state_.bLiveUpdate ? QStringLiteral("Stop live display")
                                                  : QStringLiteral("Update live display"));
-  // A changed name is not spoken by every screen reader; a notification is.
-  announcer_->Announce(Command3->text().remove(u'&'));
+  // A changed name is not spoken by every screen reader; a notification is,
+  // and it says what the access key now does.
+  speech_->Announce(QString::fromUtf8(state_.bLiveUpdate ? spoken::kLiveDisplayOn : spoken::kLiveDisplayOff));
 }
 
 void Form1::OptionClicked() {
   // The two option buttons form one group, so the clicked one is already the
-  // only one chosen.
+  // only one chosen. The focus moves on, and the choice is read with it.
+  QWidget* moved = isActiveWindow() && QApplication::focusWidget() != txCenter ? txCenter : nullptr;
   txCenter->setFocus();
   txCenter->selectAll();
+  QString chosen = QString::fromUtf8(optSqr->isChecked() ? spoken::kSquareRootModeChosen : spoken::kPercentModeChosen);
+  if (outerWidthTwips_ == kNarrowWidthTwips) {
+    chosen += QString::fromUtf8(spoken::kSentenceBreak) + QString::fromUtf8(spoken::kInClosedSettings);
+  }
+  speech_->Tell(chosen, moved);
 }
 
+QString Form1::DigitCountTip() const { return QStringLiteral(" %1 digits").arg(TrimmedLength(txN->text())); }
+
 void Form1::NumberChanged() {
-  txN->setToolTip(QStringLiteral(" %1 digits").arg(TrimmedLength(txN->text())));
+  txN->setToolTip(DigitCountTip());
   state_.vRoot = Decimal(0);
 }
 
@@ -292,11 +319,15 @@ void Form1::WriteNumberText(const QString& text) {
 
 void Form1::FactorTest() {
   HoldEventTurnsAtRunStart();
-  StartRunSpeech();
-  const std::optional<RunOutcome> outcome = presenter_.FactorTest(txFactors->selectedText().toStdString());
+  focusMovedByRun_ = nullptr;
+  speech_->RunStarted(false);
+  const QString selected = txFactors->selectedText();
+  const std::optional<RunOutcome> outcome = presenter_.FactorTest(selected.toStdString());
   if (!outcome) return;
   FlushDisplay();
-  AnnounceRunResult(*outcome, false);
+  SpokenOutcome heard = HeardOutcome(*outcome);
+  heard.testedFactor = selected.trimmed();
+  TellRunResult(*outcome, heard);
 }
 
 }  // namespace quorbel

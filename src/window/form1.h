@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/prime_factor_source.h"
@@ -27,8 +27,8 @@ class QRadioButton;
 
 namespace quorbel {
 
-class Announcer;
-class QuietLiveText;
+class KeyRouting;
+class Speech;
 struct SpokenOutcome;
 
 // The program's one window: its controls laid out in twips, its event
@@ -45,6 +45,7 @@ class Form1 final : public QWidget, public RunView, public EventPump {
   explicit Form1(RandomSource& random);
   // Also takes the searches' prime factors from factors (not owned).
   Form1(RandomSource& random, PrimeFactorSource& factors);
+  ~Form1() override;
 
   // Replaces the modal message box; tests get past it this way.
   void SetMessageBox(MessageBox show);
@@ -105,12 +106,7 @@ class Form1 final : public QWidget, public RunView, public EventPump {
   // The progress marks in green, or a shade of it that reads on the strip.
   void ColourProgressStrip();
 
-  // Key preview, before the focused control gets the key.
-  bool PreviewKeyPress(QKeyEvent& key);
-  bool ArrowOnOption(QObject* watched, QKeyEvent& key);
-  bool OpenContextMenuByKey();
-  void KeyDown(int key);
-  void KeyUp();
+  void BuildKeyRouting();
   void OpenSettings();
   void CloseSettings();
   void SetOuterWidth(int twips);
@@ -129,27 +125,30 @@ class Form1 final : public QWidget, public RunView, public EventPump {
   void WriteNumberText(const QString& text);
 
   // What screen readers are told beyond what the toolkit tells them.
-  // The announcer, the quiet live boxes and the Esc hint's timer.
   void BuildSpeech();
   bool FocusArrives(QObject* watched, QFocusEvent& event);
+  bool FocusLeaves(QObject* watched, QFocusEvent& event);
+  // A control of the settings panel that gets the focus while the panel is
+  // closed says where it is and how to open the panel.
+  void NoteClosedSettings(QWidget& focused);
+  bool IsSettingsControl(const QWidget& control) const;
   void TellCurrentReportRow();
-  void StartRunSpeech();
-  void AnnounceRunResult(const RunOutcome& outcome, bool newNumberAsked);
+  void LeaveReportRow();
+  void ReturnToReportRow();
+  void TellRunResult(const RunOutcome& outcome, const SpokenOutcome& heard);
   // What the run that just ended came to, read from its outcome and the
-  // window; newNumberAsked when Ctrl was held as Factor was pressed.
-  SpokenOutcome HeardOutcome(const RunOutcome& outcome, bool newNumberAsked) const;
+  // window's own state.
+  SpokenOutcome HeardOutcome(const RunOutcome& outcome) const;
   void DescribeProgressStrip();
-  void AnnounceHint();
-  void AnnounceNewNumber();
-  void AnnounceSettingsPanel(bool opened);
-  // Keeps announcements back while a message box is up, and notes that one
-  // told the run's outcome.
+  void TellSettingsPanel(bool opened);
+  // Keeps announcements back while a message box is up.
   void HoldSpeechForMessage(bool held);
   // The start-up hint is read with the number box as the window first
   // shows, after its title and the box, until a key is pressed or the focus
   // moves on.
   void DescribeStartUpHint();
-  void EndStartUpHint();
+  QString DigitCountTip() const;
+  void ShowHint(const std::string& caption);
 
   // Writes the values kept for the progress strip and live boxes into them.
   void FlushDisplay();
@@ -163,16 +162,16 @@ class Form1 final : public QWidget, public RunView, public EventPump {
   MessageBox messageBox_;
   int outerWidthTwips_ = 0;
   bool shownOnce_ = false;
-  Announcer* announcer_ = nullptr;
-  QuietLiveText* quietLive_ = nullptr;
-  QTimer escHintLater_;
-  bool startUpHintDescribed_ = false;
-  bool messageShown_ = false;  // by the run going on
+  Speech* speech_ = nullptr;
+  std::unique_ptr<KeyRouting> keys_;
+  QWidget* focusMovedByRun_ = nullptr;  // where the run that just ended put the focus
+  int reportRowLeft_ = -1;              // the report's current row as the focus left it
 
   // The progress strip and live boxes as the runs last set them; written
   // into the controls by FlushDisplay.
   int progressMarks_ = 0;
   Decimal progressCount_;
+  bool progressCounted_ = false;  // since the report was last cleared
   Decimal shownCount_;
   Decimal liveDiff_;
   Decimal liveSqr_;
