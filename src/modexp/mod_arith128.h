@@ -116,12 +116,20 @@ class Montgomery128 {
         "addq %[carry], %%rax\n\t"
         "adcq $0, %%rdx\n\t"
         "addq %%rax, %[t2]\n\t"
-        "adcq %%rdx, %[t3]"
+        "adcq %%rdx, %[t3]\n\t"
+        // t3 t2 < 2n: less n unless that borrows, without a branch, since
+        // which way it goes is a coin toss.
+        "movq %[t2], %[t0]\n\t"
+        "movq %[t3], %[t1]\n\t"
+        "subq %[n0], %[t0]\n\t"
+        "sbbq %[n1], %[t1]\n\t"
+        "cmovncq %[t0], %[t2]\n\t"
+        "cmovncq %[t1], %[t3]"
         : [t0] "=&r"(t0), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3), [carry] "=&r"(carry), [m] "=&r"(m)
         : [a0] "rm"(a0), [a1] "rm"(a1), [b0] "rm"(b0), [b1] "rm"(b1), [n0] "rm"(n0), [n1] "rm"(n1),
           [inv] "rm"(negInverse_)
         : "rax", "rdx", "cc");
-    const UInt128 high = (static_cast<UInt128>(t3) << 64) | t2;
+    return (static_cast<UInt128>(t3) << 64) | t2;
 #else
     UInt128 sum = static_cast<UInt128>(a0) * b0;
     std::uint64_t t0 = LowWord(sum);
@@ -144,11 +152,50 @@ class Montgomery128 {
     sum = static_cast<UInt128>(m) * n0 + t0;
     sum = static_cast<UInt128>(m) * n1 + t1 + HighWord(sum);
     const UInt128 high = (static_cast<UInt128>(t2 + HighWord(sum)) << 64) | LowWord(sum);
+    return high >= modulus_ ? high - modulus_ : high;  // high < 2n
 #endif
-    // high < 2n: at most one subtraction.
-    return high >= modulus_ ? high - modulus_ : high;
   }
   UInt128 Square(UInt128 a) const noexcept { return Multiply(a, a); }
+  // a + b and a - b mod n for forms a and b below n, without branches. The
+  // sum never carries out of two words, n being below 2^127.
+  UInt128 Add(UInt128 a, UInt128 b) const noexcept {
+#if defined(__x86_64__)
+    std::uint64_t low = LowWord(a), high = HighWord(a), lowLess = 0, highLess = 0;
+    asm("addq %[b0], %[low]\n\t"
+        "adcq %[b1], %[high]\n\t"
+        "movq %[low], %[lowLess]\n\t"
+        "movq %[high], %[highLess]\n\t"
+        "subq %[n0], %[lowLess]\n\t"
+        "sbbq %[n1], %[highLess]\n\t"
+        "cmovncq %[lowLess], %[low]\n\t"
+        "cmovncq %[highLess], %[high]"
+        : [low] "+&r"(low), [high] "+&r"(high), [lowLess] "=&r"(lowLess), [highLess] "=&r"(highLess)
+        : [b0] "rm"(LowWord(b)), [b1] "rm"(HighWord(b)), [n0] "rm"(LowWord(modulus_)), [n1] "rm"(HighWord(modulus_))
+        : "cc");
+    return (static_cast<UInt128>(high) << 64) | low;
+#else
+    const UInt128 sum = a + b;
+    return sum >= modulus_ ? sum - modulus_ : sum;
+#endif
+  }
+  UInt128 Subtract(UInt128 a, UInt128 b) const noexcept {
+#if defined(__x86_64__)
+    std::uint64_t low = LowWord(a), high = HighWord(a), mask = 0, lowN = LowWord(modulus_), highN = HighWord(modulus_);
+    asm("subq %[b0], %[low]\n\t"
+        "sbbq %[b1], %[high]\n\t"
+        "sbbq %[mask], %[mask]\n\t"
+        "andq %[mask], %[lowN]\n\t"
+        "andq %[mask], %[highN]\n\t"
+        "addq %[lowN], %[low]\n\t"
+        "adcq %[highN], %[high]"
+        : [low] "+&r"(low), [high] "+&r"(high), [mask] "=&r"(mask), [lowN] "+&r"(lowN), [highN] "+&r"(highN)
+        : [b0] "rm"(LowWord(b)), [b1] "rm"(HighWord(b))
+        : "cc");
+    return (static_cast<UInt128>(high) << 64) | low;
+#else
+    return a - b + (a < b ? modulus_ : 0);
+#endif
+  }
   // The form of base^exponent for a form base; the pump gets one turn per
   // squaring, none for the exponents 0 and 1 (see SquareAndMultiply).
   UInt128 Power(UInt128 base, UInt128 exponent, EventPump& pump) const {
