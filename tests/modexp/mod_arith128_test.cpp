@@ -4,6 +4,7 @@
 
 #include <random>
 #include <utility>
+#include <vector>
 
 #include "gmp_oracle.h"
 #include "random_u128.h"
@@ -91,6 +92,25 @@ TEST(Montgomery128, MultiplyTakesAnyValueOnEitherSide) {
         const UInt128 product = ring.Multiply(a, b);
         ASSERT_TRUE(product < n);
         ASSERT_TRUE(GmpModMul(product, ring.One(), n) == GmpModMul(a, b, n));
+      }
+    }
+  }
+}
+
+// Sums and differences of forms wrap at n exactly once, for the smallest and
+// largest operands and for moduli whose words carry and borrow.
+TEST(Montgomery128, AddAndSubtractWrapAtTheModulus) {
+  std::mt19937_64 rng(16);
+  const UInt128 w = static_cast<UInt128>(1) << 64;
+  for (UInt128 n : {UInt128{3}, w - 59, w + 1, kLimit - 1, RandomOddModulus(rng, 90)}) {
+    const Montgomery128 ring(n);
+    std::vector<UInt128> values = {0, 1, n / 2, n / 2 + 1, n - 2, n - 1};
+    if (n > w) values.insert(values.end(), {w - 1, w, n - w});
+    for (int i = 0; i < 20; ++i) values.push_back(RandomBelow(rng, n));
+    for (const UInt128 a : values) {
+      for (const UInt128 b : values) {
+        ASSERT_TRUE(ring.Add(a, b) == (a + b) % n);
+        ASSERT_TRUE(ring.Subtract(a, b) == (a + (n - b)) % n);
       }
     }
   }
