@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/run_phrases.h"
 #include "engine/search_values.h"
 #include "numbers/decimal.h"
 #include "numbers/divisibility.h"
@@ -12,7 +13,7 @@ namespace quorbel {
 // Returns how many divisors it met, so that the work cannot be optimised away.
 inline int BareSearchLoop(const Decimal& N, long long candidates) {
   const Decimal floorRoot = FloorSquareRoot(N);
-  Decimal vSqr = (Decimal::FromText("1.76") * floorRoot).Floor() + floorRoot;
+  Decimal vSqr = (Decimal::FromText(kRunPhrases.defaultCenter) * floorRoot).Floor() + floorRoot;
   Decimal vGenNum = 1;
   int divisors = 0;
   for (long long k = 0; k < candidates; ++k, vSqr += 1) {

@@ -1,25 +1,18 @@
 #pragma once
 
-#include <QLabel>
 #include <QObject>
 #include <QPushButton>
-#include <QString>
 #include <QTimer>
 
 #include "window/form1.h"
 
 namespace quorbel {
 
-// The candidate count the progress strip's tool tip shows.
-inline long long CandidatesShown(Form1& form) {
-  return form.findChild<QLabel*>(QStringLiteral("lbProgress"))->toolTip().section(QLatin1Char(' '), 1, 1).toLongLong();
-}
+// The candidate count the progress strip shows in the current run.
+inline long long CandidatesShown(Form1& form) { return static_cast<long long>(form.ShownCandidates().ToDouble()); }
 
 // One Factor run, cancelled from a pump turn once the strip shows the count.
-// The count of the run before is cleared first: a turn that comes before the
-// run's first candidate would otherwise see it and cancel at once.
 inline long long RunCandidates(Form1& form, long long candidates) {
-  form.findChild<QLabel*>(QStringLiteral("lbProgress"))->setToolTip(QString());
   QTimer poll;
   poll.setInterval(0);
   QObject::connect(&poll, &QTimer::timeout, [&] {

@@ -42,10 +42,7 @@ void BM_SearchWithoutWindow(benchmark::State& state) {
   // The engine's search with no window around it, stopped once the count is
   // reached: what the search costs without a window.
   WindowlessRun run(kWalkedNumber, kCandidatesPerRun);
-  for (auto _ : state) {
-    Decimal N = Decimal::FromText(kWalkedNumber);
-    FactorNumber(N, run.Host());
-  }
+  for (auto _ : state) run.Run();
   state.SetItemsProcessed(state.iterations() * kCandidatesPerRun);
 }
 

@@ -2,57 +2,50 @@
 
 #include <string>
 
-#include "engine/fixed_inputs.h"
-#include "engine/memory_report.h"
-#include "engine/run_host.h"
+#include "engine/factor_run.h"
+#include "engine/run_phrases.h"
+#include "engine/run_request.h"
 #include "no_prime_factors.h"
 #include "numbers/decimal.h"
 #include "primality/seeded_random_source.h"
-#include "support/test_readings.h"
 
 namespace quorbel {
 
-// A run without a window: the number in fixed inputs without its prime
-// factors, so that the search evaluates every candidate, the in-memory
-// report, no chrome and pump turns that do nothing. With a limit the search
-// stops once it has counted that many candidates.
-class WindowlessRun {
+// A run without a window: the number without its prime factors, so that the
+// search evaluates every candidate, the default settings, and pump turns
+// that do nothing. With a limit the search stops once it has counted that
+// many candidates.
+class WindowlessRun final : private RunSource, private RunEvents {
  public:
-  explicit WindowlessRun(const std::string& number, long long limit = 0)
-      : inputs_(random_), report_(inputs_.state, limit) {
-    inputs_.numberText = number;
-    inputs_.factorSource = &noPrimes_;
-  }
+  explicit WindowlessRun(const std::string& number, long long limit = 0) : number_(number), limit_(limit) {}
 
-  // A host for the next run: a stop the last run's limit set is cleared,
-  // as the Factor command clears it before each run.
-  RunHost Host() {
-    inputs_.state.bCancel = false;
-    return {inputs_, report_, chrome_, pump_};
+  // Factors the number once more, from a fresh stop.
+  RunOutcome Run() {
+    cancelled_ = false;
+    return FactorNumber({Decimal::FromText(number_), *this, flags_, random_, noPrimes_, pump_, *this});
   }
-  MemoryReport& Report() { return report_; }
   // Candidates counted in the last run.
-  long long Candidates() const { return report_.candidates ? ToInt32(*report_.candidates) : 0; }
+  long long Candidates() const { return candidates_; }
 
  private:
-  class LimitedReport final : public MemoryReport {
-   public:
-    LimitedReport(WindowState& state, long long limit) : state_(state), limit_(limit) {}
-    void SetProgressCount(const Decimal& count) override {
-      MemoryReport::SetProgressCount(count);
-      if (limit_ > 0 && count >= Decimal(limit_)) state_.bCancel = true;
-    }
+  std::string NumberText() override { return number_; }
+  std::string CenterText() override { return kRunPhrases.defaultCenter; }
+  bool SquareRootMode() override { return true; }
+  bool Walk() override { return false; }
+  bool Cancelled() override { return cancelled_; }
 
-   private:
-    WindowState& state_;
-    long long limit_;
-  };
+  void Counted(UInt128 candidates) override {
+    candidates_ = static_cast<long long>(candidates);
+    if (limit_ > 0 && candidates_ >= limit_) cancelled_ = true;
+  }
 
+  std::string number_;
+  long long limit_;
+  long long candidates_ = 0;
+  bool cancelled_ = false;
+  RunFlags flags_;
   SeededRandomSource random_{1};
   NoPrimeFactors noPrimes_;
-  FixedInputs inputs_;
-  LimitedReport report_;
-  RunChrome chrome_;
   NoEventPump pump_;
 };
 

@@ -48,7 +48,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Merged with what shlibdeps finds. The window is laid out for Liberation
 # Sans widths; in the fallback face a 27-digit number overflows its field.
 # The window icon's scalable image is read through the SVG plugins.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6svg6")
+# Numbers typed at a terminal are read through GNU readline, which the
+# command line loads at run time, so shlibdeps does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, libqt6svg6, libreadline8")
 # On a Wayland desktop the window runs natively, under its app id, through
 # this platform plugin; without it the window falls back to X11 (Xwayland).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

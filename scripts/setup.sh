@@ -12,7 +12,7 @@ if [ "${1:-}" = --program ]; then
 fi
 
 # The program's build and its window at run time.
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libpari-dev
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libpari-dev libreadline-dev
           fonts-liberation2 libqt6svg6)
 # The tests, the benchmarks and the package's checks, besides.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev fonts-dejavu-core qt6-base-private-dev

@@ -8,6 +8,8 @@
 
 #include "bare_search_loop.h"
 #include "engine/factor_run.h"
+#include "engine/report_text.h"
+#include "engine/run_phrases.h"
 #include "engine/search_values.h"
 #include "windowless_run.h"
 
@@ -23,21 +25,17 @@ const char* const kNumbers[] = {
 // Candidates of the search of kNumbers[i], counted once.
 long long SearchCandidates(const std::string& text) {
   WindowlessRun run(text);
-  Decimal N = Decimal::FromText(text);
-  FactorNumber(N, run.Host());
+  run.Run();
   return run.Candidates();
 }
 
 void BM_FactorNumber(benchmark::State& state) {
   const std::string text = kNumbers[state.range(0)];
   WindowlessRun run(text);
-  for (auto _ : state) {
-    run.Report().lines.clear();
-    Decimal N = Decimal::FromText(text);
-    FactorNumber(N, run.Host());
-  }
+  RunOutcome outcome;
+  for (auto _ : state) outcome = run.Run();
   state.SetItemsProcessed(state.iterations() * run.Candidates());
-  state.SetLabel(run.Report().factors);
+  state.SetLabel(FactorLine(outcome.factors));
 }
 
 void BM_BareGcdAndTrialDivision(benchmark::State& state) {
@@ -53,7 +51,7 @@ void BM_GmpGcdAndTrialDivision(benchmark::State& state) {
   const long long candidates = SearchCandidates(text);
   const Decimal N = Decimal::FromText(text);
   const Decimal floorRoot = FloorSquareRoot(N);
-  const std::string first = ((Decimal::FromText("1.76") * floorRoot).Floor() + floorRoot).ToText();
+  const std::string first = ((Decimal::FromText(kRunPhrases.defaultCenter) * floorRoot).Floor() + floorRoot).ToText();
   mpz_t n, sqr, diff, gcd, genNum;
   mpz_inits(n, sqr, diff, gcd, genNum, nullptr);
   mpz_set_str(n, text.c_str(), 10);

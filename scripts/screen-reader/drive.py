@@ -31,6 +31,27 @@ def speech_since(mark):
     return lines
 
 
+# Orca hands the pieces of one presentation (a button's name and role, then
+# its description) to the speech server within a millisecond, each marked
+# as interrupting; only a later utterance that interrupts cuts one off.
+SAME_PRESENTATION = 0.005
+
+
+def cuts_off(earlier, later):
+    return later[1] == "I" and later[0] - earlier[0] > SAME_PRESENTATION
+
+
+def heard(mark, pattern, seconds=HANG_SECONDS):
+    """The first utterance from the time on that matches: (time, mark, text)."""
+    end = time.time() + seconds
+    while time.time() < end:
+        for said in speech_since(mark):
+            if re.search(pattern, said[2]):
+                return said
+        time.sleep(0.05)
+    return None
+
+
 def texts_since(mark):
     return [text for _, _, text in speech_since(mark)]
 
@@ -150,6 +171,49 @@ def message_box_not_cut_off(window, text):
     expect_speech("focus back after the message box", mark, r"push button")
 
 
+def focus_then_result(what, keys, focus_pattern, result_pattern):
+    """Presses the keys: Orca says the control the focus moves to, then the
+    result, and nothing cuts either off while the result is said."""
+    mark = time.time()
+    press(keys)
+    moved = heard(mark, focus_pattern)
+    result = heard(mark, result_pattern)
+    if moved is None or result is None:
+        failures.append("%s: not the focus %r and the result %r; heard %r"
+                        % (what, focus_pattern, result_pattern, texts_since(mark)))
+        return None
+    time.sleep(1)
+    later = [said for said in speech_since(moved[0]) if said[0] <= result[0] + 1]
+    cutting = [said for said in later if said is not moved and said is not result and cuts_off(moved, said)]
+    if result[0] < moved[0] or cuts_off(moved, result) or cutting:
+        failures.append("%s: the focus and the result not both heard whole, in order: %r" % (what, later))
+    return result
+
+
+def live_box_does_not_flood(window):
+    """From a live box with the focus during a walked search: at most one
+    utterance a second, the search's notice heard whole, and where-am-I
+    reads the box."""
+    enter_number(window, "750000000000665000000000143")
+    focus("Candidate root", window)
+    mark = time.time()
+    press("Return")
+    notice = expect_speech("Esc hint from a live box", mark, r"Press Esc to stop")
+    time.sleep(6)
+    said = [s for s in speech_since(mark) if s[1] != "C"]
+    values = [s for s in said if re.fullmatch(r"\d+\.?", s[2])]
+    print("check-screen-reader: %d values in %.1f s from the focused live box" % (len(values), time.time() - mark))
+    gaps = [b[0] - a[0] for a, b in zip(values, values[1:])]
+    if not values or any(gap < 1 for gap in gaps):
+        failures.append("live box: values closer than a second apart: %r" % values)
+    if notice is not None:
+        after = [s for s in said if s[0] > notice[0]]
+        if after and cuts_off(notice, after[0]) and after[0][0] - notice[0] < 1.5:
+            failures.append("live box: the notice cut off %.2f s in by %r" % (after[0][0] - notice[0], after[0][2]))
+    press_and_hear("KP_Enter", "where-am-I in a live box", r"Candidate root")
+    press_and_hear("Escape", "Esc from a live box", r"Search stopped after \d+ perfect square sums")
+
+
 def answers(what, box):
     """The window answers a question: it has not hung (the bus's timeout
     is the hang guard)."""
@@ -165,12 +229,17 @@ def move_by_word(window, names):
     for name in names:
         box = focus(name, window)
         has_text = Atspi.Text.get_character_count(box) > 0
-        for arrow in ("Left", "Right"):
+        # From the start, so that Ctrl+Right has a word to move over.
+        press("Home")
+        time.sleep(0.3)
+        # Ctrl+Left last: it closes the panel and takes the focus from a box in it.
+        for arrow in ("Right", "Left"):
             what = "Ctrl+%s in %s" % (arrow, name)
             mark = time.time()
             press("ctrl+" + arrow)
+            # A word move to the end of the text is read as "blank" at times.
             if has_text:
-                expect_speech(what, mark, r"\d")
+                expect_speech(what, mark, r"\d|^blank\.?$")
             answers(what, box)
 
 
@@ -199,9 +268,11 @@ def main():
     expect_focus_speech("the number box's focus", mark, number)
 
     for text, said in (("91", r"Factors 13 \S+ 7"), ("1209", r"Factors 93 \* 13\. Some factors are nonprimes"),
-                       ("abc", r"Not a whole number: abc"), ("", r"The number box is empty")):
+                       ("144", r"Perfect Square: 12 \S+ 12\. To factor the root, press Tab to reach Factor"),
+                       ("abc", r"Not a whole number: abc"), ("x" * 200, r"Not a whole number: x{60}\u2026\.?$"),
+                       ("", r"The number box is empty")):
         enter_number(window, text)
-        press_and_hear("Return", "Enter on %r" % text, said)
+        focus_then_result("Enter on %r" % text[:20], "Return", r"New number push button", said)
 
     # The factor test by keyboard: the factor box's menu, then its item.
     enter_number(window, "1209")
@@ -211,13 +282,17 @@ def main():
     while Atspi.Text.get_caret_offset(factors) != 0:
         time.sleep(0.05)
     press_and_hear("shift+F10", "Shift+F10 in the factor box", r"Factor 93")
-    press_and_hear("Return", "the menu's factor test", r"Factors (31 \S+ 3|3 \S+ 31)")
+    press_and_hear("Return", "the menu's factor test", r"Factors of 93: (31 \S+ 3|3 \S+ 31)")
+    # The test of 93 ended on a prime and left its flag set.
+    enter_number(window, "1001")
+    focus_then_result("Enter after a factor test", "Return", r"New number push button",
+                      r"Factors 7 \S+ 143\. .*Stopped at the first divisor")
 
     for text in ("1234567890123456789012345678", "-15", "1.6e28"):
         message_box_not_cut_off(window, text)
 
     focus("New number", window)
-    press_and_hear("space", "New #", r"New number \d+\.?$")
+    focus_then_result("New #", "space", r"Factor push button", r"New number \d+\.?$")
     focus("New number", window)
     press_and_hear("shift+space", "Shift+New #", r"New number \d*[02468]\.?$")
     enter_number(window, "91")
@@ -246,7 +321,27 @@ def main():
         else:
             expect_speech(keys, mark, said)
 
-    press_and_hear("alt+u", "live display on", r"Stop")
+    # Choosing the mode by arrow moves the focus to the centre box; the choice is said with it.
+    press("ctrl+Right")
+    focus("Start factor times the square root of N", window, spoken=False)
+    time.sleep(0.3)  # lets what Orca says of the focus come before the next mark
+    focus_then_result("Down on the mode", "Down", r"Sum squares starting with", r"Percentage of N chosen")
+    focus("Start factor as a percentage of N", window, spoken=False)
+    time.sleep(0.3)
+    focus_then_result("Up on the mode", "Up", r"Sum squares starting with", r"Times the square root of N chosen")
+    # Ctrl+Left closes the panel around the focus: the focus goes where it can be seen.
+    focus("Search start factor", window)
+    focus_then_result("Ctrl+Left in the centre box", "ctrl+Left", r"Number to factor", r"Advanced settings closed")
+    if not has_focus(named(window, "Number to factor")):
+        failures.append("Ctrl+Left in the centre box: the focus did not go to the number box")
+    mark = time.time()
+    Atspi.Component.grab_focus(named(window, "Search start factor"))
+    expect_speech("a closed panel's control on focus", mark, r"In the closed advanced settings\. Press Control plus Right")
+
+    press_and_hear("alt+u", "live display on", r"Live display on\. Alt plus S turns it off")
+    live_box_does_not_flood(window)
+    press_and_hear("alt+s", "live display off", r"Live display off\. Alt plus U turns it on")
+    press_and_hear("alt+u", "live display on again", r"Live display on")
     enter_number(window, "750000000000665000000000143")
     mark = time.time()
     press("Return")

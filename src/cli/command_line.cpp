@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "cli/batch_run.h"
-#include "cli/input_lines.h"
 #include "cli/interrupt_flag.h"
 #include "cli/number_source.h"
 #include "cli/online_cores.h"
@@ -22,6 +21,7 @@
 #include "cli/output_check.h"
 #include "cli/progress_meter.h"
 #include "cli/standard_streams.h"
+#include "cli/terminal_width.h"
 #include "cli/window_arguments.h"
 #include "factorization/prime_factors.h"
 #include "numbers/decimal.h"
@@ -33,9 +33,9 @@ namespace {
 constexpr std::array<CommandOption, 12> kOptions = {{
     {'h', "help", "Displays help on commandline options."},
     {'v', "version", "Displays version information."},
-    {'\0', "report", "Print the report of each NUMBER, or of each line of standard input."},
+    {'\0', "report", "Print the report of each NUMBER, or of each word of standard input."},
     {'\0', "factors",
-     "Print only the prime factors of each NUMBER, or of each line of standard input, as 'N: p p q': the proven "
+     "Print only the prime factors of each NUMBER, or of each word of standard input, as 'N: p p q': the proven "
      "primes in increasing order, each as many times as it divides N."},
     {'\0', "center", "Start factor of the search window (default 1.76).", "TEXT", "1.76"},
     {'\0', "percent", "Place the window as a percentage of N, not a multiple of its root."},
@@ -136,15 +136,18 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   const bool progressShown =
       arguments.IsSet("progress") || (!arguments.IsSet("no-progress") && isatty(STDERR_FILENO) == 1);
   ProgressMeter progress([](std::string_view text) { WriteToStandardError(text); },
-                         [] { return std::chrono::steady_clock::now(); });
+                         [] { return std::chrono::steady_clock::now(); },
+                         [] { return TerminalColumns(STDERR_FILENO); });
   if (progressShown) settings.progress = &progress;
 
   const std::vector<std::string>& numbers = arguments.Positional();
-  InputLines input(inputClosed);
-  NumberSource source(numbers, input, isatty(STDIN_FILENO) == 1);
+  NumberSource source(numbers, inputClosed, settings.progress);
   InstallInterruptHandler();
   // Left to the program, one worker per core.
   int workers = *jobs == 0 ? OnlineCores() : static_cast<int>(*jobs);
+  // Typed numbers are factored in turn: each line's reports come before the
+  // next line is asked for, so no report or progress line cuts into typing.
+  if (source.Typed()) workers = 1;
   // No more workers than numbers given: one number is factored on the
   // reading thread, without a worker's start-up.
   if (!numbers.empty() && numbers.size() < static_cast<std::size_t>(workers)) {
@@ -159,8 +162,8 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
     std::cerr << "quorbel: warning: the factoring library could not start; "
                  "the numbers that needed it are without their prime factors\n";
   }
-  if (EndedBySignal(status) || input.Failure().empty()) return status;
-  std::cerr << "quorbel: cannot read standard input: " << input.Failure() << '\n';
+  if (EndedBySignal(status) || source.Failure().empty()) return status;
+  std::cerr << "quorbel: cannot read standard input: " << source.Failure() << '\n';
   return kSomeFailed;
 }
 

@@ -5,46 +5,26 @@
 
 #include "cli/prime_list.h"
 #include "cli/report_printing.h"
-#include "engine/factor_command.h"
+#include "engine/number_reading.h"
 #include "factorization/prime_factors.h"
 #include "numbers/decimal.h"
-#include "numbers/number_text.h"
 #include "numbers/run_error.h"
 
 namespace quorbel {
 namespace {
 
-constexpr std::size_t kMostCharacters = 27;
-
 // The listing of N, or the reason it has none in failed.
 std::string Listing(const std::string& line, NumberResult& failed) {
-  if (!IsNumericText(line)) {
-    failed.refusal = "not a whole number";
+  const NumberReading reading = ReadNumberToFactor(line);
+  if (reading.refusal) {
+    failed.outcome.refusal = reading.refusal;
     return {};
   }
-  Decimal value;
-  try {
-    value = Decimal::FromText(line);
-  } catch (const RunError& error) {
-    // Beyond the Decimal range is too long, as in the window; anything else
-    // is not a number at all.
-    const bool tooLarge = error.Number() == static_cast<int>(ErrorNumber::kOverflow);
-    failed.refusal = tooLarge ? kTooLongMessage : "not a whole number";
+  const Decimal& whole = reading.value;
+  if (whole.IsNegative() && !whole.IsZero()) {
+    failed.outcome.refusal = Refusal::kNegative;
     return {};
   }
-  if (!value.IsWhole()) {
-    failed.refusal = "not a whole number";
-    return {};
-  }
-  if (number_text::TrimBlanks(line).size() > kMostCharacters) {
-    failed.refusal = kTooLongMessage;
-    return {};
-  }
-  if (value.IsNegative() && !value.IsZero()) {
-    failed.refusal = "not a whole number of 0 or more";
-    return {};
-  }
-  const Decimal whole = value.Floor();
   std::string listing = whole.ToText() + ':';
   if (whole.IsZero()) return listing;
   try {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "cli/interrupt_flag.h"
 
@@ -16,29 +17,38 @@ namespace {
 // a signal that lands between the look and the wait interrupts nothing.
 constexpr int kPollMilliseconds = 50;
 constexpr std::size_t kReadBytes = 65536;
+// A byte more than the kept line is looked at: it tells a line just past
+// the limit from one at it, and a CR LF's CR from the line's last byte.
+constexpr std::size_t kKeptBytes = kLongestKeptLine + 1;
+
+// The line without the CR of a CR LF, cut to the kept length.
+InputLine Kept(std::string text, bool dropped) {
+  if (!dropped && text.ends_with('\r')) text.pop_back();
+  return KeptLine(std::move(text), dropped);
+}
 
 }  // namespace
 
 InputLines::InputLines(bool closed) : closed_(closed) {}
 
-std::optional<std::string> InputLines::Next() {
+std::optional<InputLine> InputLines::Next() {
   while (true) {
-    if (std::optional<std::string> line = TakeLine()) return line;
+    if (std::optional<InputLine> line = TakeLine()) return line;
     if (ended_ || !Fill()) {
       ended_ = true;
       if (begin_ == buffer_.size() || InterruptRequested()) return std::nullopt;
-      std::string last = buffer_.substr(begin_);
+      InputLine last = Kept(buffer_.substr(begin_), cut_);
       buffer_.clear();
       begin_ = searched_ = 0;
+      cut_ = false;
       return last;
     }
   }
 }
 
-std::optional<std::string> InputLines::TakeLine() {
+std::optional<InputLine> InputLines::TakeLine() {
   if (lineEnd_ == std::string::npos) return std::nullopt;
-  std::string line = buffer_.substr(begin_, lineEnd_ - begin_);
-  if (!cut_ && line.ends_with('\r')) line.pop_back();
+  InputLine line = Kept(buffer_.substr(begin_, lineEnd_ - begin_), cut_);
   begin_ = searched_ = lineEnd_ + 1;
   lineEnd_ = std::string::npos;
   cut_ = false;
@@ -49,7 +59,7 @@ std::optional<std::string> InputLines::TakeLine() {
 void InputLines::FindLineEnd() {
   const std::size_t end = buffer_.find('\n', searched_);
   const std::size_t stop = end == std::string::npos ? buffer_.size() : end;
-  const std::size_t keptEnd = begin_ + kLongestKeptLine;
+  const std::size_t keptEnd = begin_ + kKeptBytes;
   if (stop > keptEnd) {
     // The bytes past the kept length, up to the line end, are dropped.
     buffer_.erase(keptEnd, stop - keptEnd);

@@ -4,32 +4,24 @@
 #include <optional>
 #include <string>
 
-namespace quorbel {
+#include "cli/line_reader.h"
 
-// A line is kept up to this many bytes and the rest of it dropped as it is
-// read: far more than any number's text and its echo need, so that a line
-// of any length is refused as its first bytes are, in flat memory.
-inline constexpr std::size_t kLongestKeptLine = 4096;
+namespace quorbel {
 
 // Standard input line by line, each line as soon as it has arrived. Waiting
 // stops at an interrupt, even one that comes just before the wait. Every
 // byte is looked at once, so a long line costs no more than many short ones.
-class InputLines {
+class InputLines final : public LineReader {
  public:
   // closed: standard input was closed when the program started.
   explicit InputLines(bool closed = false);
 
-  // The next line without its line end, at most kLongestKeptLine bytes of
-  // it; nothing at the end of input, after an interrupt or when standard
-  // input cannot be read.
-  std::optional<std::string> Next();
-  // Whether Next() would return without waiting.
-  bool Ready() const { return ended_ || lineEnd_ != std::string::npos; }
-  // Why standard input could not be read, as the system says it, or "".
-  const std::string& Failure() const { return failure_; }
+  std::optional<InputLine> Next() override;
+  bool Ready() const override { return ended_ || lineEnd_ != std::string::npos; }
+  const std::string& Failure() const override { return failure_; }
 
  private:
-  std::optional<std::string> TakeLine();
+  std::optional<InputLine> TakeLine();
   // Looks for the current line's end in the bytes not yet looked at; drops
   // what passes the kept length.
   void FindLineEnd();

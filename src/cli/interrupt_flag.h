@@ -3,7 +3,6 @@
 #include <csignal>
 #include <string_view>
 
-#include "engine/window_state.h"
 #include "pump/event_pump.h"
 
 namespace quorbel {
@@ -34,13 +33,13 @@ constexpr std::string_view InterruptMessage(int signal) {
 // the turn past a budget when one is given.
 class InterruptPump final : public EventPump {
  public:
-  explicit InterruptPump(WindowState& state, long long turnBudget = 0) : state_(state), turnBudget_(turnBudget) {}
+  explicit InterruptPump(bool& cancelled, long long turnBudget = 0) : cancelled_(cancelled), turnBudget_(turnBudget) {}
   void Turn() override {
-    if (InterruptRequested() || (turnBudget_ > 0 && ++turns_ > turnBudget_)) state_.bCancel = true;
+    if (InterruptRequested() || (turnBudget_ > 0 && ++turns_ > turnBudget_)) cancelled_ = true;
   }
 
  private:
-  WindowState& state_;
+  bool& cancelled_;
   long long turnBudget_;
   long long turns_ = 0;
 };

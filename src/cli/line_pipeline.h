@@ -12,7 +12,8 @@ namespace quorbel {
 
 // The lines to report: next() waits for the next line and gives nothing at
 // the end; ready() tells whether next() would give one without waiting;
-// several(), once next() has given a line, whether there is more than one.
+// several(), once next() has given a line, whether the reports go under
+// headings, as they do when there can be more than one.
 struct LineSource {
   std::function<std::optional<std::string>()> next;
   std::function<bool()> ready;

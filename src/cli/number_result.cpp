@@ -5,9 +5,9 @@
 
 #include "cli/interrupt_flag.h"
 #include "cli/required_prime_factors.h"
-#include "engine/factor_command.h"
-#include "engine/fixed_inputs.h"
-#include "engine/memory_report.h"
+#include "engine/factor_run.h"
+#include "engine/number_reading.h"
+#include "engine/run_request.h"
 #include "numbers/number_text.h"
 #include "primality/seeded_random_source.h"
 
@@ -22,19 +22,43 @@ bool IsWholeNumberText(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The report kept in memory, its candidate count also published to the
-// progress line as the search goes.
-class PublishedReport final : public MemoryReport {
+// Why the number is not factored, if it is not. A whole number that the
+// Decimal reading refuses is beyond a Double's range, so too long as well.
+std::optional<Refusal> RefusalOf(const std::string& number, const NumberReading& reading) {
+  if (reading.refusal == Refusal::kNotWholeNumber && IsWholeNumberText(number)) return Refusal::kTooLong;
+  return reading.refusal;
+}
+
+// What the run reads of the command line: the number and the settings as
+// given, and a stop that the interrupt raises.
+class GivenSource final : public RunSource {
  public:
-  explicit PublishedReport(CandidateSlot* slot) : slot_(slot) {}
-  PublishedReport(const PublishedReport&) = delete;
-  PublishedReport& operator=(const PublishedReport&) = delete;
-  ~PublishedReport() override {
+  GivenSource(const std::string& number, const RunSettings& settings) : number_(number), settings_(settings) {}
+
+  std::string NumberText() override { return number_; }
+  std::string CenterText() override { return settings_.center; }
+  bool SquareRootMode() override { return !settings_.percent; }
+  bool Walk() override { return settings_.walk; }
+  bool Cancelled() override { return cancelled; }
+
+  bool cancelled = false;
+
+ private:
+  const std::string& number_;
+  const RunSettings& settings_;
+};
+
+// The search's candidate count published to the progress line as it goes.
+class PublishedCount final : public RunEvents {
+ public:
+  explicit PublishedCount(CandidateSlot* slot) : slot_(slot) {}
+  PublishedCount(const PublishedCount&) = delete;
+  PublishedCount& operator=(const PublishedCount&) = delete;
+  ~PublishedCount() override {
     if (slot_ != nullptr) slot_->EndSearch();
   }
-  void SetProgressCount(const Decimal& count) override {
-    MemoryReport::SetProgressCount(count);
-    if (slot_ != nullptr) slot_->Publish(static_cast<std::uint64_t>(count.RawCoefficient()));
+  void Counted(UInt128 candidates) override {
+    if (slot_ != nullptr) slot_->Publish(candidates);
   }
 
  private:
@@ -45,6 +69,12 @@ class PublishedReport final : public MemoryReport {
 
 NumberResult RunNumber(const std::string& number, std::uint64_t position, const RunSettings& settings,
                        PrimeFactorSource& library) {
+  NumberResult result;
+  result.number = number;
+  const NumberReading reading = ReadNumberToFactor(number);
+  result.outcome.refusal = RefusalOf(number, reading);
+  if (result.outcome.refusal) return result;
+
   // A source of its own for each number, fixed by the seed and the number's
   // place, so that a number's report does not depend on the numbers before
   // it nor on which worker factors it.
@@ -52,34 +82,19 @@ NumberResult RunNumber(const std::string& number, std::uint64_t position, const 
   std::optional<SeededRandomSource> seeded;
   if (settings.seed) seeded.emplace(SeededRandomSource::StreamSeed(*settings.seed, position));
   RandomSource& random = seeded ? static_cast<RandomSource&>(*seeded) : clock;
-  FixedInputs inputs(random);
   // A walk asked for needs no primes; any other search without them would
   // not end.
   RequiredPrimeFactors required(library);
   RememberingFactorSource factorSource(settings.walk ? library : required);
-  inputs.factorSource = &factorSource;
-  inputs.numberText = number;
-  inputs.centerText = settings.center;
-  inputs.squareRootMode = !settings.percent;
-  inputs.state.bLiveUpdate = settings.walk;
-  PublishedReport written(settings.progress != nullptr ? &settings.progress->SlotOfThisThread() : nullptr);
-  RunChrome noChrome;
-  InterruptPump pump(inputs.state, settings.turnBudget);
+  GivenSource source(number, settings);
+  RunFlags flags;
+  PublishedCount published(settings.progress != nullptr ? &settings.progress->SlotOfThisThread() : nullptr);
+  InterruptPump pump(source.cancelled, settings.turnBudget);
 
-  NumberResult report;
-  report.number = number;
-  report.outcome = FactorCommand({inputs, written, noChrome, pump});
-
-  if (!written.messages.empty()) report.message = written.messages.back();
-  // The Factor command refuses text that is not a whole number without a
-  // word, and a whole number beyond a Double's range, too long for the
-  // length check, with it; every run it starts writes a line or shows a
-  // message.
-  if (!report.outcome.kind && !report.message) {
-    report.refusal = IsWholeNumberText(number) ? kTooLongMessage : "not a whole number";
-  }
-  report.factorizations = factorSource.TakeKnown();
-  return report;
+  result.outcome = FactorNumber({reading.value, source, flags, random, factorSource, pump, published});
+  if (result.outcome.error) result.message = result.outcome.error->Description();
+  result.factorizations = factorSource.TakeKnown();
+  return result;
 }
 
 }  // namespace quorbel

@@ -1,39 +1,51 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/input_lines.h"
 #include "cli/line_pipeline.h"
+#include "cli/line_reader.h"
+#include "cli/progress_meter.h"
 
 namespace quorbel {
 
-// The numbers of a --report run: those given as arguments, or else the
-// lines of standard input. Whether there is more than one is known before
-// the first is handed on: the second line of standard input is read first,
-// so that the first report already knows whether it needs a heading. Lines
-// typed on a terminal are not read ahead: each report comes as its line is
-// typed, under the line itself, with no heading.
+// The numbers of a --report run: those given as arguments, each one number
+// whatever it holds, or else the blank-separated words of standard input's
+// lines, blank lines skipped. Nothing waits for a line to decide about the
+// numbers before it, so each report can come before the next line arrives.
+// A terminal's lines are read with line editing and a history.
 class NumberSource {
  public:
-  NumberSource(const std::vector<std::string>& arguments, InputLines& input, bool typed)
-      : arguments_(arguments), input_(input), typed_(typed) {}
+  // inputClosed: standard input was closed when the program started.
+  // progress, when given, is told of every wait for input.
+  NumberSource(const std::vector<std::string>& arguments, bool inputClosed, ProgressMeter* progress);
 
   std::optional<std::string> Next();
-  bool Ready() const;
-  // After the first Next(): whether there are two numbers or more.
-  bool Several() const { return arguments_.size() > 1 || several_; }
+  // Whether Next() would return without waiting.
+  bool Ready();
+  // Whether the reports go under headings: for several arguments, and for
+  // standard input, which may always bring another number.
+  bool Headed() const { return arguments_.size() != 1; }
+  // Whether standard input is a terminal: the numbers come as someone types them.
+  bool Typed() const { return typed_; }
+  // Why standard input could not be read, as the system says it, or "".
+  const std::string& Failure() const;
   LineSource Lines();
 
  private:
+  // Takes the next line with a number on it into words_, waiting for it
+  // only when wait is set; false when there is none.
+  bool ReadWords(bool wait);
+
   const std::vector<std::string>& arguments_;
-  InputLines& input_;
-  bool typed_;
   std::size_t given_ = 0;
-  bool started_ = false;
-  bool several_ = false;
-  std::optional<std::string> ahead_;  // the second line, read before the first is handed on
+  bool typed_ = false;
+  std::unique_ptr<LineReader> reader_;  // only without arguments
+  ProgressMeter* progress_;
+  std::deque<std::string> words_;  // of the line read, not yet handed on
 };
 
 }  // namespace quorbel

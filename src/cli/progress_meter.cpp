@@ -1,16 +1,59 @@
 #include "cli/progress_meter.h"
 
+#include <algorithm>
 #include <cstdio>
+
+#include "engine/run_phrases.h"
 
 namespace quorbel {
 namespace {
 
-// Per second over the whole run; 0 before any time has passed.
-double Rate(std::uint64_t count, std::chrono::duration<double> elapsed) {
-  return elapsed.count() > 0 ? static_cast<double>(count) / elapsed.count() : 0;
+// The decimal digits of a count, exact at any size.
+std::string CountText(UInt128 count) {
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(count % 10)));
+    count /= 10;
+  } while (count != 0);
+  return digits;
+}
+
+// Per second over the time worked; 0 before any time has passed. Shown to
+// `decimals` places, or to three figures once a double's digits would no
+// longer all be true.
+std::string RateText(UInt128 count, std::chrono::duration<double> worked, int decimals) {
+  const double rate = worked.count() > 0 ? static_cast<double>(count) / worked.count() : 0;
+  char text[40];
+  if (rate < 1e15) {
+    std::snprintf(text, sizeof text, "%.*f/s", decimals, rate);
+  } else {
+    std::snprintf(text, sizeof text, "%.3g/s", rate);
+  }
+  return text;
 }
 
 }  // namespace
+
+void CandidateSlot::Store(UInt128 total) {
+  const std::uint32_t version = version_.load(std::memory_order_relaxed);
+  version_.store(version + 1, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_release);
+  low_.store(LowWord(total), std::memory_order_relaxed);
+  high_.store(HighWord(total), std::memory_order_relaxed);
+  version_.store(version + 2, std::memory_order_release);
+}
+
+UInt128 CandidateSlot::Total() const {
+  while (true) {
+    const std::uint32_t before = version_.load(std::memory_order_acquire);
+    const std::uint64_t low = low_.load(std::memory_order_relaxed);
+    const std::uint64_t high = high_.load(std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_acquire);
+    if (before % 2 == 0 && version_.load(std::memory_order_relaxed) == before) {
+      return (UInt128{high} << 64) | low;
+    }
+  }
+}
 
 CandidateSlot& ProgressMeter::SlotOfThisThread() {
   const std::lock_guard lock(mutex_);
@@ -22,35 +65,69 @@ CandidateSlot& ProgressMeter::SlotOfThisThread() {
   return slots_.emplace_back();
 }
 
+void ProgressMeter::ReportDone() {
+  const std::uint64_t done = done_.fetch_add(1, std::memory_order_relaxed) + 1;
+  const std::lock_guard lock(mutex_);
+  if (waiting_ && !idle_ && done == read_.load(std::memory_order_relaxed)) StartIdleLocked(now_());
+}
+
+void ProgressMeter::InputWaitStarted() {
+  const std::lock_guard lock(mutex_);
+  waiting_ = true;
+  if (done_.load(std::memory_order_relaxed) == read_.load(std::memory_order_relaxed)) StartIdleLocked(now_());
+}
+
+void ProgressMeter::InputWaitEnded() {
+  const std::lock_guard lock(mutex_);
+  waiting_ = false;
+  if (!idle_) return;
+  idle_ = false;
+  const auto now = now_();
+  idleTotal_ += now - idleSince_;
+  if (now - idleSince_ >= kWorthWatching) workSince_ = now;
+}
+
+void ProgressMeter::StartIdleLocked(std::chrono::steady_clock::time_point now) {
+  idle_ = true;
+  idleSince_ = now;
+  EraseLocked();
+}
+
 std::string ProgressMeter::Line() {
-  const std::chrono::duration<double> elapsed = now_() - start_;
-  std::uint64_t candidates = 0;
-  {
-    const std::lock_guard lock(mutex_);
-    for (const CandidateSlot& slot : slots_) candidates += slot.total.load(std::memory_order_relaxed);
-  }
+  const std::lock_guard lock(mutex_);
+  return LineLocked(now_());
+}
+
+std::string ProgressMeter::LineLocked(std::chrono::steady_clock::time_point now) {
+  const std::chrono::steady_clock::duration idleNow = idle_ ? now - idleSince_ : std::chrono::steady_clock::duration{};
+  const std::chrono::duration<double> worked = now - start_ - idleTotal_ - idleNow;
+  UInt128 candidates = 0;
+  for (const CandidateSlot& slot : slots_) candidates += slot.Total();
   const std::uint64_t read = read_.load(std::memory_order_relaxed);
   const std::uint64_t done = done_.load(std::memory_order_relaxed);
-  char text[160] = "";
-  int length = 0;
+  std::string line;
   if (read > 1) {
-    length = std::snprintf(text, sizeof text, "%llu of %llu numbers, %.1f/s", static_cast<unsigned long long>(done),
-                           static_cast<unsigned long long>(read), Rate(done, elapsed));
+    line = std::to_string(done) + " of " + std::to_string(read) + " numbers, " + RateText(done, worked, 1);
   }
   if (candidates > 0) {
-    std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), "%s%llu perfect square sums, %.0f/s",
-                  length > 0 ? "; " : "", static_cast<unsigned long long>(candidates), Rate(candidates, elapsed));
+    if (!line.empty()) line += "; ";
+    line += CountText(candidates) + kRunPhrases.candidatesCounted + std::string(", ") + RateText(candidates, worked, 0);
   }
-  return text;
+  return line;
 }
 
 void ProgressMeter::Tick() {
   const auto now = now_();
   if (now - lastDraw_ < kRedrawInterval) return;
   lastDraw_ = now;
-  const std::string line = Line();
-  if (line.empty()) return;
   const std::lock_guard lock(mutex_);
+  if (idle_ || now - workSince_ < kWorthWatching) return;
+  std::string line = LineLocked(now);
+  if (line.empty()) return;
+  // One column short of the width: a line that fills the last column
+  // leaves the cursor waiting to wrap on some terminals.
+  const int width = width_ ? width_() : 0;
+  if (width > 0) line.resize(std::min(line.size(), static_cast<std::size_t>(width - 1)));
   // Back to the line's start, the line, and the rest of the last one erased.
   write_("\r" + line + "\x1b[K");
   drawn_ = true;

@@ -1,7 +1,6 @@
 #include "cli/proven_factors.h"
 
 #include <algorithm>
-#include <string>
 #include <string_view>
 
 #include "numbers/decimal.h"
@@ -10,12 +9,16 @@
 namespace quorbel {
 namespace {
 
-// The whole value of a text from 1 to 2^96 - 1, or nothing.
-std::optional<UInt128> FactorableValue(std::string_view text) {
+// The whole value of a number from 1 to 2^96 - 1, or nothing.
+std::optional<UInt128> FactorableValue(const Decimal& value) {
+  if (!value.IsWhole() || value.IsNegative() || value.IsZero()) return std::nullopt;
+  return value.Floor().RawCoefficient();
+}
+
+// The number's text as a Decimal, or nothing when it is none.
+std::optional<UInt128> FactorableText(std::string_view text) {
   try {
-    const Decimal value = Decimal::FromText(text);
-    if (!value.IsWhole() || value.IsNegative() || value.IsZero()) return std::nullopt;
-    return value.Floor().RawCoefficient();
+    return FactorableValue(Decimal::FromText(text));
   } catch (const RunError&) {
     return std::nullopt;
   }
@@ -27,21 +30,17 @@ std::optional<UInt128> FactorableValue(std::string_view text) {
 class Prover {
  public:
   Prover(const NumberResult& report, PrimeFactorSource& library)
-      : source_(library, report.factorizations), n_(FactorableValue(report.number)) {
+      : source_(library, report.factorizations), n_(FactorableText(report.number)) {
     if (n_) nPrimes_ = source_.Factor(*n_);
   }
 
   const std::optional<std::vector<PrimePower>>& NumberPrimes() const { return nPrimes_; }
 
-  std::optional<bool> ProvenPrime(std::string_view text) {
-    const std::optional<UInt128> value = FactorableValue(text);
+  std::optional<bool> ProvenPrime(const Decimal& number) {
+    const std::optional<UInt128> value = FactorableValue(number);
     if (!value) {
       // 0 and a negative number are not prime; a fraction is not either.
-      try {
-        const Decimal decimal = Decimal::FromText(text);
-        if (!decimal.IsWhole() || decimal < 1) return false;
-      } catch (const RunError&) {
-      }
+      if (!number.IsWhole() || number < 1) return false;
       return std::nullopt;
     }
     if (nPrimes_ && *n_ % *value == 0) {
@@ -80,10 +79,10 @@ std::optional<bool> SomeNonprime(const std::vector<std::optional<bool>>& listedP
 }
 
 // The root named by a perfect square's verdict.
-std::string SquareRoot(const RunOutcome& outcome) {
+Decimal SquareRoot(const RunOutcome& outcome) {
   const auto square = std::find_if(outcome.steps.begin(), outcome.steps.end(),
                                    [](const ReportStep& step) { return step.kind == StepKind::kPerfectSquare; });
-  return square == outcome.steps.end() ? std::string() : square->value;
+  return square == outcome.steps.end() ? Decimal() : square->value;
 }
 
 }  // namespace

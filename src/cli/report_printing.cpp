@@ -5,14 +5,31 @@
 #include "cli/json_text.h"
 #include "cli/square_factors.h"
 #include "cli/text_echo.h"
-#include "engine/factor_command.h"
 #include "engine/report_text.h"
+#include "engine/run_phrases.h"
 #include "numbers/decimal.h"
 
 namespace quorbel {
 namespace {
 
 std::string JsonOrNull(const std::optional<std::string>& text) { return text ? JsonString(*text) : "null"; }
+
+// Why a refused number was not factored, in words.
+std::string RefusalText(Refusal refusal) {
+  switch (refusal) {
+    case Refusal::kNotWholeNumber: return "not a whole number";
+    case Refusal::kTooLong: return kRunPhrases.tooLong;
+    case Refusal::kNegative: return "not a whole number of 0 or more";
+  }
+  return "";
+}
+
+// The message of a run's error, or the refusal of a number that did not run.
+std::optional<std::string> FailureText(const NumberResult& report) {
+  if (report.message) return report.message;
+  if (report.outcome.refusal) return RefusalText(*report.outcome.refusal);
+  return std::nullopt;
+}
 
 // [{"prime":"7","exponent":1},...], primes as texts so that they stay exact
 // beyond a reader's doubles; null when there is no proven factorization.
@@ -53,7 +70,8 @@ std::string JsonListedFactors(const std::vector<ListedFactor>& factors, const Pr
   std::string json = "[";
   for (std::size_t k = 0; k < factors.size(); ++k) {
     if (k > 0) json += ',';
-    json += "{\"factor\":" + JsonString(factors[k].value) + ",\"verdict\":" + JsonVerdict(factors[k].judgedPrime) +
+    json += "{\"factor\":" + JsonString(factors[k].value.ToText()) +
+            ",\"verdict\":" + JsonVerdict(factors[k].judgedPrime) +
             ",\"proven\":" + JsonVerdict(proven.listedPrime[k]) + "}";
   }
   return json + "]";
@@ -85,8 +103,7 @@ void PrintJsonReport(const NumberResult& report, const ProvenFactors& proven, st
   }
   out << "],\"factors\":" << (outcome.factors.empty() ? "null" : JsonString(FactorLine(outcome.factors)))
       << ",\"candidates\":" << CandidatesText(outcome).value_or("null")
-      << ",\"message\":" << JsonOrNull(report.message ? report.message : report.refusal)
-      << ",\"seconds\":" << report.seconds;
+      << ",\"message\":" << JsonOrNull(FailureText(report)) << ",\"seconds\":" << report.seconds;
   out << ",\"prime_factors\":" << JsonPrimes(proven.primes)
       << ",\"verdicts_exact\":" << (proven.verdictsExact ? (*proven.verdictsExact ? "true" : "false") : "null")
       << ",\"kind\":" << JsonKind(outcome.kind) << ",\"listed_factors\":" << JsonListedFactors(outcome.factors, proven)
@@ -95,12 +112,12 @@ void PrintJsonReport(const NumberResult& report, const ProvenFactors& proven, st
 
 void PrintFailure(const NumberResult& report, std::ostream& err) {
   const std::string echo = ShortEcho(report.number);
-  if (report.message) {
-    err << echo << ": " << *report.message << '\n';
-  } else if (report.refusal == kTooLongMessage) {
-    err << echo << ": " << *report.refusal << '\n';
-  } else if (report.refusal) {
-    err << "quorbel: " << *report.refusal << ": " << echo << '\n';
+  const std::optional<std::string> failure = FailureText(report);
+  if (!failure) return;
+  if (report.message || report.outcome.refusal == Refusal::kTooLong) {
+    err << echo << ": " << *failure << '\n';
+  } else {
+    err << "quorbel: " << *failure << ": " << echo << '\n';
   }
 }
 

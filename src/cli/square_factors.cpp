@@ -15,8 +15,9 @@ std::optional<std::string> RootFactorLine(const RunOutcome& outcome, const Prove
   if (!RootLeftUnfactored(outcome)) return std::nullopt;
   const auto square = std::find_if(outcome.steps.begin(), outcome.steps.end(),
                                    [](const ReportStep& step) { return step.kind == StepKind::kPerfectSquare; });
-  if (square != outcome.steps.end() && (square->value == "0" || square->value == "1")) {
-    return square->value + " * " + square->value;
+  if (square != outcome.steps.end()) {
+    const Decimal& root = square->value;
+    if (root.Scale() == 0 && (root == 0 || root == 1)) return root.ToText() + " * " + root.ToText();
   }
   if (!proven.primes) return std::nullopt;
   return PrimeListText(*proven.primes, " * ");

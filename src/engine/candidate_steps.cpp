@@ -2,10 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 
 #include "engine/prime_verdict.h"
-#include "engine/progress_text.h"
 #include "engine/search_values.h"
 #include "engine/step_writing.h"
 #include "numbers/divisibility.h"
@@ -32,55 +30,52 @@ Decimal ProductOfStoredDivisors(const Search& search, EventPump& pump) {
 
 // Reports the divisor, divides it out and stores it; leaves the pass when the
 // cofactor is to be the last factor.
-CandidateEnd FactorSteps(const Candidate& candidate, Search& search, const RunHost& host) {
-  WriteStep({.kind = StepKind::kComposite, .value = search.N.ToText()}, search.outcome, host.report);
-  WriteStep(StepKind::kBlank, search.outcome, host.report);
+CandidateEnd FactorSteps(const Candidate& candidate, Search& search, const RunRequest& run) {
+  WriteStep({.kind = StepKind::kComposite, .value = search.N}, search.outcome, run.events);
+  WriteStep(StepKind::kBlank, search.outcome, run.events);
   WriteStep({.kind = StepKind::kDivisor,
              .method = candidate.sMethod,
-             .candidate = candidate.vSqr.ToText(),
-             .distance = candidate.vDiff.ToText(),
-             .divisor = candidate.vGcd.ToText()},
-            search.outcome, host.report);
+             .candidate = candidate.vSqr,
+             .distance = candidate.vDiff,
+             .divisor = candidate.vGcd},
+            search.outcome, run.events);
   search.N = search.N / candidate.vGcd;
   search.floorRoot = FloorSquareRoot(search.N);
   search.StoreFactor(search.nFactor, candidate.vGcd);
-  search.vProduct = ProductOfStoredDivisors(search, host.pump);
+  search.vProduct = ProductOfStoredDivisors(search, run.pump);
 
-  const bool testingFactor = host.inputs.State().bTestFactor;
-  search.cofactorJudgedPrime = !testingFactor && JudgedPrime(search.N, host);
+  const bool testingFactor = run.flags.bTestFactor;
+  search.cofactorJudgedPrime = !testingFactor && JudgedPrime(search.N, run);
   if (testingFactor || search.cofactorJudgedPrime) {
     search.StoreFactor(search.nFactor + 1, search.N);
     return CandidateEnd::kLeavePass;
   }
   ++search.nFactor;
-  host.chrome.FitListScroll();
+  run.events.LinesToFit();
   return CandidateEnd::kNext;
 }
 
 }  // namespace
 
-void WarnOfLongSearch(Search& search, const RunHost& host) {
+void WarnOfLongSearch(Search& search, const RunRequest& run) {
   RunOutcome& outcome = search.outcome;
-  WriteStep({.kind = StepKind::kComposite, .value = search.N.ToText()}, outcome, host.report);
-  WriteStep(StepKind::kBlank, outcome, host.report);
-  WriteStep(StepKind::kSemiprimeWarning, outcome, host.report);
-  WriteStep(StepKind::kLongTimeWarning, outcome, host.report);
-  WriteStep(StepKind::kBlank, outcome, host.report);
+  WriteStep({.kind = StepKind::kComposite, .value = search.N}, outcome, run.events);
+  WriteStep(StepKind::kBlank, outcome, run.events);
+  WriteStep(StepKind::kSemiprimeWarning, outcome, run.events);
+  WriteStep(StepKind::kLongTimeWarning, outcome, run.events);
+  WriteStep(StepKind::kBlank, outcome, run.events);
 }
 
-void CountCandidates(UInt128 count, Search& search, const RunHost& host) {
+void CountCandidates(UInt128 count, Search& search, const RunRequest& run) {
   search.vSums = count;
   search.outcome.candidates = count;
-  host.report.SetProgressCount(WholeDecimal(static_cast<Int128>(count)));
+  run.events.Counted(count);
 }
 
-CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunHost& host) {
-  const WindowState& state = host.inputs.State();
-  CountCandidates(search.vSums + 1, search, host);
-  if (search.vSums % kProgressMarkEvery == 0) {
-    host.report.SetProgressCaption(ProgressCaptionAfter(host.report.ProgressCaption(), 1));
-  }
-  if (search.vSums == kLongSearchWarningAt && search.vProduct == 0) WarnOfLongSearch(search, host);
+CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunRequest& run) {
+  CountCandidates(search.vSums + 1, search, run);
+  if (search.vSums % kProgressMarkEvery == 0) run.events.Marked(1);
+  if (search.vSums == kLongSearchWarningAt && search.vProduct == 0) WarnOfLongSearch(search, run);
 
   Candidate candidate;
   candidate.vSqr = vPos + search.floorRoot;
@@ -97,12 +92,12 @@ CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunHos
       divisorFound = true;
     }
   }
-  if (state.bLiveUpdate) host.report.SetLiveValues(candidate.vDiff, candidate.vSqr, search.vPSq);
-  if (divisorFound && FactorSteps(candidate, search, host) == CandidateEnd::kLeavePass) {
+  if (run.source.Walk()) run.events.LiveValues(candidate.vDiff, candidate.vSqr, search.vPSq);
+  if (divisorFound && FactorSteps(candidate, search, run) == CandidateEnd::kLeavePass) {
     return CandidateEnd::kLeavePass;
   }
-  if (state.bCancel) return CandidateEnd::kCancel;
-  host.pump.Turn();
+  if (run.source.Cancelled()) return CandidateEnd::kCancel;
+  run.pump.Turn();
   return CandidateEnd::kNext;
 }
 

@@ -1,10 +1,8 @@
 #include "engine/factor_list.h"
 
-#include <string>
 #include <utility>
 
 #include "engine/prime_verdict.h"
-#include "engine/report_text.h"
 #include "engine/step_writing.h"
 
 namespace quorbel {
@@ -22,33 +20,35 @@ Decimal ProductOfFactorList(const std::vector<Decimal>& vFactors, EventPump& pum
 
 }  // namespace
 
-void ReportFactorList(const std::vector<Decimal>& vFactors, const RunHost& host, RunOutcome& outcome) {
-  WindowState& state = host.inputs.State();
+void ReportFactorList(const std::vector<Decimal>& vFactors, const RunRequest& run, RunOutcome& outcome) {
+  RunFlags& flags = run.flags;
   std::vector<ListedFactor> listed;
   for (const Decimal& factor : vFactors) {
-    const bool prime = JudgedPrime(factor, host);
-    if (!prime) state.bNonprime = true;
-    listed.push_back({factor.ToText(), prime});
-    host.pump.Turn();
+    const bool prime = JudgedPrime(factor, run);
+    if (!prime) flags.bNonprime = true;
+    listed.push_back({factor, prime});
+    run.pump.Turn();
   }
 
-  WriteStep(StepKind::kBlank, outcome, host.report);
-  if (state.bNonprime) {
+  WriteStep(StepKind::kBlank, outcome, run.events);
+  if (flags.bNonprime) {
     outcome.kind = OutcomeKind::kNonprimes;
-    WriteStep(StepKind::kSomeNonprime, outcome, host.report);
-    WriteStep(StepKind::kFactorTestHint, outcome, host.report);
+    WriteStep(StepKind::kSomeNonprime, outcome, run.events);
+    WriteStep(StepKind::kFactorTestHint, outcome, run.events);
   } else {
     outcome.kind = OutcomeKind::kFactored;
-    WriteStep({.kind = StepKind::kAllPrime, .value = std::to_string(vFactors.size())}, outcome, host.report);
+    WriteStep({.kind = StepKind::kAllPrime, .value = Decimal(static_cast<unsigned long long>(vFactors.size()))},
+              outcome, run.events);
   }
   outcome.factors = std::move(listed);
-  host.report.SetFactorsText(FactorLine(outcome.factors));
-  state.bNonprime = false;
-  WriteStep(StepKind::kBlank, outcome, host.report);
-  state.vRoot = 0;
+  run.events.FactorsListed(outcome.factors);
+  flags.bNonprime = false;
+  WriteStep(StepKind::kBlank, outcome, run.events);
+  flags.vRoot = 0;
 
-  const Decimal vProduct = ProductOfFactorList(vFactors, host.pump);
-  if (NumberBoxValue(host.inputs) != vProduct) WriteStep(StepKind::kProductMismatch, outcome, host.report);
+  const Decimal vProduct = ProductOfFactorList(vFactors, run.pump);
+  if (Decimal::FromText(run.source.NumberText()) != vProduct)
+    WriteStep(StepKind::kProductMismatch, outcome, run.events);
 }
 
 }  // namespace quorbel

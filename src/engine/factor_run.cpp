@@ -1,11 +1,7 @@
 #include "engine/factor_run.h"
 
-#include <optional>
-#include <string>
-
 #include "engine/factor_list.h"
 #include "engine/prime_verdict.h"
-#include "engine/report_text.h"
 #include "engine/square_window_search.h"
 #include "engine/step_writing.h"
 #include "numbers/run_error.h"
@@ -14,67 +10,56 @@ namespace quorbel {
 
 namespace {
 
-constexpr int kMostReportLines = 32000;
-
 // Reports a perfect square and the verdict on its root.
-void ReportPerfectSquare(const RunHost& host, RunOutcome& outcome) {
-  WindowState& state = host.inputs.State();
-  const std::string root = state.vRoot.ToText();
+void ReportPerfectSquare(const Decimal& root, const RunRequest& run, RunOutcome& outcome) {
   outcome.kind = OutcomeKind::kSquare;
-  WriteStep({.kind = StepKind::kPerfectSquare, .value = root}, outcome, host.report);
-  WriteStep(StepKind::kBlank, outcome, host.report);
-  if (!JudgedPrime(state.vRoot, host)) {
-    WriteStep(StepKind::kFactorRootHint, outcome, host.report);
-    state.bRootPending = true;
+  WriteStep({.kind = StepKind::kPerfectSquare, .value = root}, outcome, run.events);
+  WriteStep(StepKind::kBlank, outcome, run.events);
+  if (!JudgedPrime(root, run)) {
+    WriteStep(StepKind::kFactorRootHint, outcome, run.events);
+    run.flags.bRootPending = true;
   } else {
     outcome.factors = {{root, true}, {root, true}};
-    host.report.SetFactorsText(FactorLine(outcome.factors));
+    run.events.FactorsListed(outcome.factors);
   }
 }
 
 // Reports N as prime, quoting the number box as it stands, when it is judged so.
-bool ReportedPrime(const Decimal& N, const RunHost& host, RunOutcome& outcome) {
-  if (!JudgedPrime(N, host)) return false;
+bool ReportedPrime(const Decimal& N, const RunRequest& run, RunOutcome& outcome) {
+  if (!JudgedPrime(N, run)) return false;
   outcome.kind = OutcomeKind::kPrime;
-  WriteStep({.kind = StepKind::kPrime, .value = host.inputs.NumberText()}, outcome, host.report);
-  WriteStep(StepKind::kBlank, outcome, host.report);
-  host.inputs.State().vRoot = 0;
+  WriteStep({.kind = StepKind::kPrime, .quoted = run.source.NumberText()}, outcome, run.events);
+  WriteStep(StepKind::kBlank, outcome, run.events);
+  run.flags.vRoot = 0;
   return true;
 }
 
-void RunToEnd(Decimal& N, const RunHost& host, RunOutcome& outcome) {
-  WindowState& state = host.inputs.State();
+void RunToEnd(Decimal N, const RunRequest& run, RunOutcome& outcome) {
   if (N.IsEmpty()) N = 0;
-  state.vRoot = Decimal::FromDouble(Power(N.ToDouble(), 0.5));
-  if (state.vRoot * state.vRoot == N && state.vRoot == state.vRoot.Floor()) {
-    ReportPerfectSquare(host, outcome);
+  const Decimal root = Decimal::FromDouble(Power(N.ToDouble(), 0.5));
+  run.flags.vRoot = root;
+  if (root * root == N && root == root.Floor()) {
+    ReportPerfectSquare(root, run, outcome);
     return;
   }
-  if (ReportedPrime(N, host, outcome)) return;
-  if (const auto factors = SquareWindowSearch(N, host, outcome)) {
-    ReportFactorList(*factors, host, outcome);
+  if (ReportedPrime(N, run, outcome)) return;
+  if (const auto factors = SquareWindowSearch(N, run, outcome)) {
+    ReportFactorList(*factors, run, outcome);
   } else {
     outcome.kind = OutcomeKind::kStopped;
   }
 }
 
-void EndRun(const RunHost& host, const std::optional<RunError>& error) {
-  if (host.report.ReportLineCount() > kMostReportLines) host.report.RemoveOldestReportLine();
-  if (host.report.ReportLineCount() >= 1) host.chrome.ShowLastReportLine();
-  if (error) host.report.ShowMessage(error->Description());
-}
-
 }  // namespace
 
-RunOutcome FactorNumber(Decimal& N, const RunHost& host) {
+RunOutcome FactorNumber(const RunRequest& run) {
   RunOutcome outcome;
   try {
-    RunToEnd(N, host, outcome);
+    RunToEnd(run.N, run, outcome);
   } catch (const RunError& raised) {
     outcome.kind = OutcomeKind::kError;
     outcome.error = raised;
   }
-  EndRun(host, outcome.error);
   return outcome;
 }
 

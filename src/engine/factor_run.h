@@ -1,16 +1,14 @@
 #pragma once
 
-#include "engine/run_host.h"
 #include "engine/run_outcome.h"
-#include "numbers/decimal.h"
+#include "engine/run_request.h"
 
 namespace quorbel {
 
-// The factoring run: perfect-square and prime shortcuts, the square-window
-// search, the factor list and the product check, reported through the host.
-// N is converted to a Decimal in place and holds the last cofactor on return.
-// A run-time error ends the run and is shown in a message box. Returns the
-// run as values.
-RunOutcome FactorNumber(Decimal& N, const RunHost& host);
+// The factoring run on the request's N: perfect-square and prime shortcuts,
+// the square-window search, the factor list and the product check, each
+// step told to the request's events as it is taken. A run-time error ends
+// the run and is kept in the outcome. Returns the run as values.
+RunOutcome FactorNumber(const RunRequest& run);
 
 }  // namespace quorbel

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/number_reading.h"
+#include "numbers/decimal.h"
 #include "numbers/run_error.h"
 #include "numbers/whole_numbers.h"
 
@@ -14,7 +16,7 @@ enum class StepKind {
   kBlank,
   kWindowHeading,     // the search's first line
   kWindowBounds,      // value and upper: the roots of the window's two squares
-  kPrime,             // value: the number box as it stood
+  kPrime,             // quoted: the number box as it stood
   kPerfectSquare,     // value: the root
   kComposite,         // value: the N being split
   kDivisor,           // method, candidate, distance, divisor
@@ -33,12 +35,13 @@ enum class DivisorMethod { kSquareDifference, kTrialDivision };
 
 struct ReportStep {
   StepKind kind = StepKind::kBlank;
-  std::string value{};
-  std::string upper{};
+  Decimal value{};
+  Decimal upper{};
+  std::string quoted{};  // the number box's own text, which the prime verdict repeats
   DivisorMethod method = DivisorMethod::kSquareDifference;
-  std::string candidate{};  // the square, or the odd number tried
-  std::string distance{};   // |N - square|
-  std::string divisor{};
+  Decimal candidate{};  // the square's root
+  Decimal distance{};   // |N - square|
+  Decimal divisor{};    // the common divisor, or the odd number tried
 
   bool operator==(const ReportStep&) const = default;
 };
@@ -48,7 +51,7 @@ enum class OutcomeKind { kSquare, kPrime, kFactored, kNonprimes, kStopped, kErro
 
 // A factor of the factor box and the primality verdict the run gave it.
 struct ListedFactor {
-  std::string value;
+  Decimal value;
   bool judgedPrime = false;
 
   bool operator==(const ListedFactor&) const = default;
@@ -58,6 +61,7 @@ struct ListedFactor {
 // many candidates its search counted and the error that ended it.
 struct RunOutcome {
   std::optional<OutcomeKind> kind;  // none when the number was refused and nothing ran
+  std::optional<Refusal> refusal;   // why, when the number was refused
   std::vector<ReportStep> steps;
   std::vector<ListedFactor> factors;
   std::optional<UInt128> candidates;  // when a search counted any

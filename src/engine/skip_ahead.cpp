@@ -3,29 +3,27 @@
 #include <algorithm>
 
 #include "engine/candidate_steps.h"
-#include "engine/progress_text.h"
 #include "engine/search_values.h"
 
 namespace quorbel {
 
-UInt128 QuietRunLength(Int128 vPos, Int128 hi, Search& search, const RunHost& host) {
-  const WindowState& state = host.inputs.State();
-  if (!search.events || state.bLiveUpdate) return 0;
+UInt128 QuietRunLength(Int128 vPos, Int128 hi, Search& search, const RunRequest& run) {
+  if (!search.events || run.source.Walk()) return 0;
   if (search.floorRoot.Scale() != 0 || search.vGenNum.Scale() != 0) return 0;
   UInt128 most = static_cast<UInt128>(hi - vPos) + 1;
   most = std::min(most, kLargestCoefficient - search.vSums);  // the count stays a Decimal
-  if (state.bCancel) most = std::min<UInt128>(most, 1);
+  if (run.source.Cancelled()) most = std::min<UInt128>(most, 1);
   const Int128 firstRoot = vPos + WholeValue(search.floorRoot);
   return search.events->QuietCandidates(firstRoot, most, static_cast<UInt128>(WholeValue(search.vGenNum)));
 }
 
-void SkipQuietRun(UInt128 count, Int128 vPos, Search& search, const RunHost& host) {
+void SkipQuietRun(UInt128 count, Int128 vPos, Search& search, const RunRequest& run) {
   const UInt128 before = search.vSums;
-  CountCandidates(before + count, search, host);
+  CountCandidates(before + count, search, run);
   const UInt128 marks = search.vSums / kProgressMarkEvery - before / kProgressMarkEvery;
-  if (marks > 0) host.report.SetProgressCaption(ProgressCaptionAfter(host.report.ProgressCaption(), marks));
+  if (marks > 0) run.events.Marked(marks);
   if (before < kLongSearchWarningAt && search.vSums >= kLongSearchWarningAt && search.vProduct == 0) {
-    WarnOfLongSearch(search, host);
+    WarnOfLongSearch(search, run);
   }
   search.vGenNum += WholeDecimal(static_cast<Int128>(2 * count));
 

@@ -1,6 +1,5 @@
 #include "engine/square_window_search.h"
 
-#include <string>
 #include <utility>
 
 #include "engine/candidate_steps.h"
@@ -19,15 +18,15 @@ struct PositionRange {
   Int128 hi;
 };
 
-PositionRange StartSearch(Search& search, const RunHost& host) {
+PositionRange StartSearch(Search& search, const RunRequest& run) {
   search.floorRoot = FloorSquareRoot(search.N);
   KeepSquareInRange(search.floorRoot + 1, search.vPSq);
-  host.report.SetLiveValues(search.N.Abs(), search.floorRoot, search.vPSq);
+  run.events.LiveValues(search.N.Abs(), search.floorRoot, search.vPSq);
 
-  const std::string centerText = host.inputs.CenterText();
+  const std::string centerText = run.source.CenterText();
   Decimal vBase;
   Decimal vCenter;
-  if (host.inputs.SquareRootModeChosen()) {
+  if (run.source.SquareRootMode()) {
     vBase = search.floorRoot;
     vCenter = Decimal::FromText(centerText);
   } else {
@@ -38,20 +37,20 @@ PositionRange StartSearch(Search& search, const RunHost& host) {
 
   // The first line comes before the bounds, so that it stays when they are
   // beyond the Decimal range.
-  WriteStep(StepKind::kWindowHeading, search.outcome, host.report);
+  WriteStep(StepKind::kWindowHeading, search.outcome, run.events);
   const Decimal lo = (vCenter * vBase).Floor();
   const Decimal hi = (vCenter1 * vBase).Floor();
-  WriteStep({.kind = StepKind::kWindowBounds, .value = lo.ToText(), .upper = hi.ToText()}, search.outcome, host.report);
-  WriteStep(StepKind::kBlank, search.outcome, host.report);
-  host.chrome.FitListScroll();
+  WriteStep({.kind = StepKind::kWindowBounds, .value = lo, .upper = hi}, search.outcome, run.events);
+  WriteStep(StepKind::kBlank, search.outcome, run.events);
+  run.events.LinesToFit();
   return {WholeValue(lo), WholeValue(hi)};
 }
 
 // N's prime factors, when N is a whole number they can be had for.
-std::optional<CandidateEvents> EventsOf(const Decimal& N, const RunHost& host) {
+std::optional<CandidateEvents> EventsOf(const Decimal& N, const RunRequest& run) {
   if (N.Scale() != 0 || N.IsNegative() || N.IsZero()) return std::nullopt;
   const UInt128 number = N.RawCoefficient();
-  auto primes = host.inputs.Factorizer().Factor(number);
+  auto primes = run.factorizer.Factor(number);
   if (!primes) return std::nullopt;
   return CandidateEvents::For(number, std::move(*primes));
 }
@@ -59,11 +58,11 @@ std::optional<CandidateEvents> EventsOf(const Decimal& N, const RunHost& host) {
 // After a candidate has divided N, its primes follow N; when they cannot, the
 // search goes on evaluating every candidate. A number of 10^28 or more has
 // none to follow: its primes are asked for once a division brings it below.
-void FollowDivision(UInt128 numberBefore, Search& search, const RunHost& host) {
+void FollowDivision(UInt128 numberBefore, Search& search, const RunRequest& run) {
   if (search.N.RawCoefficient() == numberBefore) return;
   const UInt128 numberAfter = search.N.RawCoefficient();
   if (!search.events) {
-    if (numberBefore >= kTenPow28 && numberAfter < kTenPow28) search.events = EventsOf(search.N, host);
+    if (numberBefore >= kTenPow28 && numberAfter < kTenPow28) search.events = EventsOf(search.N, run);
     return;
   }
   const bool followed = search.N.Scale() == 0 && numberAfter != 0 && numberBefore % numberAfter == 0 &&
@@ -73,20 +72,20 @@ void FollowDivision(UInt128 numberBefore, Search& search, const RunHost& host) {
 
 // One pass over the window: candidates that give no divisor are counted in
 // runs, and every other candidate is evaluated.
-CandidateEnd SearchPass(const PositionRange& range, Search& search, const RunHost& host) {
+CandidateEnd SearchPass(const PositionRange& range, Search& search, const RunRequest& run) {
   Int128 vPos = range.lo;
   while (vPos <= range.hi) {
-    const UInt128 quiet = QuietRunLength(vPos, range.hi, search, host);
+    const UInt128 quiet = QuietRunLength(vPos, range.hi, search, run);
     if (quiet > 0) {
-      SkipQuietRun(quiet, vPos, search, host);
+      SkipQuietRun(quiet, vPos, search, run);
       vPos += static_cast<Int128>(quiet);
-      if (host.inputs.State().bCancel) return CandidateEnd::kCancel;
-      host.pump.Turn();
+      if (run.source.Cancelled()) return CandidateEnd::kCancel;
+      run.pump.Turn();
       continue;
     }
     const UInt128 numberBefore = search.N.RawCoefficient();
-    const CandidateEnd end = EvaluateCandidate(WholeDecimal(vPos), search, host);
-    FollowDivision(numberBefore, search, host);
+    const CandidateEnd end = EvaluateCandidate(WholeDecimal(vPos), search, run);
+    FollowDivision(numberBefore, search, run);
     if (end != CandidateEnd::kNext) return end;
     ++vPos;
   }
@@ -94,29 +93,28 @@ CandidateEnd SearchPass(const PositionRange& range, Search& search, const RunHos
 }
 
 // The pass end: true when the search is over and its factors are complete.
-bool SearchIsOver(Search& search, const RunHost& host) {
-  const Decimal T = NumberBoxValue(host.inputs);
+bool SearchIsOver(Search& search, const RunRequest& run) {
+  const Decimal T = Decimal::FromText(run.source.NumberText());
   if (search.vProduct >= T) return true;
   if (T != search.N * search.vProduct) return false;
-  if (search.cofactorJudgedPrime || JudgedPrime(search.N, host)) {
+  if (search.cofactorJudgedPrime || JudgedPrime(search.N, run)) {
     search.StoreFactor(search.nFactor + 1, search.N);
     return true;
   }
-  WindowState& state = host.inputs.State();
-  if (!state.bTestFactor) return false;
-  state.bTestFactor = false;
+  if (!run.flags.bTestFactor) return false;
+  run.flags.bTestFactor = false;
   return true;
 }
 
 }  // namespace
 
-std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, const RunHost& host, RunOutcome& outcome) {
+std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, const RunRequest& run, RunOutcome& outcome) {
   Search search{N, outcome};
-  const PositionRange range = StartSearch(search, host);
-  search.events = EventsOf(search.N, host);
+  const PositionRange range = StartSearch(search, run);
+  search.events = EventsOf(search.N, run);
   while (true) {
-    if (SearchPass(range, search, host) == CandidateEnd::kCancel) return std::nullopt;
-    if (SearchIsOver(search, host)) return std::move(search.vFactors);
+    if (SearchPass(range, search, run) == CandidateEnd::kCancel) return std::nullopt;
+    if (SearchIsOver(search, run)) return std::move(search.vFactors);
   }
 }
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/run_host.h"
 #include "engine/run_outcome.h"
+#include "engine/run_request.h"
 #include "numbers/decimal.h"
 
 namespace quorbel {
@@ -14,6 +14,6 @@ namespace quorbel {
 // found (N is left holding the last cofactor) and returns the factors in the
 // order found, or nothing when Esc stopped it. Its steps and count go into
 // outcome.
-std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, const RunHost& host, RunOutcome& outcome);
+std::optional<std::vector<Decimal>> SquareWindowSearch(Decimal& N, const RunRequest& run, RunOutcome& outcome);
 
 }  // namespace quorbel

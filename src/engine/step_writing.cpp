@@ -2,17 +2,15 @@
 
 #include <utility>
 
-#include "engine/report_text.h"
-
 namespace quorbel {
 
-void WriteStep(ReportStep step, RunOutcome& outcome, RunReport& report) {
-  report.AddReportLine(ReportLine(step));
+void WriteStep(ReportStep step, RunOutcome& outcome, RunEvents& events) {
   outcome.steps.push_back(std::move(step));
+  events.Step(outcome.steps.back());
 }
 
-void WriteStep(StepKind kind, RunOutcome& outcome, RunReport& report) {
-  WriteStep(ReportStep{.kind = kind}, outcome, report);
+void WriteStep(StepKind kind, RunOutcome& outcome, RunEvents& events) {
+  WriteStep(ReportStep{.kind = kind}, outcome, events);
 }
 
 }  // namespace quorbel

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/run_outcome.h"
-#include "engine/run_report.h"
+#include "engine/run_request.h"
 
 namespace quorbel {
 
-// Keeps the step in the run's outcome and adds its line to the report list.
-void WriteStep(ReportStep step, RunOutcome& outcome, RunReport& report);
+// Keeps the step in the run's outcome and tells the host of it.
+void WriteStep(ReportStep step, RunOutcome& outcome, RunEvents& events);
 
 // Writes a line of the kind that holds no value.
-void WriteStep(StepKind kind, RunOutcome& outcome, RunReport& report);
+void WriteStep(StepKind kind, RunOutcome& outcome, RunEvents& events);
 
 }  // namespace quorbel

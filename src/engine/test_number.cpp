@@ -18,10 +18,10 @@ Decimal TestNumberFromDraw(float draw, bool even) {
   return number;
 }
 
-std::string NextTestNumber(RandomSource& random, WindowState& state) {
+std::string NextTestNumber(RandomSource& random, bool& bShift) {
   random.Reseed();
-  std::string number = TestNumberFromDraw(random.Next(), state.bShift).ToText();
-  state.bShift = false;
+  std::string number = TestNumberFromDraw(random.Next(), bShift).ToText();
+  bShift = false;
   return number;
 }
 

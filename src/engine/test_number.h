@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/window_state.h"
 #include "numbers/decimal.h"
 #include "primality/random_source.h"
 
@@ -14,6 +13,6 @@ Decimal TestNumberFromDraw(float draw, bool even);
 
 // The next test number's text: the source reseeded and drawn once, even when
 // Shift was pressed since the last one, which clears bShift.
-std::string NextTestNumber(RandomSource& random, WindowState& state);
+std::string NextTestNumber(RandomSource& random, bool& bShift);
 
 }  // namespace quorbel

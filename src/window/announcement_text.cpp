@@ -1,52 +1,77 @@
 #include "window/announcement_text.h"
 
+#include "window/spoken_phrases.h"
+
 namespace quorbel {
 
-QString RunAnnouncement(const SpokenOutcome& outcome) {
-  if (outcome.messageShown) {
-    return {};
-  }
-  if (outcome.refused) {
-    const QString typed = outcome.numberText.trimmed();
-    return typed.isEmpty() ? QStringLiteral("The number box is empty")
-                           : QStringLiteral("Not a whole number: ") + outcome.numberText;
-  }
-  QString result;
-  if (!outcome.verdict.isEmpty()) {
-    result = outcome.verdict;
-  } else if (!outcome.factors.isEmpty()) {
-    result = QStringLiteral("Factors ") + outcome.factors;
-    if (!outcome.nonprimeVerdict.isEmpty()) {
-      result += QStringLiteral(". ") + outcome.nonprimeVerdict;
-    }
-    // The double-click has a keyboard twin in the factor box's menu.
-    if (!outcome.factorTestHint.isEmpty()) {
-      result += QStringLiteral(". ") + outcome.factorTestHint +
-                QStringLiteral(", or choose Factor from the factor box's menu, Shift plus F10");
-    }
-  } else if (outcome.stopped) {
-    const QString count = outcome.candidates.trimmed();
-    result = count.isEmpty() ? QStringLiteral("Search stopped") : QStringLiteral("Search stopped after ") + count;
-  }
-  if (outcome.numberMade) {
-    const QString made = QStringLiteral("New number ") + outcome.numberText;
-    return result.isEmpty() ? made : made + QStringLiteral(". ") + result;
-  }
-  return result;
+namespace {
+
+constexpr qsizetype kLongestEcho = 60;
+
+QString Phrase(const char* phrase) { return QString::fromUtf8(phrase); }
+
+QString Sentences(const QString& first, const QString& next) {
+  if (first.isEmpty()) return next;
+  if (next.isEmpty()) return first;
+  return first + Phrase(spoken::kSentenceBreak) + next;
 }
 
-QString SpokenHint(const QString& hint) {
-  QString spoken = hint;
-  spoken.replace(QStringLiteral("Ctrl + -->"), QStringLiteral("Control plus Right arrow"));
-  spoken.replace(QStringLiteral("Ctrl + <--"), QStringLiteral("Control plus Left arrow"));
-  return spoken.simplified();
+QString FactorsSaid(const SpokenOutcome& outcome) {
+  QString said = outcome.testedFactor.isEmpty() ? Phrase(spoken::kFactors).arg(outcome.factors)
+                                                : Phrase(spoken::kFactorsOf).arg(outcome.testedFactor, outcome.factors);
+  said = Sentences(said, outcome.nonprimeVerdict);
+  // The double-click has a keyboard twin in the factor box's menu.
+  if (!outcome.factorTestHint.isEmpty()) {
+    said = Sentences(said, outcome.factorTestHint + Phrase(spoken::kClauseBreak) + Phrase(spoken::kFactorTestByKey));
+  }
+  if (outcome.stoppedAtFirstDivisor) {
+    said = Sentences(said, Phrase(spoken::kStoppedAtFirstDivisor));
+  }
+  return said;
+}
+
+QString ResultSaid(const SpokenOutcome& outcome) {
+  if (!outcome.verdict.isEmpty()) {
+    return outcome.rootPending ? Sentences(outcome.verdict, Phrase(spoken::kFactorRootByKey)) : outcome.verdict;
+  }
+  if (!outcome.factors.isEmpty()) {
+    return FactorsSaid(outcome);
+  }
+  if (outcome.stopped) {
+    return outcome.candidates ? Phrase(spoken::kSearchStoppedAfter).arg(*outcome.candidates)
+                              : Phrase(spoken::kSearchStopped);
+  }
+  return {};
+}
+
+}  // namespace
+
+QString RunAnnouncement(const SpokenOutcome& outcome) {
+  if (outcome.refused) {
+    return outcome.numberText.trimmed().isEmpty() ? Phrase(spoken::kEmptyNumberBox)
+                                                  : Phrase(spoken::kNotWholeNumber).arg(SpokenEcho(outcome.numberText));
+  }
+  const QString result = ResultSaid(outcome);
+  return outcome.numberMade ? Sentences(Phrase(spoken::kNewNumber).arg(outcome.numberText), result) : result;
+}
+
+QString SpokenEcho(const QString& typed) {
+  if (typed.size() <= kLongestEcho) {
+    return typed;
+  }
+  // Not between the two halves of a surrogate pair.
+  qsizetype end = kLongestEcho;
+  if (typed[end - 1].isHighSurrogate()) {
+    --end;
+  }
+  return typed.left(end) + Phrase(spoken::kCutShort);
 }
 
 QString CopyAnnouncement(int lines) {
   if (lines == 0) {
-    return QStringLiteral("Nothing selected to copy");
+    return Phrase(spoken::kNothingToCopy);
   }
-  return lines == 1 ? QStringLiteral("Copied 1 line") : QStringLiteral("Copied %1 lines").arg(lines);
+  return lines == 1 ? Phrase(spoken::kCopiedOneLine) : Phrase(spoken::kCopiedLines).arg(lines);
 }
 
 }  // namespace quorbel

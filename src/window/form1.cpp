@@ -13,12 +13,16 @@
 #include <cstdlib>
 #include <optional>
 
-#include "engine/factor_command.h"
 #include "engine/progress_text.h"
+#include "engine/run_phrases.h"
+#include "engine/test_number.h"
+#include "window/announcement_text.h"
 #include "window/announcer.h"
 #include "window/fit_list_scroll.h"
+#include "window/key_routing.h"
 #include "window/line_edit_accessible.h"
-#include "window/quiet_live_text.h"
+#include "window/speech.h"
+#include "window/spoken_phrases.h"
 #include "window/typing_history.h"
 #include "window/window_role.h"
 
@@ -71,7 +75,10 @@ Form1::Form1(RandomSource& random) : Form1(&random, LibraryPrimeFactors()) {}
 Form1::Form1(RandomSource& random, PrimeFactorSource& factors) : Form1(&random, factors) {}
 
 Form1::Form1(RandomSource* given, PrimeFactorSource& factors)
-    : random_(given != nullptr ? *given : clockRandom_), factors_(factors), messageBox_([this](const QString& text) {
+    : random_(given != nullptr ? *given : clockRandom_),
+      factors_(factors),
+      presenter_(*this, state_, random_, factors_, *this),
+      messageBox_([this](const QString& text) {
         QMessageBox box(QMessageBox::Information, QLatin1String(kApplicationTitle), text, QMessageBox::Ok, this);
         box.exec();
       }) {
@@ -81,6 +88,7 @@ Form1::Form1(RandomSource* given, PrimeFactorSource& factors)
   InstallLineEditAccessible();
   InstallAnnouncerAccessible();
   BuildControls();
+  BuildKeyRouting();
   SetTabOrder();
   StartUp();
   qApp->installEventFilter(this);
@@ -93,7 +101,7 @@ void Form1::StartUp() {
   SetOuterWidth(kNarrowWidthTwips);
   txN->end(false);
   NumberChanged();
-  SetHint("For advanced Settings:\r\nPress Ctrl + -->");
+  ShowHint(kRunPhrases.settingsHint);
   DescribeStartUpHint();
   txN->setFocus();
 }
@@ -137,7 +145,10 @@ void Form1::AddReportLine(const std::string& line) {
 
 int Form1::ReportLineCount() { return List1->count(); }
 
-void Form1::ClearReport() { List1->clear(); }
+void Form1::ClearReport() {
+  List1->clear();
+  progressCounted_ = false;
+}
 
 void Form1::RemoveOldestReportLine() { delete List1->takeItem(0); }
 
@@ -159,17 +170,20 @@ std::string Form1::CenterText() { return txCenter->text().toStdString(); }
 
 bool Form1::SquareRootModeChosen() { return optSqr->isChecked(); }
 
-void Form1::SetProgressCaption(const std::string& caption) {
-  progressCaption_ = caption;
+void Form1::NewTestNumber() { SetNumberText(NextTestNumber(random_, state_.bShift)); }
+
+void Form1::ShowProgressMarks(int marks) {
+  progressMarks_ = marks;
   captionStale_ = true;
 }
 
-void Form1::SetProgressCount(const Decimal& candidates) {
+void Form1::ShowProgressCount(const Decimal& candidates) {
   progressCount_ = candidates;
+  progressCounted_ = true;
   countStale_ = true;
 }
 
-void Form1::SetLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) {
+void Form1::ShowLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) {
   liveDiff_ = diff;
   liveSqr_ = sqr;
   livePsq_ = psq;
@@ -183,11 +197,16 @@ void Form1::SetRunControlsLocked(bool locked) {
   txCenter->setReadOnly(locked);
 }
 
-void Form1::SetHint(const std::string& caption) {
+void Form1::SetHint(const std::string& caption) { ShowHint(caption); }
+
+void Form1::ShowHint(const std::string& caption) {
   Label1->setText(Text(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
-void Form1::FocusNewNumberButton() { Command2->setFocus(); }
+void Form1::FocusNewNumberButton() {
+  focusMovedByRun_ = isActiveWindow() && QApplication::focusWidget() != Command2 ? Command2 : nullptr;
+  Command2->setFocus();
+}
 
 void Form1::ShowMessage(const std::string& text) {
   FlushDisplay();
@@ -214,43 +233,50 @@ void Form1::Turn() {
 }
 
 void Form1::HoldEventTurnsAtRunStart() {
+  shownCount_ = Decimal(0);
   nextEventTurn_ = std::chrono::steady_clock::now() + kFirstEventTurnAfter;
   nextDisplayWrite_ = nextEventTurn_;
 }
 
 void Form1::FlushDisplay() {
   if (captionStale_) {
-    lbProgress->setText(Text(progressCaption_));
+    lbProgress->setText(QString(progressMarks_, u'/'));
     captionStale_ = false;
   }
   if (countStale_) {
+    shownCount_ = progressCount_;
     lbProgress->setToolTip(Text(ProgressToolTip(progressCount_)));
     countStale_ = false;
   }
   if (liveStale_) {
-    quietLive_->SetText(*lbDiff, Text(liveDiff_.ToText()));
-    quietLive_->SetText(*lbSqr, Text(liveSqr_.ToText()));
-    quietLive_->SetText(*lbPsq, Text(livePsq_.ToText()));
+    speech_->SetLiveText(*lbDiff, Text(liveDiff_.ToText()));
+    speech_->SetLiveText(*lbSqr, Text(liveSqr_.ToText()));
+    speech_->SetLiveText(*lbPsq, Text(livePsq_.ToText()));
     liveStale_ = false;
   }
 }
 
 void Form1::FactorClicked() {
   const bool newNumberAsked = state_.bCtrl;
+  const bool firstDivisorOnly = state_.bTestFactor;
   DropTypingHistory(*txN);  // else every number typed stays on the box's undo stack
   HoldEventTurnsAtRunStart();
-  StartRunSpeech();
-  escHintLater_.start();
-  const RunOutcome outcome = FactorCommand(Host());
-  escHintLater_.stop();
+  focusMovedByRun_ = nullptr;
+  speech_->RunStarted(true);
+  const RunOutcome outcome = presenter_.FactorCommand();
   FlushDisplay();
-  AnnounceRunResult(outcome, newNumberAsked);
+  SpokenOutcome heard = HeardOutcome(outcome);
+  heard.numberMade = newNumberAsked && outcome.kind.has_value();
+  heard.stoppedAtFirstDivisor =
+      firstDivisorOnly && (outcome.kind == OutcomeKind::kFactored || outcome.kind == OutcomeKind::kNonprimes);
+  TellRunResult(outcome, heard);
 }
 
 void Form1::NewNumberClicked() {
   NewTestNumber();
+  QWidget* moved = isActiveWindow() && QApplication::focusWidget() != Command1 ? Command1 : nullptr;
   Command1->setFocus();
-  AnnounceNewNumber();
+  speech_->Tell(QString::fromUtf8(spoken::kNewNumber).arg(txN->text()), moved);
 }
 
 void Form1::LiveUpdateClicked() {
@@ -258,19 +284,28 @@ void Form1::LiveUpdateClicked() {
   Command3->setText(state_.bLiveUpdate ? QStringLiteral("&Stop") : QStringLiteral("&Update"));
   Command3->setAccessibleName(state_.bLiveUpdate ? QStringLiteral("Stop live display")
                                                  : QStringLiteral("Update live display"));
-  // A changed name is not spoken by every screen reader; a notification is.
-  announcer_->Announce(Command3->text().remove(u'&'));
+  // A changed name is not spoken by every screen reader; a notification is,
+  // and it says what the access key now does.
+  speech_->Announce(QString::fromUtf8(state_.bLiveUpdate ? spoken::kLiveDisplayOn : spoken::kLiveDisplayOff));
 }
 
 void Form1::OptionClicked() {
   // The two option buttons form one group, so the clicked one is already the
-  // only one chosen.
+  // only one chosen. The focus moves on, and the choice is read with it.
+  QWidget* moved = isActiveWindow() && QApplication::focusWidget() != txCenter ? txCenter : nullptr;
   txCenter->setFocus();
   txCenter->selectAll();
+  QString chosen = QString::fromUtf8(optSqr->isChecked() ? spoken::kSquareRootModeChosen : spoken::kPercentModeChosen);
+  if (outerWidthTwips_ == kNarrowWidthTwips) {
+    chosen += QString::fromUtf8(spoken::kSentenceBreak) + QString::fromUtf8(spoken::kInClosedSettings);
+  }
+  speech_->Tell(chosen, moved);
 }
 
+QString Form1::DigitCountTip() const { return QStringLiteral(" %1 digits").arg(TrimmedLength(txN->text())); }
+
 void Form1::NumberChanged() {
-  txN->setToolTip(QStringLiteral(" %1 digits").arg(TrimmedLength(txN->text())));
+  txN->setToolTip(DigitCountTip());
   state_.vRoot = Decimal(0);
 }
 
@@ -284,11 +319,15 @@ void Form1::WriteNumberText(const QString& text) {
 
 void Form1::FactorTest() {
   HoldEventTurnsAtRunStart();
-  StartRunSpeech();
-  const std::optional<RunOutcome> outcome = quorbel::FactorTest(txFactors->selectedText().toStdString(), Host());
+  focusMovedByRun_ = nullptr;
+  speech_->RunStarted(false);
+  const QString selected = txFactors->selectedText();
+  const std::optional<RunOutcome> outcome = presenter_.FactorTest(selected.toStdString());
   if (!outcome) return;
   FlushDisplay();
-  AnnounceRunResult(*outcome, false);
+  SpokenOutcome heard = HeardOutcome(*outcome);
+  heard.testedFactor = selected.trimmed();
+  TellRunResult(*outcome, heard);
 }
 
 }  // namespace quorbel

@@ -1,16 +1,19 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "engine/run_host.h"
+#include "engine/prime_factor_source.h"
 #include "engine/run_outcome.h"
-#include "engine/window_state.h"
 #include "numbers/decimal.h"
+#include "presenter/run_presenter.h"
+#include "presenter/run_view.h"
+#include "presenter/window_state.h"
 #include "primality/random_source.h"
+#include "pump/event_pump.h"
 #include "window/text_boundaries.h"
 
 class QContextMenuEvent;
@@ -24,14 +27,14 @@ class QRadioButton;
 
 namespace quorbel {
 
-class Announcer;
-class QuietLiveText;
+class KeyRouting;
+class Speech;
 struct SpokenOutcome;
 
 // The program's one window: its controls laid out in twips, its event
-// handlers, the window state, and every role a run's host plays for the
-// factoring engine. Its event pump is Turn().
-class Form1 final : public QWidget, public RunInputs, public RunReport, public RunChrome, public EventPump {
+// handlers and the window state. Its runs go through its presenter, for
+// which it is the view; its event pump is Turn().
+class Form1 final : public QWidget, public RunView, public EventPump {
   Q_OBJECT
 
  public:
@@ -42,6 +45,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   explicit Form1(RandomSource& random);
   // Also takes the searches' prime factors from factors (not owned).
   Form1(RandomSource& random, PrimeFactorSource& factors);
+  ~Form1() override;
 
   // Replaces the modal message box; tests get past it this way.
   void SetMessageBox(MessageBox show);
@@ -50,36 +54,31 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   // presses Enter on it once the event loop runs.
   void FactorAtStart(const QString& number);
 
-  // The window as the host of a run, in all four roles.
-  RunHost Host() { return {*this, *this, *this, *this}; }
+  WindowState& State() { return state_; }
+  // The candidate count the progress strip has shown in the current or the
+  // last run; 0 until the run's first count is shown.
+  const Decimal& ShownCandidates() const { return shownCount_; }
 
-  // RunInputs.
-  WindowState& State() override { return state_; }
-  RandomSource& Random() override { return random_; }
-  PrimeFactorSource& Factorizer() override { return factors_; }
+  // RunView.
   std::string NumberText() override;
   void SetNumberText(const std::string& text) override;
+  void NewTestNumber() override;
   std::string CenterText() override;
   bool SquareRootModeChosen() override;
-
-  // RunReport.
   void AddReportLine(const std::string& line) override;
   int ReportLineCount() override;
   void ClearReport() override;
   void RemoveOldestReportLine() override;
+  void ShowLastReportLine() override;
+  void FitListScroll() override;
   void SetFactorsText(const std::string& text) override;
-  std::string ProgressCaption() override { return progressCaption_; }
-  void SetProgressCaption(const std::string& caption) override;
-  void SetProgressCount(const Decimal& candidates) override;
-  void SetLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) override;
+  void ShowProgressMarks(int marks) override;
+  void ShowProgressCount(const Decimal& candidates) override;
+  void ShowLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) override;
   void ShowMessage(const std::string& text) override;
-
-  // RunChrome.
   void SetRunControlsLocked(bool locked) override;
   void SetHint(const std::string& caption) override;
   void FocusNewNumberButton() override;
-  void ShowLastReportLine() override;
-  void FitListScroll() override;
 
   // The event pump: handles every pending event, at most about every
   // 0.1 ms and from 10 ms into a run on, after bringing the progress strip
@@ -107,12 +106,7 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   // The progress marks in green, or a shade of it that reads on the strip.
   void ColourProgressStrip();
 
-  // Key preview, before the focused control gets the key.
-  bool PreviewKeyPress(QKeyEvent& key);
-  bool ArrowOnOption(QObject* watched, QKeyEvent& key);
-  bool OpenContextMenuByKey();
-  void KeyDown(int key);
-  void KeyUp();
+  void BuildKeyRouting();
   void OpenSettings();
   void CloseSettings();
   void SetOuterWidth(int twips);
@@ -131,27 +125,30 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   void WriteNumberText(const QString& text);
 
   // What screen readers are told beyond what the toolkit tells them.
-  // The announcer, the quiet live boxes and the Esc hint's timer.
   void BuildSpeech();
   bool FocusArrives(QObject* watched, QFocusEvent& event);
+  bool FocusLeaves(QObject* watched, QFocusEvent& event);
+  // A control of the settings panel that gets the focus while the panel is
+  // closed says where it is and how to open the panel.
+  void NoteClosedSettings(QWidget& focused);
+  bool IsSettingsControl(const QWidget& control) const;
   void TellCurrentReportRow();
-  void StartRunSpeech();
-  void AnnounceRunResult(const RunOutcome& outcome, bool newNumberAsked);
+  void LeaveReportRow();
+  void ReturnToReportRow();
+  void TellRunResult(const RunOutcome& outcome, const SpokenOutcome& heard);
   // What the run that just ended came to, read from its outcome and the
-  // window; newNumberAsked when Ctrl was held as Factor was pressed.
-  SpokenOutcome HeardOutcome(const RunOutcome& outcome, bool newNumberAsked) const;
+  // window's own state.
+  SpokenOutcome HeardOutcome(const RunOutcome& outcome) const;
   void DescribeProgressStrip();
-  void AnnounceHint();
-  void AnnounceNewNumber();
-  void AnnounceSettingsPanel(bool opened);
-  // Keeps announcements back while a message box is up, and notes that one
-  // told the run's outcome.
+  void TellSettingsPanel(bool opened);
+  // Keeps announcements back while a message box is up.
   void HoldSpeechForMessage(bool held);
   // The start-up hint is read with the number box as the window first
   // shows, after its title and the box, until a key is pressed or the focus
   // moves on.
   void DescribeStartUpHint();
-  void EndStartUpHint();
+  QString DigitCountTip() const;
+  void ShowHint(const std::string& caption);
 
   // Writes the values kept for the progress strip and live boxes into them.
   void FlushDisplay();
@@ -161,19 +158,21 @@ class Form1 final : public QWidget, public RunInputs, public RunReport, public R
   ClockRandomSource clockRandom_;
   RandomSource& random_;
   PrimeFactorSource& factors_;
+  RunPresenter presenter_;
   MessageBox messageBox_;
   int outerWidthTwips_ = 0;
   bool shownOnce_ = false;
-  Announcer* announcer_ = nullptr;
-  QuietLiveText* quietLive_ = nullptr;
-  QTimer escHintLater_;
-  bool startUpHintDescribed_ = false;
-  bool messageShown_ = false;  // by the run going on
+  Speech* speech_ = nullptr;
+  std::unique_ptr<KeyRouting> keys_;
+  QWidget* focusMovedByRun_ = nullptr;  // where the run that just ended put the focus
+  int reportRowLeft_ = -1;              // the report's current row as the focus left it
 
-  // The progress strip and live boxes as the engine last set them; written
+  // The progress strip and live boxes as the runs last set them; written
   // into the controls by FlushDisplay.
-  std::string progressCaption_;
+  int progressMarks_ = 0;
   Decimal progressCount_;
+  bool progressCounted_ = false;  // since the report was last cleared
+  Decimal shownCount_;
   Decimal liveDiff_;
   Decimal liveSqr_;
   Decimal livePsq_;

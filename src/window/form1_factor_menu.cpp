@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "engine/factor_command.h"
+#include "engine/number_reading.h"
 #include "window/factor_menu.h"
 #include "window/form1.h"
 
@@ -16,7 +16,7 @@ void Form1::OpenFactorMenu(const QContextMenuEvent& event) {
   const QString line = txFactors->text();
   const TextSpan span = FactorInMenu(*txFactors, event);
   const QString factor = span.start < 0 ? QString() : line.mid(span.start, span.end - span.start);
-  const bool testable = !factor.isEmpty() && IsFactorToTest(factor.toStdString());
+  const bool testable = !factor.isEmpty() && ReadWholeNumber(factor.toStdString()).has_value();
 
   QMenu* menu = txFactors->createStandardContextMenu();
   // Deleted once hidden, which it is before any of its actions runs.

@@ -6,11 +6,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
-#include "window/announcer.h"
+#include "engine/run_phrases.h"
 #include "window/form1.h"
 #include "window/readable_colour.h"
 #include "window/report_copy.h"
+#include "window/speech.h"
 #include "window/twips.h"
 
 namespace quorbel {
@@ -93,7 +95,7 @@ void Form1::BuildControls() {
   List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   List1->setDragDropMode(QAbstractItemView::DragOnly);
   List1->setAccessibleName(QStringLiteral("Report"));
-  AddReportCopy(*List1, [this](const QString& told) { announcer_->Announce(told); });
+  AddReportCopy(*List1, [this](const QString& told) { speech_->Announce(told); });
 
   txFactors = Place<QLineEdit>(this, "txFactors", 240, 3840, 4815, 495);
   txFactors->setFont(StandInFont(12, true));
@@ -106,7 +108,7 @@ void Form1::BuildControls() {
   // No spoken name of its own: screen readers read the hint it shows.
 
   txCenter = Place<QLineEdit>(this, "txCenter", 5520, 4400, 1320, 315);
-  txCenter->setText(QStringLiteral("1.76"));
+  txCenter->setText(QString::fromLatin1(kRunPhrases.defaultCenter));
   txCenter->setAccessibleName(QStringLiteral("Search start factor"));
 
   lbDiff = PlaceLiveBox(this, "lbDiff", 1080, QStringLiteral("Difference from N"));
@@ -174,6 +176,11 @@ void Form1::changeEvent(QEvent* event) {
     ColourFactorBox();
     ColourProgressStrip();
   }
+}
+
+bool Form1::IsSettingsControl(const QWidget& control) const {
+  const QWidget* const settings[] = {txCenter, lbDiff, lbSqr, lbPsq, Command3, optSqr, optPer};
+  return std::find(std::begin(settings), std::end(settings), &control) != std::end(settings);
 }
 
 void Form1::SetTabOrder() {

@@ -1,22 +1,24 @@
 // What the window tells screen readers beyond what the toolkit tells them.
 #include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 #include "engine/report_text.h"
 #include "window/announcement_text.h"
-#include "window/announcer.h"
 #include "window/form1.h"
 #include "window/line_edit_accessible.h"
-#include "window/quiet_live_text.h"
+#include "window/speech.h"
+#include "window/spoken_phrases.h"
 
 namespace quorbel {
 
 namespace {
 
-constexpr auto kEscHintAfter = std::chrono::seconds(1);
+QString Phrase(const char* phrase) { return QString::fromUtf8(phrase); }
 
 }  // namespace
 
@@ -25,31 +27,66 @@ constexpr auto kEscHintAfter = std::chrono::seconds(1);
 // of the box: an empty box went unnamed. The box takes the focus quietly.
 // A list that gets the focus tells of the list but not of its current row.
 bool Form1::FocusArrives(QObject* watched, QFocusEvent& event) {
-  // Windows hear of the focus too; a control other than txN ends the hint.
-  if (watched != txN && watched->isWidgetType()) {
-    EndStartUpHint();
+  // Windows hear of the focus too.
+  if (watched->isWidgetType()) {
+    speech_->Notes().FocusCameTo(watched);
+    NoteClosedSettings(*static_cast<QWidget*>(watched));
   }
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box == nullptr || box->window() != this) {
     if (watched == List1 && QAccessible::isActive()) {
+      ReturnToReportRow();
       QMetaObject::invokeMethod(this, &Form1::TellCurrentReportRow, Qt::QueuedConnection);
     }
     return false;
   }
   // The caret goes to the end when the focus moves to txN or txFactors, not
-  // when their window or a menu hands it back; after the box's own handling,
-  // which selects all on Tab.
+  // when their window or a menu hands it back. Such a box is not given the
+  // Tab reason, on which it would select its text only to lose the
+  // selection again, and a screen reader would say so.
   const bool caretToEnd = (box == txN || box == txFactors) && event.reason() != Qt::ActiveWindowFocusReason &&
                           event.reason() != Qt::PopupFocusReason;
   if (!caretToEnd && !QAccessible::isActive()) {
     return false;
   }
   QuietText quiet(*box);
-  box->event(&event);
   if (caretToEnd) {
+    QFocusEvent unselected(QEvent::FocusIn, Qt::OtherFocusReason);
+    box->event(&unselected);
     box->end(false);
+  } else {
+    box->event(&event);
   }
   return true;
+}
+
+// A text box drops its selection as the focus leaves it, and a screen reader,
+// not yet told of the new focus, says "text unselected" of the box left. The
+// box keeps its selection through the focus-out and drops it once the new
+// focus has been told, which a screen reader then does not speak.
+bool Form1::FocusLeaves(QObject* watched, QFocusEvent& event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box == nullptr || box->window() != this || !box->hasSelectedText() || !QAccessible::isActive() ||
+      event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason) {
+    return false;
+  }
+  QFocusEvent keeping(QEvent::FocusOut, Qt::PopupFocusReason);
+  box->event(&keeping);
+  QMetaObject::invokeMethod(
+      box,
+      [box] {
+        if (!box->hasFocus()) {
+          box->deselect();
+        }
+      },
+      Qt::QueuedConnection);
+  return true;
+}
+
+void Form1::NoteClosedSettings(QWidget& focused) {
+  if (outerWidthTwips_ == kNarrowWidthTwips && IsSettingsControl(focused)) {
+    speech_->Note(focused, Phrase(spoken::kInClosedSettings));
+  }
 }
 
 void Form1::TellCurrentReportRow() {
@@ -66,39 +103,56 @@ void Form1::TellCurrentReportRow() {
   QAccessible::updateAccessibility(&focus);
 }
 
-void Form1::BuildSpeech() {
-  announcer_ = new Announcer(this);
-  quietLive_ = new QuietLiveText(this);
-  escHintLater_.setSingleShot(true);
-  escHintLater_.setInterval(kEscHintAfter);
-  escHintLater_.setTimerType(Qt::PreciseTimer);  // a coarse timer may fire early
-  connect(&escHintLater_, &QTimer::timeout, this, &Form1::AnnounceHint);
+// The current row is the focused object to a screen reader, also once the
+// focus has left the list: the list keeps no current row while it has no
+// focus, and gets back the one it had, selection untouched.
+void Form1::LeaveReportRow() {
+  if (!QAccessible::isActive()) {
+    return;
+  }
+  reportRowLeft_ = List1->currentRow();
+  List1->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
-void Form1::StartRunSpeech() { messageShown_ = false; }
+// Before the list's own handling, which would make the first row current, and
+// untold: the row is told once the list has the focus.
+void Form1::ReturnToReportRow() {
+  if (List1->currentRow() >= 0 || reportRowLeft_ < 0 || reportRowLeft_ >= List1->count()) {
+    return;
+  }
+  {
+    const QSignalBlocker untold(List1->selectionModel());
+    List1->selectionModel()->setCurrentIndex(List1->model()->index(reportRowLeft_, 0), QItemSelectionModel::NoUpdate);
+  }
+  List1->viewport()->update();
+}
+
+void Form1::BuildSpeech() {
+  speech_ = new Speech(*this, [] { return std::chrono::steady_clock::now(); });
+}
 
 // After a run the focus goes to New #, and a screen reader reads the
-// button; the outcome is announced beside it.
-void Form1::AnnounceRunResult(const RunOutcome& outcome, bool newNumberAsked) {
-  quietLive_->TellNow();
+// button; the outcome is read after it, with the button.
+void Form1::TellRunResult(const RunOutcome& outcome, const SpokenOutcome& heard) {
+  speech_->RunEnded();
   DescribeProgressStrip();
-  const QString told = RunAnnouncement(HeardOutcome(outcome, newNumberAsked));
-  if (!told.isEmpty()) {
-    announcer_->Announce(told);
+  // A message box told the outcome itself.
+  if (outcome.error || outcome.refusal == Refusal::kTooLong) {
+    return;
   }
+  speech_->Tell(RunAnnouncement(heard), focusMovedByRun_);
 }
 
-SpokenOutcome Form1::HeardOutcome(const RunOutcome& outcome, bool newNumberAsked) const {
+SpokenOutcome Form1::HeardOutcome(const RunOutcome& outcome) const {
   SpokenOutcome heard;
-  heard.messageShown = messageShown_;
-  heard.refused = !outcome.kind && !messageShown_;
+  heard.refused = outcome.refusal == Refusal::kNotWholeNumber;
   heard.numberText = txN->text();
-  heard.numberMade = newNumberAsked && !heard.refused && !messageShown_;
   for (const ReportStep& step : outcome.steps) {
     const bool verdict = step.kind == StepKind::kPrime || step.kind == StepKind::kPerfectSquare;
     if (heard.verdict.isEmpty() && verdict) {
       heard.verdict = QString::fromStdString(ReportLine(step));
     }
+    heard.rootPending = heard.rootPending || step.kind == StepKind::kFactorRootHint;
     if (step.kind == StepKind::kSomeNonprime) {
       heard.nonprimeVerdict = QString::fromStdString(ReportLine(step));
     }
@@ -108,59 +162,51 @@ SpokenOutcome Form1::HeardOutcome(const RunOutcome& outcome, bool newNumberAsked
   }
   heard.factors = QString::fromStdString(FactorLine(outcome.factors));
   heard.stopped = outcome.kind == OutcomeKind::kStopped;
-  heard.candidates = lbProgress->toolTip();
+  if (progressCounted_) {
+    heard.candidates = QString::fromStdString(progressCount_.ToText());
+  }
   return heard;
 }
 
 // The strip's marks are green on a light grey; its description tells them
-// with the count of its tool tip. Set once a run ends, as a screen reader is
-// told of every change of it.
+// with the candidate count. Set once a run ends, as a screen reader is told
+// of every change of it.
 void Form1::DescribeProgressStrip() {
-  const qsizetype marks = lbProgress->text().count(u'/');
   lbProgress->setAccessibleDescription(
-      marks == 0 ? QString() : QStringLiteral("%1, %2 marks").arg(lbProgress->toolTip()).arg(marks));
+      progressMarks_ == 0 || !progressCounted_
+          ? QString()
+          : Phrase(spoken::kProgressMarks).arg(QString::fromStdString(progressCount_.ToText())).arg(progressMarks_));
 }
-
-// A changed label is not read by every screen reader; its hint is announced.
-void Form1::AnnounceHint() {
-  if (!Label1->text().isEmpty()) {
-    announcer_->Announce(SpokenHint(Label1->text()));
-  }
-}
-
-// The focus goes on to Factor, which a screen reader reads; the number is
-// told beside it.
-void Form1::AnnounceNewNumber() { announcer_->Announce(QStringLiteral("New number ") + txN->text()); }
 
 // Told once the key's own work is done, so that the word a Ctrl+arrow moves
-// over in a text box is read first and does not cut the notice off.
-void Form1::AnnounceSettingsPanel(bool opened) {
-  const QString told = opened ? SpokenHint(Label1->text()) : QStringLiteral("Advanced settings closed");
+// over in a text box is read first and does not cut the notice off. When
+// the panel closes around the focus, the focus goes to the number box, and
+// the closing is read with it.
+void Form1::TellSettingsPanel(bool opened) {
   QMetaObject::invokeMethod(
-      this, [this, told] { announcer_->Announce(told); }, Qt::QueuedConnection);
+      this,
+      [this, opened] {
+        if (opened) {
+          speech_->Announce(Phrase(spoken::kCloseSettingsHint));
+          return;
+        }
+        QWidget* focused = QApplication::focusWidget();
+        const bool focusHidden = focused != nullptr && IsSettingsControl(*focused);
+        if (focusHidden) {
+          txN->setFocus(Qt::OtherFocusReason);
+        }
+        speech_->Tell(Phrase(spoken::kSettingsClosed), focusHidden ? txN : nullptr);
+      },
+      Qt::QueuedConnection);
 }
 
-void Form1::HoldSpeechForMessage(bool held) {
-  if (held) {
-    messageShown_ = true;
-    escHintLater_.stop();
-  }
-  announcer_->Hold(held);
-}
+void Form1::HoldSpeechForMessage(bool held) { speech_->Hold(held); }
 
 // A notification would cut off the window's title or the focused box as a
-// screen reader reads them; a description is read after them. It stands in
-// for the tool tip, which is the box's description otherwise.
+// screen reader reads them; a note is read after them. It stands in for the
+// tool tip, which is the box's description otherwise.
 void Form1::DescribeStartUpHint() {
-  txN->setAccessibleDescription(txN->toolTip().trimmed() + QStringLiteral(". ") + SpokenHint(Label1->text()));
-  startUpHintDescribed_ = true;
-}
-
-void Form1::EndStartUpHint() {
-  if (startUpHintDescribed_) {
-    startUpHintDescribed_ = false;
-    txN->setAccessibleDescription(QString());
-  }
+  speech_->Note(*txN, DigitCountTip().trimmed() + Phrase(spoken::kSentenceBreak) + Phrase(spoken::kOpenSettingsHint));
 }
 
 }  // namespace quorbel

@@ -44,11 +44,13 @@ std::string Compact(const QJsonValue& value) {
   return value.isNull() ? std::string("null") : std::string(value.toBool() ? "true" : "false");
 }
 
-std::string ExpectedText(const WindowSettings& settings) {
+// Standard input's numbers are its words: the blank of "97 " is kept only
+// in an argument.
+std::string ExpectedText(const WindowSettings& settings, bool asWords) {
   std::vector<NamedReport> reports;
   for (std::size_t k = 0; k < kNumbers.size(); ++k) {
-    reports.push_back(
-        {std::string(number_text::TrimBlanks(kNumbers[k])), FactorThroughEngine(kNumbers[k], settings, k).PlainText()});
+    const std::string word(number_text::TrimBlanks(kNumbers[k]));
+    reports.push_back({word, FactorThroughEngine(asWords ? word : kNumbers[k], settings, k).PlainText()});
   }
   return UnderHeadings(reports);
 }
@@ -65,14 +67,13 @@ TEST(QuorbelReport, NinetyOneWithoutADisplayPrintsTheReportListFactorsAndCandida
 class QuorbelReportSettings : public ::testing::TestWithParam<WindowSettings> {};
 
 TEST_P(QuorbelReportSettings, ArgumentsAndStandardInputGiveTheEnginesReportsInOrder) {
-  const std::string expected = ExpectedText(GetParam());
   std::string input;
   for (const std::string& number : kNumbers) input += number + '\n';
 
   const ProcessOutcome fromArguments = RunQuorbel(Arguments(GetParam(), kNumbers));
   const ProcessOutcome fromInput = RunQuorbel(Arguments(GetParam(), {}), input);
-  EXPECT_EQ(fromArguments.out, expected);
-  EXPECT_EQ(fromInput.out, expected);
+  EXPECT_EQ(fromArguments.out, ExpectedText(GetParam(), false));
+  EXPECT_EQ(fromInput.out, ExpectedText(GetParam(), true));
   EXPECT_EQ(fromInput.err, fromArguments.err);
 }
 
@@ -97,7 +98,7 @@ struct HeadingCase {
 
 class QuorbelReportHeadings : public ::testing::TestWithParam<HeadingCase> {};
 
-TEST_P(QuorbelReportHeadings, NameEachNumberOnlyWhenThereAreSeveral) {
+TEST_P(QuorbelReportHeadings, NameEachNumberOfStandardInputOrOfSeveralArguments) {
   std::vector<NamedReport> reports;
   std::string alone;
   for (const auto& [number, position] : GetParam().reported) {
@@ -112,15 +113,18 @@ TEST_P(QuorbelReportHeadings, NameEachNumberOnlyWhenThereAreSeveral) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, QuorbelReportHeadings,
+    // Standard input may always bring another number, and its first report
+    // does not wait to learn whether one comes.
     ::testing::Values(HeadingCase{"OneArgument", {"4"}, "", {{"4", 0}}, false},
-                      HeadingCase{"OneLine", {}, "4\n", {{"4", 0}}, false},
-                      HeadingCase{"OneLineWithoutItsEnd", {}, "4", {{"4", 0}}, false},
+                      HeadingCase{"OneLine", {}, "4\n", {{"4", 0}}, true},
+                      HeadingCase{"OneLineWithoutItsEnd", {}, "4", {{"4", 0}}, true},
+                      HeadingCase{"TwoWordsOfALine", {}, "4 91\n", {{"4", 0}, {"91", 1}}, true},
                       HeadingCase{"TwoArguments", {"4", "91"}, "", {{"4", 0}, {"91", 1}}, true},
                       HeadingCase{"TwoLines", {}, "4\n91\n", {{"4", 0}, {"91", 1}}, true},
                       // A refused line prints nothing, so it has no heading.
                       HeadingCase{"ARefusalBetween", {}, "4\nx\n91\n", {{"4", 0}, {"91", 2}}, true},
                       HeadingCase{"OneReportAndARefusal", {"4", "x"}, "", {{"4", 0}}, true},
-                      HeadingCase{"BlanksAroundTheNumber", {}, " 91 \n97\n", {{" 91 ", 0}, {"97", 1}}, true}),
+                      HeadingCase{"BlanksAroundTheNumber", {}, " 91 \n97\n", {{"91", 0}, {"97", 1}}, true}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(QuorbelReportHeadings, ASquaresReportIsNamedAndSetApart) {

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/factor_command.h"
+#include "engine/factor_run.h"
 #include "support/recording_host.h"
 
 namespace quorbel::testing {
@@ -37,7 +37,7 @@ TEST(PrintJsonReport, AStoppedRunAndANonprimeListTellTheirKind) {
   window.numberText = "27";
   NumberResult nonprime;
   nonprime.number = "27";
-  nonprime.outcome = FactorCommand(window.Host());
+  nonprime.outcome = window.FactorCommand();
   const QJsonObject listed = PrintedJson(nonprime);
   EXPECT_EQ(listed["kind"].toString().toStdString(), "nonprimes");
   EXPECT_EQ(QJsonDocument(listed["listed_factors"].toArray()).toJson(QJsonDocument::Compact).toStdString(),

@@ -1,5 +1,3 @@
-#include "engine/factor_command.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/factor_run.h"
 #include "support/recording_host.h"
 #include "support/report_lines.h"
 
@@ -45,7 +44,7 @@ TEST_P(NumberBoxInputs, AreRefusedOrFactoredAndTheWindowIsRestored) {
   window.state.bTestFactor = input.outcome != Outcome::kRuns;  // a run would use it
   window.state.bRootPending = true;
   window.state.vRoot = -1;  // not handed over, and kept when the text is refused
-  FactorCommand(window.Host());
+  window.FactorCommand();
 
   EXPECT_EQ(window.controls, kLockedThenRestored);
   EXPECT_EQ(window.report.progressCaption, "");
@@ -92,13 +91,13 @@ TEST(FactorCommand, PendingRootIsFactoredNext) {
   ChosenDraws draws({DrawForWitness(2, 35)});
   RecordingHost window(draws);
   window.numberText = "1225";
-  FactorCommand(window.Host());
+  window.FactorCommand();
   EXPECT_EQ(window.report.lines, (Lines{"Perfect Square: 35 * 35", "", "To factor the root, click Factor again."}));
   EXPECT_EQ(window.report.factors, "");
   EXPECT_TRUE(window.state.bRootPending);
 
   draws.Choose({DrawForWitness(2, 35)});
-  FactorCommand(window.Host());
+  window.FactorCommand();
   EXPECT_EQ(window.numberText, "35");
   EXPECT_FALSE(window.state.bRootPending);
   EXPECT_EQ(window.report.lines,
@@ -110,11 +109,11 @@ TEST(FactorCommand, EditedNumberCancelsThePendingRoot) {
   ChosenDraws draws({DrawForWitness(2, 35)});
   RecordingHost window(draws);
   window.numberText = "1225";
-  FactorCommand(window.Host());
+  window.FactorCommand();
   ASSERT_TRUE(window.state.bRootPending);
 
   window.SetNumberText("97");
-  FactorCommand(window.Host());
+  window.FactorCommand();
   EXPECT_EQ(window.numberText, "97");
   EXPECT_FALSE(window.state.bRootPending);
   EXPECT_EQ(window.report.lines, (Lines{"Prime: 1 * 97", ""}));
@@ -133,7 +132,7 @@ TEST(FactorCommand, CtrlFactorsAFreshTestNumberOnceTheTypedTextPasses) {
     window.numberText = c.typed;
     window.nextTestNumber = "91";
     window.state.bCtrl = true;
-    FactorCommand(window.Host());
+    window.FactorCommand();
     EXPECT_EQ(window.testNumbersMade, c.testNumbersMade) << c.typed;
     EXPECT_EQ(window.report.messages, c.messages) << c.typed;
     EXPECT_EQ(window.report.factors, c.testNumbersMade == 1 ? "13 * 7" : "") << c.typed;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/factor_command.h"
+#include "engine/factor_run.h"
 #include "numbers/divisibility.h"
 #include "support/gmp_integer.h"
 #include "support/recording_host.h"
@@ -66,7 +66,7 @@ void CheckFactorRun(const std::string& N, std::uint32_t seed) {
   ChosenDraws draws({}, seed);
   RecordingHost window(draws);
   window.numberText = N;
-  FactorCommand(window.Host());
+  window.FactorCommand();
   ASSERT_TRUE(window.report.messages.empty()) << window.report.messages.front();
   const Lines& report = window.report.lines;
   ASSERT_GE(report.size(), 2U);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/factor_command.h"
+#include "engine/factor_run.h"
 #include "primality/probable_prime.h"
 #include "support/recording_host.h"
 #include "support/report_lines.h"
@@ -19,7 +19,7 @@ TEST(FactorRun, NinetyOneSplitsAtTheThirdCandidate) {
   RecordingHost window(draws);
   window.numberText = "91";
   window.state.bLiveUpdate = true;
-  FactorCommand(window.Host());
+  window.FactorCommand();
 
   EXPECT_EQ(window.report.lines,
             SearchReport("15^2 and 24^2", {DivisorLines("91", "Sqr Diff: 26 , 65  =  GCD: 13"), CompleteLines(2)}));
@@ -37,7 +37,7 @@ TEST(FactorRun, LiveBoxesShowOnlyTheirFirstValuesWhenLiveUpdateIsOff) {
   ChosenDraws draws({DrawForWitness(2, 91)});
   RecordingHost window(draws);
   window.numberText = "91";
-  FactorCommand(window.Host());
+  window.FactorCommand();
   EXPECT_EQ(window.report.liveValues, (std::vector<LiveValues>{{"91", "9", "100"}}));
 }
 
@@ -45,7 +45,7 @@ TEST(FactorRun, TrialDivisorKeepsTheCandidateInItsLine) {
   ChosenDraws draws({DrawForWitness(2, 6)});
   RecordingHost window(draws);
   window.numberText = "6";
-  FactorCommand(window.Host());
+  window.FactorCommand();
   EXPECT_EQ(window.report.lines,
             SearchReport("3^2 and 5^2", {DivisorLines("6", "Gen Num: 5 , 1  =  GCD: 3"), CompleteLines(2)}));
   EXPECT_EQ(window.report.factors, "3 * 2");
@@ -57,7 +57,7 @@ TEST(FactorRun, DivisorEqualToTheCofactorLeavesOne) {
   ChosenDraws draws({DrawForWitness(5, 24), DrawForWitness(3, 8)});
   RecordingHost window(draws);
   window.numberText = "24";
-  FactorCommand(window.Host());
+  window.FactorCommand();
 
   EXPECT_EQ(window.report.lines,
             SearchReport("7^2 and 11^2", {DivisorLines("24", "Gen Num: 11 , 13  =  GCD: 3"),
@@ -89,7 +89,7 @@ TEST_P(ShortRuns, ReportTheirVerdict) {
   ChosenDraws draws(run.draws);
   RecordingHost window(draws);
   window.numberText = run.text;
-  FactorCommand(window.Host());
+  window.FactorCommand();
   EXPECT_EQ(window.report.lines, run.lines);
   EXPECT_EQ(window.report.factors, run.factors);
   EXPECT_EQ(window.report.messages, run.messages);
@@ -118,7 +118,7 @@ TEST(FactorRun, PrimeShortcutForgetsTheRoot) {
   RecordingHost window(draws);
   window.numberText = "97";
   Decimal N = 97;
-  FactorNumber(N, window.Host());
+  window.FactorNumber(N);
   EXPECT_EQ(window.state.vRoot, 0);
 }
 
@@ -127,7 +127,7 @@ TEST(FactorRun, PercentModePlacesTheWindowOnNItself) {
   RecordingHost window(draws);
   window.numberText = "1000001";
   window.squareRootMode = false;
-  FactorCommand(window.Host());
+  window.FactorCommand();
   ASSERT_GE(window.report.lines.size(), 2U);
   EXPECT_EQ(window.report.lines[1], "17600^2 and 1017601^2");  // Int(0.0176 N), Int(1.0176 N)
   EXPECT_EQ(window.report.factors, "101 * 9901");
@@ -140,7 +140,7 @@ TEST(FactorRun, CenterTextThatIsNoNumberEndsTheRunAfterTheLiveBoxes) {
     window.numberText = "91";
     window.centerText = "abc";
     window.squareRootMode = squareRootMode;
-    FactorCommand(window.Host());
+    window.FactorCommand();
     EXPECT_TRUE(window.report.lines.empty());
     EXPECT_EQ(window.report.liveValues, (std::vector<LiveValues>{{"91", "9", "100"}}));
     EXPECT_EQ(window.report.messages, (std::vector<std::string>{"Type mismatch"}));
@@ -154,7 +154,7 @@ TEST(FactorRun, WindowBeyondTheDecimalRangeEndsTheRunAfterTheFirstLine) {
   window.numberText = "9000000000000000000000002";
   window.centerText = "1000000";
   window.squareRootMode = false;
-  FactorCommand(window.Host());
+  window.FactorCommand();
   EXPECT_EQ(window.report.lines, (std::vector<std::string>{"Evaluating number against perfect squares between: "}));
   EXPECT_EQ(window.report.messages, (std::vector<std::string>{"Overflow"}));
   EXPECT_EQ(window.report.factors, "");
@@ -166,7 +166,7 @@ TEST(FactorRun, RunEndDropsExactlyTheOldestLineOfAFullList) {
   for (int k = 0; k < 32005; ++k) window.report.lines.push_back("line " + std::to_string(k));
   window.numberText = "97";
   Decimal N = 97;
-  FactorNumber(N, window.Host());
+  window.FactorNumber(N);
   ASSERT_EQ(window.report.lines.size(), 32006U);
   EXPECT_EQ(window.report.lines.front(), "line 1");
   EXPECT_EQ(window.report.lines.back(), "");
@@ -180,7 +180,7 @@ TEST(FactorRun, CancelSetBeforeTheRunStopsAtTheFirstCandidate) {
   window.report.factors = "3 * 91";
   window.state.bCancel = true;
   Decimal N = 91;
-  FactorNumber(N, window.Host());
+  window.FactorNumber(N);
   EXPECT_EQ(window.report.lines, SearchReport("15^2 and 24^2", {}));
   EXPECT_EQ(window.Candidates(), 1);
   EXPECT_EQ(window.report.factors, "3 * 91");
@@ -194,14 +194,14 @@ TEST(FactorRun, FactorTestStopsAfterTheFirstDivisor) {
   window.state.bTestFactor = true;
   window.numberText = "91";
   Decimal N = 91;
-  FactorNumber(N, window.Host());
+  window.FactorNumber(N);
   EXPECT_EQ(window.report.factors, "13 * 7");
   EXPECT_TRUE(window.state.bTestFactor);
 
   // 105, then 35 at the pass end, five draws for 3 and 35 in the factor list.
   draws.Choose({DrawForWitness(2, 105), DrawForWitness(2, 35), 0.5F, 0.5F, 0.5F, 0.5F, 0.5F, DrawForWitness(2, 35)});
   window.numberText = "105";
-  FactorCommand(window.Host());
+  window.FactorCommand();
   EXPECT_EQ(window.report.lines,
             SearchReport("17^2 and 27^2", {DivisorLines("105", "Sqr Diff: 27 , 78  =  GCD: 3"), kNonprimeLines}));
   EXPECT_EQ(window.report.factors, "3 * 35");
@@ -218,7 +218,7 @@ TEST(FactorRun, CofactorJudgedPrimeByTheStopTestIsNotJudgedAgain) {
     if (window.Candidates() > 1000) window.state.bCancel = true;
   };
   window.numberText = "27";
-  FactorCommand(window.Host());
+  window.FactorCommand();
   EXPECT_EQ(window.report.lines,
             SearchReport("8^2 and 13^2", {DivisorLines("27", "Gen Num: 13 , 14  =  GCD: 3"), kNonprimeLines}));
   EXPECT_EQ(window.report.factors, "3 * 9");
@@ -239,11 +239,11 @@ TEST(FactorRun, NestedRunKeepsTheOuterRunsValues) {
       nested = true;
       window.numberText = "6";
       Decimal inner = 6;
-      FactorNumber(inner, window.Host());
+      window.FactorNumber(inner);
       EXPECT_EQ(window.report.factors, "3 * 2");
       window.numberText = "91";
     };
-    FactorCommand(window.Host());
+    window.FactorCommand();
     const Lines inner = SearchReport("3^2 and 5^2", {DivisorLines("6", "Gen Num: 5 , 1  =  GCD: 3"), CompleteLines(2)});
     EXPECT_EQ(
         window.report.lines,

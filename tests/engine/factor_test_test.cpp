@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/factor_command.h"
+#include "engine/factor_run.h"
 #include "support/recording_host.h"
 #include "support/report_lines.h"
 
@@ -27,7 +27,7 @@ TEST(FactorTest, SelectionThatIsNoWholeNumberChangesNothing) {
   for (const std::string selected : {"", "*", " * ", "2.5", "1e30", "12abc", "&h1F", "-"}) {
     SCOPED_TRACE(selected);
     FactorTestHost test;
-    EXPECT_FALSE(FactorTest(selected, test.window.Host()));
+    EXPECT_FALSE(test.window.FactorTest(selected));
     EXPECT_EQ(test.window.numberText, "24");
     EXPECT_FALSE(test.window.state.bTestFactor);
     EXPECT_EQ(test.window.report.lines, Lines{"last run"});
@@ -49,7 +49,7 @@ TEST(FactorTest, WholeNumberIsFactoredBelowTheReportWithTheControlsUntouched) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selected);
     FactorTestHost test;
-    EXPECT_TRUE(FactorTest(c.selected, test.window.Host()));
+    EXPECT_TRUE(test.window.FactorTest(c.selected));
     EXPECT_EQ(test.window.numberText, c.selected);
     EXPECT_TRUE(test.window.state.bTestFactor);
     Lines expected{"last run"};
@@ -62,7 +62,7 @@ TEST(FactorTest, WholeNumberIsFactoredBelowTheReportWithTheControlsUntouched) {
 
 TEST(FactorTest, CompositeStopsAtItsFirstDivisorLeavingTheRestOneFactor) {
   FactorTestHost test;
-  FactorTest("1155", test.window.Host());  // 3 * 5 * 7 * 11
+  test.window.FactorTest("1155");  // 3 * 5 * 7 * 11
   EXPECT_EQ(test.window.numberText, "1155");
   const std::string& factors = test.window.report.factors;
   const std::size_t star = factors.find(" * ");

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/factor_command.h"
+#include "engine/factor_run.h"
 #include "support/recording_host.h"
 #include "support/report_lines.h"
 
@@ -35,7 +35,7 @@ struct StoppedSearch {
       }
       if (candidate == escAt) window.state.bCancel = true;
     };
-    FactorCommand(window.Host());
+    window.FactorCommand();
   }
 
   ChosenDraws draws;

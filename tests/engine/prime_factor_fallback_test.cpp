@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/factor_command.h"
+#include "engine/factor_run.h"
 #include "support/recording_host.h"
 #include "support/report_lines.h"
 
@@ -34,13 +34,12 @@ TEST(PrimeFactorFallback, MissingOrWrongFactorsLeaveEveryCandidateEvaluated) {
   for (const auto& source : sources) {
     SCOPED_TRACE(source.what);
     ChosenDraws draws({DrawForWitness(2, 91)});
-    RecordingHost window(draws);
-    window.numberText = "91";
     FixedFactors factors(source.answer);
-    window.factorSource = &factors;
+    RecordingHost window(draws, factors);
+    window.numberText = "91";
     bool turnAfterTheFirstCandidate = false;
     window.onTurn = [&] { turnAfterTheFirstCandidate = turnAfterTheFirstCandidate || window.Candidates() == 1; };
-    FactorCommand(window.Host());
+    window.FactorCommand();
 
     EXPECT_EQ(factors.asked, 1);
     EXPECT_TRUE(turnAfterTheFirstCandidate) << "the first candidate was evaluated on its own";

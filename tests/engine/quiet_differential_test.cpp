@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/factor_command.h"
 #include "engine/factor_run.h"
 #include "support/recording_host.h"
 
@@ -112,9 +111,9 @@ Outcome Run(const Case& c, bool primesKnown) {
   try {
     if (c.factorTest) {
       Decimal N = Decimal::FromText(c.number);
-      FactorNumber(N, window.Host());
+      window.FactorNumber(N);
     } else {
-      FactorCommand(window.Host());
+      window.FactorCommand();
     }
   } catch (const OverBudget&) {
     overBudget = true;
@@ -348,7 +347,7 @@ TEST(QuietCandidates, ALongSearchFromAboveTenToThe28StopsAtEsc) {
       if (window.turns == 200'000) window.state.bCancel = true;
       if (window.turns > 400'000) throw OverBudget{};
     };
-    ASSERT_NO_THROW(FactorCommand(window.Host())) << primesKnown;
+    ASSERT_NO_THROW(window.FactorCommand()) << primesKnown;
     EXPECT_TRUE(window.state.bCancel);
     EXPECT_EQ(window.report.factors, "");
     EXPECT_TRUE(window.report.messages.empty());

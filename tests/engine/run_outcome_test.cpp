@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/factor_command.h"
+#include "engine/factor_run.h"
 #include "engine/report_text.h"
 #include "support/recording_host.h"
 
@@ -38,7 +38,7 @@ TEST_P(RunOutcomeTest, TellsHowTheRunEndedAndHoldsTheListsLines) {
   // Esc from the first pump turn on, which the primality test before the
   // search already gives: the search stops at its first candidate.
   if (ending.kind == OutcomeKind::kStopped) window.onTurn = [&window] { window.state.bCancel = true; };
-  const RunOutcome outcome = FactorCommand(window.Host());
+  const RunOutcome outcome = window.FactorCommand();
 
   EXPECT_EQ(outcome.kind, ending.kind);
   EXPECT_EQ(outcome.factors, ending.factors);
@@ -57,17 +57,12 @@ TEST_P(RunOutcomeTest, TellsHowTheRunEndedAndHoldsTheListsLines) {
 INSTANTIATE_TEST_SUITE_P(
     Endings, RunOutcomeTest,
     ::testing::Values(
-        Ending{"PrimeRootSquare", "49", {}, OutcomeKind::kSquare, {{"7", true}, {"7", true}}, {}, {}},
+        Ending{"PrimeRootSquare", "49", {}, OutcomeKind::kSquare, {{7, true}, {7, true}}, {}, {}},
         Ending{"CompositeRootSquare", "144", {}, OutcomeKind::kSquare, {}, {}, {}},
         Ending{"Prime", "97", {}, OutcomeKind::kPrime, {}, {}, {}},
-        Ending{"Factored", "91", {DrawForWitness(2, 91)}, OutcomeKind::kFactored, {{"13", true}, {"7", true}}, 3, {}},
-        Ending{"Nonprimes",
-               "27",
-               DrawsForNonprimeTwentySeven(),
-               OutcomeKind::kNonprimes,
-               {{"3", true}, {"9", false}},
-               1,
-               {}},
+        Ending{"Factored", "91", {DrawForWitness(2, 91)}, OutcomeKind::kFactored, {{13, true}, {7, true}}, 3, {}},
+        Ending{
+            "Nonprimes", "27", DrawsForNonprimeTwentySeven(), OutcomeKind::kNonprimes, {{3, true}, {9, false}}, 1, {}},
         Ending{"Stopped", "91", {DrawForWitness(2, 91)}, OutcomeKind::kStopped, {}, 1, {}},
         Ending{"Error", "1.6e28", {}, OutcomeKind::kError, {}, {}, 6},
         Ending{"Refused", "abc", {}, std::nullopt, {}, {}, {}}),
@@ -80,22 +75,23 @@ TEST(RunOutcome, DivisorStepsCarryTheMethodAndTheValues) {
     float draw;
     ReportStep divisor;
   } cases[] = {
-      {"91", DrawForWitness(2, 91), {.kind = StepKind::kDivisor, .candidate = "26", .distance = "65", .divisor = "13"}},
+      {"91", DrawForWitness(2, 91), {.kind = StepKind::kDivisor, .candidate = 26, .distance = 65, .divisor = 13}},
       {"6",
        DrawForWitness(2, 6),
        {.kind = StepKind::kDivisor,
         .method = DivisorMethod::kTrialDivision,
-        .candidate = "5",
-        .distance = "1",
-        .divisor = "3"}},
+        .candidate = 5,
+        .distance = 1,
+        .divisor = 3}},
   };
   for (const auto& c : cases) {
     ChosenDraws draws({c.draw});
     RecordingHost window(draws);
     window.numberText = c.number;
-    const RunOutcome outcome = FactorCommand(window.Host());
+    const RunOutcome outcome = window.FactorCommand();
     ASSERT_GE(outcome.steps.size(), 6U) << c.number;
-    EXPECT_EQ(outcome.steps[3], (ReportStep{.kind = StepKind::kComposite, .value = c.number})) << c.number;
+    EXPECT_EQ(outcome.steps[3], (ReportStep{.kind = StepKind::kComposite, .value = Decimal::FromText(c.number)}))
+        << c.number;
     EXPECT_EQ(outcome.steps[5], c.divisor) << c.number;
   }
 }

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/factor_command.h"
+#include "engine/factor_run.h"
 #include "support/gmp_integer.h"
 #include "support/recording_host.h"
 #include "support/report_lines.h"
@@ -189,7 +189,7 @@ void ExpectReportOf(const std::vector<GmpInteger>& primes, std::uint32_t seed) {
   ChosenDraws draws({}, seed);
   RecordingHost window(draws);
   window.numberText = N.Digits();
-  FactorCommand(window.Host());
+  window.FactorCommand();
   EXPECT_EQ(window.report.lines, model.lines);
   EXPECT_EQ(window.report.factors, model.factors);
   EXPECT_EQ(window.report.ProgressToolTipText(), " " + model.candidates + " perfect square sums");

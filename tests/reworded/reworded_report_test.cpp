@@ -10,7 +10,7 @@
 
 #include "cli/number_result.h"
 #include "cli/proven_factors.h"
-#include "engine/factor_command.h"
+#include "engine/factor_run.h"
 #include "engine/report_text.h"
 #include "screen_reader_on.h"
 #include "support/recording_host.h"
@@ -42,7 +42,7 @@ NumberResult NonprimeReport() {
   window.numberText = "27";
   NumberResult report;
   report.number = "27";
-  report.outcome = FactorCommand(window.Host());
+  report.outcome = window.FactorCommand();
   return report;
 }
 
@@ -101,15 +101,18 @@ class AnnouncementsHeard : protected ScreenReaderOn {
 
 class RewordedWindowTest : protected AnnouncementsHeard, public WindowTest {};
 
+// Read with New #, where the focus goes after a run.
 TEST_F(RewordedWindowTest, TheRunsResultIsStillAnnouncedInTheTablesWords) {
   const struct {
     const char* number;
     const char* result;
-  } cases[] = {{"97", "Prime number: 1 x 97"}, {"144", "Square of: 12 x 12"}, {"91", "Factors 13 x 7"}};
+  } cases[] = {{"97", "Prime number: 1 x 97"}, {"169", "Square of: 13 x 13"}, {"91", "Factors 13 x 7"}};
   for (const auto& c : cases) {
     announced.clear();
     Factor(c.number);
-    EXPECT_EQ(announced, QStringList{c.result}) << c.number;
+    EXPECT_TRUE(announced.isEmpty()) << c.number;
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&Button("Command2"))->text(QAccessible::Description), c.result)
+        << c.number;
   }
   EXPECT_EQ(Box("txFactors").text(), "13 x 7");
 }

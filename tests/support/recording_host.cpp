@@ -5,11 +5,6 @@
 
 namespace quorbel::testing {
 
-void RecordingReport::SetLiveValues(const Decimal& diff, const Decimal& sqr, const Decimal& psq) {
-  MemoryReport::SetLiveValues(diff, sqr, psq);
-  liveValues.push_back({diff.ToText(), sqr.ToText(), psq.ToText()});
-}
-
 std::string RecordingReport::ProgressToolTipText() const { return ProgressToolTip(candidates.value_or(Decimal())); }
 
 long long RecordingReport::Candidates() const { return ToInt32(candidates.value_or(Decimal(0))); }

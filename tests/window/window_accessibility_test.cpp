@@ -82,7 +82,7 @@ TEST_F(WindowAccessibilityTest, TheProgressStripIsNamedAndDescribedByItsToolTipA
   ASSERT_GT(marks, 0);
   EXPECT_EQ(strip.text(), QString(marks, u'/'));
   EXPECT_EQ(Spoken(strip).text(QAccessible::Description),
-            QStringLiteral("%1, %2 marks").arg(strip.toolTip()).arg(marks));
+            QStringLiteral("%1, %2 marks").arg(strip.toolTip().trimmed()).arg(marks));
 
   Factor("91");  // three candidates, no mark
   ASSERT_TRUE(strip.text().isEmpty());

@@ -125,7 +125,7 @@ class WindowTest : public ::testing::Test {
 
   void WhenShownAtLeast(long long candidates, std::function<void()> action) {
     WhenShownAnew([this, candidates, action = std::move(action)] {
-      if (Get<QLabel>("lbProgress").toolTip().section(' ', 1, 1).toLongLong() >= candidates) {
+      if (form.ShownCandidates() >= candidates) {
         action();
       } else {
         WhenShownAtLeast(candidates, action);

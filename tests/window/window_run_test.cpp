@@ -180,6 +180,18 @@ TEST_F(WalkingWindowTest, ReportScrollsAsFarAsItsWidestLine) {
   EXPECT_GT(list.horizontalScrollBar()->maximum(), 0);
   EXPECT_EQ(list.horizontalScrollBar()->maximum(), widest + scrollBar - list.viewport()->width());
 
+  // Left and Right scroll across the whole range by keyboard, and no farther.
+  list.setFocus();
+  QScrollBar& across = *list.horizontalScrollBar();
+  for (const auto& [arrow, end] : {std::pair{Qt::Key_Right, across.maximum()}, std::pair{Qt::Key_Left, 0}}) {
+    int before = -1;
+    while (across.value() != before) {
+      before = across.value();
+      QTest::keyClick(&list, arrow);
+    }
+    EXPECT_EQ(across.value(), end) << (arrow == Qt::Key_Right ? "Right" : "Left");
+  }
+
   form.ClearReport();
   form.FitListScroll();
   QApplication::processEvents();

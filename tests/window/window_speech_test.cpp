@@ -25,6 +25,8 @@ class SpeechHeard : protected ScreenReaderOn {
   std::map<QObject*, int> textChangesPassed;
   std::map<QObject*, QString> lastTextTold;
   std::map<QObject*, int> caretMovesPassed;
+  std::map<QObject*, int> selectionChanges;
+  std::vector<std::pair<QAccessible::Event, QObject*>> focusAndSelection;  // in the order told
 
  private:
   void Heard(QAccessibleEvent* event) override {
@@ -38,7 +40,10 @@ class SpeechHeard : protected ScreenReaderOn {
           announced << spoken->text(QAccessible::Name);
         }
         break;
-      case QAccessible::Focus: focused.push_back({event->object(), spoken->text(QAccessible::Name)}); break;
+      case QAccessible::Focus:
+        focused.push_back({event->object(), spoken->text(QAccessible::Name)});
+        focusAndSelection.emplace_back(event->type(), event->object());
+        break;
       case QAccessible::TextUpdated:
         if (Passed(event)) {
           ++textChangesPassed[event->object()];
@@ -50,6 +55,10 @@ class SpeechHeard : protected ScreenReaderOn {
         if (Passed(event)) {
           ++textChangesPassed[event->object()];
         }
+        break;
+      case QAccessible::TextSelectionChanged:
+        ++selectionChanges[event->object()];
+        focusAndSelection.emplace_back(event->type(), event->object());
         break;
       case QAccessible::TextCaretMoved:
         if (Passed(event)) {
@@ -73,30 +82,69 @@ class WindowSpeechTest : protected SpeechHeard, public WindowTest {
   }
 };
 
-TEST_F(WindowSpeechTest, AfterARunItsOutcomeIsAnnouncedWhileTheFocusGoesToNewNumber) {
+// A notification cuts off whatever is being said, the button's name too:
+// the outcome is read with the button, after its name, as the focus moves
+// there.
+TEST_F(WindowSpeechTest, AfterARunItsOutcomeIsReadWithNewNumberAsTheFocusMovesThere) {
+  const QString pasted(200, u'x');
   const struct {
-    const char* number;
-    const char* told;
+    QString number;
+    QString told;
   } cases[] = {{"91", "Factors 13 * 7"},
                {"97", "Prime: 1 * 97"},
-               {"144", "Perfect Square: 12 * 12"},
-               {"225", "Perfect Square: 15 * 15"},
+               {"144", "Perfect Square: 12 * 12. To factor the root, press Tab to reach Factor, then Enter"},
+               {"169", "Perfect Square: 13 * 13"},
                {"1209",
                 "Factors 93 * 13. Some factors are nonprimes. Double-click a factor to test it, or choose Factor "
                 "from the factor box's menu, Shift plus F10"},
                {"abc", "Not a whole number: abc"},
                {"12 34", "Not a whole number: 12 34"},
                {"2.5", "Not a whole number: 2.5"},
+               {pasted, "Not a whole number: " + pasted.left(60) + QChar(0x2026)},
                {"", "The number box is empty"},
                {"   ", "The number box is empty"}};
   for (const auto& c : cases) {
-    announced.clear();
     Box("txN").setText(c.number);
     Box("txN").setFocus();
+    announced.clear();
+    focused.clear();
     QTest::keyClick(&Box("txN"), Qt::Key_Return);
-    EXPECT_EQ(announced, QStringList{c.told}) << c.number;
-    EXPECT_EQ(QApplication::focusWidget(), &Button("Command2")) << c.number;
+    EXPECT_TRUE(announced.isEmpty()) << c.number.toStdString() << ": " << announced.join(" | ").toStdString();
+    ASSERT_EQ(QApplication::focusWidget(), &Button("Command2")) << c.number.toStdString();
+    ASSERT_FALSE(focused.empty());
+    EXPECT_EQ(focused.back().object, &Button("Command2")) << c.number.toStdString();
+    EXPECT_EQ(Described(Button("Command2")), c.told) << c.number.toStdString();
   }
+  // Heard once: the next key, or the focus moving on, takes it off.
+  QTest::keyClick(&Button("Command2"), Qt::Key_Shift);
+  EXPECT_EQ(Described(Button("Command2")), "");
+  Factor("91");
+  ASSERT_FALSE(Described(Button("Command2")).isEmpty());
+  Box("txN").setFocus();
+  EXPECT_EQ(Described(Button("Command2")), "");
+}
+
+// 1209 gives "93 * 13"; 93 is 3 * 31 and 13 is prime, whose test leaves the
+// flag set that stops the next run at its first divisor.
+TEST_F(WindowSpeechTest, AFactorTestSaysWhichFactorItFactoredAndAFlagLeftSetIsSaid) {
+  Factor("1209");
+  ASSERT_EQ(Box("txFactors").text(), "93 * 13");
+  announced.clear();
+  DoubleClickFactorAt(0);
+  EXPECT_EQ(announced, QStringList{"Factors of 93: 3 * 31"});
+
+  Factor("1209");
+  DoubleClickFactorAt(5);
+  ASSERT_TRUE(form.State().bTestFactor);
+  Factor("1001");
+  const QString told = Described(Button("Command2"));
+  EXPECT_TRUE(told.startsWith("Factors 7 * 143. Some factors are nonprimes")) << told.toStdString();
+  EXPECT_TRUE(
+      told.endsWith("Stopped at the first divisor, as every run does after a factor test until one ends on a nonprime"))
+      << told.toStdString();
+
+  Factor("91");
+  EXPECT_EQ(Described(Button("Command2")), "Factors 13 * 7") << "the flag is not said when it played no part";
 }
 
 TEST_F(WindowSpeechTest, NothingIsAnnouncedWhileAMessageBoxIsUpNorAfterIt) {
@@ -118,38 +166,47 @@ TEST_F(WindowSpeechTest, NothingIsAnnouncedWhileAMessageBoxIsUpNorAfterIt) {
   }
 }
 
-TEST_F(WindowSpeechTest, NewNumberSaysTheNumberItMade) {
+TEST_F(WindowSpeechTest, NewNumberSaysTheNumberItMadeWithFactorAsTheFocusMovesThere) {
   announced.clear();
-  QTest::mouseClick(&Button("Command2"), Qt::LeftButton);
-  EXPECT_EQ(announced, QStringList{"New number " + Box("txN").text()});
-  EXPECT_EQ(QApplication::focusWidget(), &Button("Command1"));
+  Box("txN").setFocus();
+  // An access key clicks its button from a timer of the toolkit's.
+  const QString before = Box("txN").text();
+  QTest::keyClick(&Box("txN"), Qt::Key_NumberSign, Qt::AltModifier);
+  ProcessEventsUntil([&] { return Box("txN").text() != before; });
+  ASSERT_EQ(QApplication::focusWidget(), &Button("Command1"));
+  EXPECT_EQ(Described(Button("Command1")), "New number " + Box("txN").text());
+  EXPECT_TRUE(announced.isEmpty()) << announced.join(" | ").toStdString();
 
   Button("Command2").setFocus();
-  announced.clear();
   QTest::keyPress(&Button("Command2"), Qt::Key_Shift);
   QTest::keyClick(&Button("Command2"), Qt::Key_Space, Qt::ShiftModifier);
   QTest::keyRelease(&Button("Command2"), Qt::Key_Shift, Qt::ShiftModifier);
-  ASSERT_EQ(announced.size(), 1);
-  EXPECT_EQ(announced[0], "New number " + Box("txN").text());
+  EXPECT_EQ(Described(Button("Command1")), "New number " + Box("txN").text());
   EXPECT_EQ(Box("txN").text().back().digitValue() % 2, 0) << "Shift makes an even number";
 
   // Ctrl+Enter factors a fresh number: it is said before the outcome.
   Box("txN").setText("91");
   Box("txN").setFocus();
-  announced.clear();
   PressCtrlWith(Qt::Key_Return);
   ASSERT_NE(Box("txN").text(), "91");
-  ASSERT_EQ(announced.size(), 1);
+  const QString told = Described(Button("Command2"));
   const QString made = "New number " + Box("txN").text() + ". ";
-  EXPECT_TRUE(announced[0].startsWith(made)) << announced[0].toStdString();
-  EXPECT_GT(announced[0].size(), made.size()) << "and the outcome";
+  EXPECT_TRUE(told.startsWith(made)) << told.toStdString();
+  EXPECT_GT(told.size(), made.size()) << "and the outcome";
 }
 
-TEST_F(WindowSpeechTest, TheUpdateStopToggleAndThePanelAreAnnouncedAsTheyChange) {
-  QTest::mouseClick(&Button("Command3"), Qt::LeftButton);
-  QTest::mouseClick(&Button("Command3"), Qt::LeftButton);
-  EXPECT_EQ(announced, (QStringList{"Stop", "Update"}));
+TEST_F(WindowSpeechTest, TheLiveDisplaySwitchSaysWhatChangedAndHowToUndoIt) {
+  Box("txN").setFocus();
+  QTest::keyClick(&Box("txN"), Qt::Key_U, Qt::AltModifier);
+  ProcessEventsUntil([&] { return form.State().bLiveUpdate; });
+  QTest::keyClick(&Box("txN"), Qt::Key_S, Qt::AltModifier);
+  ProcessEventsUntil([&] { return !form.State().bLiveUpdate; });
+  EXPECT_EQ(announced,
+            (QStringList{"Live display on. Alt plus S turns it off", "Live display off. Alt plus U turns it on"}));
+}
 
+TEST_F(WindowSpeechTest, ThePanelIsAnnouncedAsItOpensAndCloses) {
+  Box("txN").setFocus();
   // The second Ctrl+Right is a word move in the box only; the panel is open.
   const struct {
     Qt::Key arrow;
@@ -165,6 +222,54 @@ TEST_F(WindowSpeechTest, TheUpdateStopToggleAndThePanelAreAnnouncedAsTheyChange)
     QCoreApplication::processEvents();
     EXPECT_EQ(announced, p.told) << "press " << press++;
   }
+}
+
+// Ctrl+Left is a word move in the centre box as well as the close: the
+// focus must not stay in a box no one can see.
+TEST_F(WindowSpeechTest, ClosingThePanelAroundTheFocusMovesItToTheNumberBoxAndSaysSo) {
+  QLineEdit& center = Box("txCenter");
+  center.setFocus();
+  PressCtrlWith(Qt::Key_Right);
+  center.end(false);
+  PressCtrlWith(Qt::Key_Left);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), &Box("txN"));
+  EXPECT_EQ(Described(Box("txN")), "Advanced settings closed");
+  EXPECT_LT(center.cursorPosition(), center.text().size()) << "the word move was made too";
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_9);
+  EXPECT_EQ(center.text(), "1.76");
+}
+
+// The closed panel's controls stay in the Tab order, hidden past the edge.
+TEST_F(WindowSpeechTest, AControlOfTheClosedPanelSaysWhereItIsAsItGetsTheFocus) {
+  const QString note = "In the closed advanced settings. Press Control plus Right arrow to open them";
+  for (const char* name : {"txCenter", "lbSqr"}) {
+    Box(name).setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(Described(Box(name)), note) << name;
+  }
+  Button("Command3").setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Described(Button("Command3")), note);
+  EXPECT_EQ(Described(Box("lbSqr")), "") << "taken off as the focus moved on";
+
+  PressCtrlWith(Qt::Key_Right);
+  Box("txCenter").setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(Described(Box("txCenter")), "") << "the panel is open";
+}
+
+TEST_F(WindowSpeechTest, AnArrowChoiceOfTheSearchModeIsSaidWithTheCentreBox) {
+  PressCtrlWith(Qt::Key_Right);
+  auto& square = Get<QRadioButton>("optSqr");
+  square.setFocus();
+  QTest::keyClick(&square, Qt::Key_Down);
+  ASSERT_TRUE(Get<QRadioButton>("optPer").isChecked());
+  ASSERT_EQ(QApplication::focusWidget(), &Box("txCenter"));
+  EXPECT_EQ(Described(Box("txCenter")), "Percentage of N chosen");
+
+  auto& percent = Get<QRadioButton>("optPer");
+  percent.setFocus();
+  QTest::keyClick(&percent, Qt::Key_Up);
+  ASSERT_TRUE(square.isChecked());
+  EXPECT_EQ(Described(Box("txCenter")), "Times the square root of N chosen");
 }
 
 // Read after the window's title and the focused box, not announced over them.
@@ -216,7 +321,7 @@ TEST_F(WindowSpeechTest, EscSaysTheSearchStoppedWithTheCandidateCount) {
   Factor(kSlowSemiprime);
   const QString count = Get<QLabel>("lbProgress").toolTip();
   ASSERT_TRUE(count.endsWith(" perfect square sums")) << count.toStdString();
-  EXPECT_EQ(announced, QStringList{"Search stopped after" + count});
+  EXPECT_EQ(Described(Button("Command2")), "Search stopped after" + count);
 }
 
 TEST_F(WindowSpeechTest, CopyingFromTheReportSaysHowManyLinesItTook) {
@@ -281,6 +386,71 @@ TEST_F(WindowSpeechTest, AnEmptyBoxIsNamedNotReadAtItsCaretWhenItGetsTheFocus) {
     EXPECT_EQ(focused.back().object, &Box(name)) << name;
     EXPECT_EQ(caretMovesPassed[&Box(name)], 0) << name;
   }
+}
+
+// The number and factor boxes put the caret at the end as the focus comes:
+// a selection made by Tab and dropped again was said as "unselected".
+TEST_F(WindowSpeechTest, TabIntoABoxThatPutsTheCaretAtTheEndSelectsNothing) {
+  Factor("91");
+  const struct {
+    const char* from;
+    Qt::Key key;
+    const char* to;
+  } moves[] = {{"Command2", Qt::Key_Backtab, "txN"}, {"List1", Qt::Key_Tab, "txFactors"}};
+  for (const auto& m : moves) {
+    QWidget& from = Get<QWidget>(m.from);
+    from.setFocus();
+    selectionChanges.clear();
+    caretMovesPassed.clear();
+    QTest::keyClick(&from, m.key);
+    QLineEdit& box = Box(m.to);
+    ASSERT_EQ(QApplication::focusWidget(), &box) << m.to;
+    EXPECT_FALSE(box.hasSelectedText()) << m.to;
+    EXPECT_EQ(box.cursorPosition(), box.text().size()) << m.to;
+    EXPECT_EQ(selectionChanges[&box], 0) << m.to;
+    EXPECT_EQ(caretMovesPassed[&box], 0) << m.to;
+  }
+}
+
+// A box whose text is selected drops the selection as the focus leaves; told
+// before the new focus, it was said as "text unselected".
+TEST_F(WindowSpeechTest, ABoxLeftDropsItsSelectionOnlyOnceTheNewFocusIsTold) {
+  PressCtrlWith(Qt::Key_Right);
+  QLineEdit& center = Box("txCenter");
+  center.setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(center.hasSelectedText());
+  focusAndSelection.clear();
+  QTest::keyClick(&center, Qt::Key_Backtab);
+  ProcessEventsUntil([&] { return !center.hasSelectedText(); });
+  ASSERT_FALSE(focusAndSelection.empty());
+  EXPECT_EQ(focusAndSelection.front().first, QAccessible::Focus);
+  EXPECT_NE(focusAndSelection.front().second, &center);
+}
+
+// A tool that asks which object has the focus must not find a report row
+// once the focus has left the list.
+TEST_F(WindowSpeechTest, TheCurrentReportRowIsFocusedOnlyWhileTheListIs) {
+  Factor("91");
+  auto& list = Get<QListWidget>("List1");
+  list.setFocus();
+  QTest::qWait(0);
+  QTest::keyClick(&list, Qt::Key_Down);
+  QAccessibleInterface* spokenList = QAccessible::queryAccessibleInterface(&list);
+  const int row = list.currentRow();
+  ASSERT_EQ(row, 1);
+  auto focusedRows = [&] {
+    int rows = 0;
+    for (int child = 0; child < spokenList->childCount(); ++child) {
+      rows += spokenList->child(child)->state().focused ? 1 : 0;
+    }
+    return rows;
+  };
+  EXPECT_TRUE(spokenList->child(row)->state().focused);
+  Box("txN").setFocus();
+  EXPECT_EQ(focusedRows(), 0);
+  list.setFocus();
+  EXPECT_EQ(list.currentRow(), row) << "the row it had";
+  EXPECT_TRUE(spokenList->child(row)->state().focused);
 }
 
 TEST_F(WindowSpeechTest, LiveBoxesAreToldOfChangesAtMostAboutTenTimesASecond) {
