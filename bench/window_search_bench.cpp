@@ -1,6 +1,7 @@
 // The search as the real window runs it (offscreen), beside the same search
-// with no window around it and a bare loop of the same
-// arithmetic, and how long Esc takes to stop that search. Both searches are
+// with no window around it, a bare loop of the same arithmetic and the loop
+// of the walk's own arithmetic on 128-bit integers, and how long Esc takes to
+// stop that search. Both searches are
 // given no prime factors, so that they evaluate every candidate.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "bare_search_loop.h"
+#include "batched_search_loop.h"
 #include "engine/factor_run.h"
 #include "offscreen_benchmarks.h"
 #include "walking_window.h"
@@ -52,6 +54,13 @@ void BM_BareLoop(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kCandidatesPerRun);
 }
 
+void BM_BatchedSearchLoop(benchmark::State& state) {
+  const Decimal N = Decimal::FromText(kWalkedNumber);
+  const UInt128 first = WindowFirstRoot(N);
+  for (auto _ : state) benchmark::DoNotOptimize(BatchedSearchLoop(N.RawCoefficient(), first, kCandidatesPerRun));
+  state.SetItemsProcessed(state.iterations() * kCandidatesPerRun);
+}
+
 // Esc posted to the window as a key event at a due time during the search;
 // the time from the due time to the end of the run, worst and mean.
 void BM_EscLatency(benchmark::State& state) {
@@ -81,6 +90,7 @@ void BM_EscLatency(benchmark::State& state) {
 BENCHMARK(BM_WindowSearch)->DenseRange(0, 1)->ArgName("live")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SearchWithoutWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchedSearchLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EscLatency)
     ->DenseRange(0, 1)
     ->ArgName("live")

@@ -1,13 +1,16 @@
 // One process's start and end: quorbel --report 91, which its own stages
-// factor without PARI, beside coreutils factor 91 and a bare PARI process
-// that factors 91, each spawned with its output to /dev/null and waited for,
-// in one run. The ratios to factor are printed at the end.
+// factor without PARI, beside coreutils factor 91, a bare PARI process that
+// factors 91 and true (the spawn alone), each spawned with its output to
+// /dev/null and waited for, in one run. The ratios of the medians over the
+// repetitions to factor's are printed at the end; with
+// --benchmark_enable_random_interleaving the processes take turns.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -36,10 +39,17 @@ bool RunOnce(const std::vector<std::string>& command) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Each process's time per run, in the benchmarks' one unit.
-std::map<std::string, double>& TimePerRun() {
-  static std::map<std::string, double> times;
+// Each process's time per run in each repetition, in the benchmarks' one
+// unit.
+std::map<std::string, std::vector<double>>& TimesPerRun() {
+  static std::map<std::string, std::vector<double>> times;
   return times;
+}
+
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  const std::size_t middle = times.size() / 2;
+  return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
 }
 
 void BM_Process(benchmark::State& state, const std::string& name, const std::vector<std::string>& command) {
@@ -52,13 +62,13 @@ void BM_Process(benchmark::State& state, const std::string& name, const std::vec
   state.SetLabel(name);
 }
 
-void Record(const std::string& name, double time) { TimePerRun()[name] = time; }
-
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (!run.error_occurred && run.iterations > 0) Record(run.report_label, run.GetAdjustedRealTime());
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0) {
+        TimesPerRun()[run.report_label].push_back(run.GetAdjustedRealTime());
+      }
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -76,6 +86,7 @@ int main(int argc, char** argv) {
       {"BM_QuorbelReport", "quorbel", {QUORBEL_BINARY, "--report", "91"}},
       {"BM_CoreutilsFactor", "factor", {"factor", "91"}},
       {"BM_BarePari", "bare PARI", {BARE_PARI_START, "91"}},
+      {"BM_True", "true", {"true"}},
   };
   for (const auto& process : processes) {
     benchmark::RegisterBenchmark(process.benchmark, BM_Process, std::string(process.label), process.command)
@@ -86,9 +97,12 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  const auto& times = TimePerRun();
+  const auto& times = TimesPerRun();
   if (times.count("factor") != 0) {
-    for (const auto& [name, time] : times) std::printf("%s / factor: %.2f\n", name.c_str(), time / times.at("factor"));
+    const double factor = Median(times.at("factor"));
+    for (const auto& [name, runs] : times) {
+      std::printf("%s: %.3f ms, / factor: %.2f\n", name.c_str(), Median(runs), Median(runs) / factor);
+    }
   }
   return 0;
 }

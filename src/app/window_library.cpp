@@ -4,18 +4,14 @@
 
 #include <filesystem>
 #include <iostream>
-#include <system_error>
 
 #include "app/window_main.h"
+#include "factorization/module_path.h"
 
 namespace quorbel {
 
 int RunWindowLibrary(int argc, char* argv[], const char* number) {
-  // The library's place relative to the program's own, the same in the
-  // build tree and wherever the program is installed.
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path library = program.parent_path() / QUORBEL_WINDOW_LIBRARY;
+  const std::filesystem::path library = ModulePath(QUORBEL_WINDOW_LIBRARY);
   // Never closed: Qt's threads and exit handlers may still run its code.
   void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
   using RunWindow = decltype(&quorbel_run_window);

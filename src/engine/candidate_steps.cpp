@@ -7,6 +7,7 @@
 #include "engine/search_values.h"
 #include "engine/step_writing.h"
 #include "numbers/divisibility.h"
+#include "numbers/whole_gcd.h"
 
 namespace quorbel {
 
@@ -74,16 +75,22 @@ void CountCandidates(UInt128 count, Search& search, const RunRequest& run) {
 
 CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunRequest& run) {
   CountCandidates(search.vSums + 1, search, run);
-  if (search.vSums % kProgressMarkEvery == 0) run.events.Marked(1);
+  // The count's remainder on one word while it fits one, with no call.
+  if (wide::Remainder(search.vSums, LowWord(kProgressMarkEvery)) == 0) run.events.Marked(1);
   if (search.vSums == kLongSearchWarningAt && search.vProduct == 0) WarnOfLongSearch(search, run);
 
   Candidate candidate;
   candidate.vSqr = vPos + search.floorRoot;
   KeepSquareInRange(candidate.vSqr, search.vPSq);
   candidate.vDiff = (search.N - candidate.vSqr).Abs();
-  candidate.vGcd =
-      search.coprimes.KnownCoprime(candidate.vSqr, search.N) ? Decimal(1) : Gcd(candidate.vSqr, candidate.vDiff);
-  bool divisorFound = candidate.vGcd > 1;
+  // A candidate the screen knows coprime with N has the common divisor 1.
+  bool divisorFound = false;
+  if (search.coprimes.KnownCoprime(candidate.vSqr, search.N)) {
+    candidate.vGcd = 1;
+  } else {
+    candidate.vGcd = Gcd(candidate.vSqr, candidate.vDiff);
+    divisorFound = candidate.vGcd > 1;
+  }
   if (!divisorFound) {
     search.vGenNum += 2;
     if (IsDivisible(search.N, search.vGenNum)) {

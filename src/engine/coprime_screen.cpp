@@ -3,25 +3,13 @@
 #include "numbers/whole_gcd.h"
 
 namespace quorbel {
-namespace {
 
-bool IsWholeBelowLimit(const Decimal& value) {
-  return !value.IsEmpty() && value.Scale() == 0 && !value.IsNegative() && value.RawCoefficient() < kTenPow28;
-}
-
-}  // namespace
-
-bool CoprimeScreen::KnownCoprime(const Decimal& vSqr, const Decimal& N) {
-  if (!IsWholeBelowLimit(vSqr) || !IsWholeBelowLimit(N)) return false;
-  const UInt128 s = vSqr.RawCoefficient();
-  const UInt128 n = N.RawCoefficient();
+bool CoprimeScreen::ScreenBatch(UInt128 s, UInt128 n) {
   if (n != n_) {
     n_ = n;
     ring_.reset();
     if ((n & 1) != 0) ring_.emplace(n);
-    first_ = end_ = 0;
   }
-  if (s >= first_ && s < end_) return coprime_;
   first_ = s;
   end_ = s + kBatch;
   coprime_ = false;
@@ -29,8 +17,9 @@ bool CoprimeScreen::KnownCoprime(const Decimal& vSqr, const Decimal& N) {
   // product of their Montgomery forms differs from theirs by a power of
   // 2^128, which shares no factor with an odd N.
   if (!ring_ || s == 0 || end_ >= n) return false;
+  const Montgomery128 ring = *ring_;  // held in registers through the products
   UInt128 product = s;
-  for (UInt128 k = s + 1; k < end_; ++k) product = ring_->Multiply(product, k);
+  for (UInt128 k = s + 1; k < end_; ++k) product = ring.Multiply(product, k);
   coprime_ = product != 0 && wide::WholeGcd(n, product) == 1;
   return coprime_;
 }

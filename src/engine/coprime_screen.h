@@ -4,6 +4,7 @@
 
 #include "modexp/mod_arith128.h"
 #include "numbers/decimal.h"
+#include "numbers/whole_numbers.h"
 
 namespace quorbel {
 
@@ -18,10 +19,22 @@ class CoprimeScreen {
 
   // True when gcd(vSqr, N) = 1 is known, for whole vSqr and N below 10^28;
   // false when it is not (a common factor, or values the screen does not
-  // take: N even, vSqr within a batch of N or beyond it, fractions).
-  bool KnownCoprime(const Decimal& vSqr, const Decimal& N);
+  // take: N even, vSqr within a batch of N or beyond it, fractions). A
+  // candidate of the current batch is answered in line.
+  bool KnownCoprime(const Decimal& vSqr, const Decimal& N) {
+    if (!IsWholeBelowLimit(vSqr) || !IsWholeBelowLimit(N)) return false;
+    const UInt128 s = vSqr.RawCoefficient();
+    if (N.RawCoefficient() == n_ && s >= first_ && s < end_) return coprime_;
+    return ScreenBatch(s, N.RawCoefficient());
+  }
 
  private:
+  static bool IsWholeBelowLimit(const Decimal& value) {
+    return !value.IsEmpty() && value.Scale() == 0 && !value.IsNegative() && value.RawCoefficient() < kTenPow28;
+  }
+  // Starts the batch of kBatch candidates from s, for n.
+  bool ScreenBatch(UInt128 s, UInt128 n);
+
   UInt128 n_ = 0;
   std::optional<Montgomery128> ring_;  // for n_, when it is odd
   UInt128 first_ = 0;                  // the current batch: [first_, end_)

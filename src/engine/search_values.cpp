@@ -8,12 +8,7 @@ namespace quorbel {
 
 Decimal FloorSquareRoot(const Decimal& N) { return Decimal::FromDouble(std::floor(std::sqrt(N.ToDouble()))); }
 
-void KeepSquareInRange(const Decimal& root, Decimal& square) {
-  if (root.Scale() == 0) {
-    // A whole root below 2^48 squares within the range; any other overflows.
-    if (root.RawCoefficient() < static_cast<UInt128>(kFirstUnsquarableRoot)) square = root * root;
-    return;
-  }
+void KeepFractionSquareInRange(const Decimal& root, Decimal& square) {
   try {
     square = root * root;
   } catch (const RunError&) {
@@ -24,11 +19,6 @@ void KeepSquareInRange(const Decimal& root, Decimal& square) {
 Int128 WholeValue(const Decimal& whole) {
   const auto magnitude = static_cast<Int128>(whole.RawCoefficient());
   return whole.IsNegative() ? -magnitude : magnitude;
-}
-
-Decimal WholeDecimal(Int128 value) {
-  const bool negative = value < 0;
-  return Decimal::FromParts(static_cast<UInt128>(negative ? -value : value), 0, negative);
 }
 
 }  // namespace quorbel

@@ -20,7 +20,7 @@ struct CheapSplit {
 // factors of about 30 bits (skipped for two-word composites below 2^80,
 // which the sieve splits sooner), then the quadratic sieve, which splits
 // any composite below 2^96 that is not a prime power, in well under half
-// of PARI's time on 20- and 24-digit semiprimes and about two thirds of it
+// of PARI's time on 20- and 24-digit semiprimes and about half of it
 // on 27-digit ones, curves included (bench/factorization_method_bench).
 struct CheapEffort {
   long rhoSteps = 1L << 10;

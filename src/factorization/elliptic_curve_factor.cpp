@@ -62,23 +62,23 @@ class Curve {
   using Word = decltype(std::declval<Ring>().One());
   using Point = CurvePoint<Word>;
 
-  Curve(const Ring& ring, Word quarterAPlus2) : ring_(ring), n_(ring.Modulus()), a24_(quarterAPlus2) {}
+  Curve(const Ring& ring, Word quarterAPlus2) : ring_(ring), a24_(quarterAPlus2) {}
 
   Point Double(Point p) const {
-    const Word sum = ring_.Square(AddMod(p.x, p.z, n_));
-    const Word difference = ring_.Square(SubtractMod(p.x, p.z, n_));
-    const Word fourXZ = SubtractMod(sum, difference, n_);
+    const Word sum = ring_.Square(ring_.Add(p.x, p.z));
+    const Word difference = ring_.Square(ring_.Subtract(p.x, p.z));
+    const Word fourXZ = ring_.Subtract(sum, difference);
     return {ring_.Multiply(sum, difference),
-            ring_.Multiply(fourXZ, AddMod(difference, ring_.Multiply(a24_, fourXZ), n_))};
+            ring_.Multiply(fourXZ, ring_.Add(difference, ring_.Multiply(a24_, fourXZ)))};
   }
 
   // p + q from p, q and p - q; kUnitZ when p - q has Z = 1, which saves a product.
   template <bool kUnitZ = false>
   Point Add(Point p, Point q, Point difference) const {
-    const Word u = ring_.Multiply(SubtractMod(p.x, p.z, n_), AddMod(q.x, q.z, n_));
-    const Word v = ring_.Multiply(AddMod(p.x, p.z, n_), SubtractMod(q.x, q.z, n_));
-    const Word x = ring_.Square(AddMod(u, v, n_));
-    const Word z = ring_.Multiply(difference.x, ring_.Square(SubtractMod(u, v, n_)));
+    const Word u = ring_.Multiply(ring_.Subtract(p.x, p.z), ring_.Add(q.x, q.z));
+    const Word v = ring_.Multiply(ring_.Add(p.x, p.z), ring_.Subtract(q.x, q.z));
+    const Word x = ring_.Square(ring_.Add(u, v));
+    const Word z = ring_.Multiply(difference.x, ring_.Square(ring_.Subtract(u, v)));
     return {kUnitZ ? x : ring_.Multiply(difference.z, x), z};
   }
 
@@ -100,7 +100,6 @@ class Curve {
 
  private:
   const Ring& ring_;
-  Word n_;
   Word a24_;
 };
 
@@ -170,7 +169,7 @@ class CurveSearch {
   UInt128 SuyamaCurve(std::uint64_t sigma, Word& x, Word& a24) const {
     auto times = [&](Word a, Word b) { return ring_.Multiply(a, b); };
     const Word s = ring_.ToForm(static_cast<Word>(sigma));
-    const Word u = SubtractMod(times(s, s), ring_.ToForm(5), n_);
+    const Word u = ring_.Subtract(times(s, s), ring_.ToForm(5));
     const Word v = ring_.ToForm(static_cast<Word>(sigma) * 4);
     const Word u3 = times(times(u, u), u);
     const Word v3 = times(times(v, v), v);
@@ -179,8 +178,8 @@ class CurveSearch {
     const UInt128 common = Gcd(denominator, n_);
     if (common != 1) return common;
     const Word inverse = InverseForm(ring_, denominator);
-    const Word vMinusU = SubtractMod(v, u, n_);
-    const Word threeUPlusV = AddMod(AddMod(AddMod(u, u, n_), u, n_), v, n_);
+    const Word vMinusU = ring_.Subtract(v, u);
+    const Word threeUPlusV = ring_.Add(ring_.Add(ring_.Add(u, u), u), v);
     a24 = times(times(times(times(vMinusU, vMinusU), vMinusU), threeUPlusV), times(v3, inverse));
     x = times(times(u3, sixteenU3V), inverse);
     return 1;
@@ -218,7 +217,7 @@ class CurveSearch {
     for (std::size_t g = 0; g < pairs.size(); ++g) {
       const Word giantX = points_[kBabySteps + g].x;
       for (std::uint32_t left = pairs[g]; left != 0; left &= left - 1) {
-        accumulated = ring_.Multiply(accumulated, SubtractMod(giantX, points_[std::countr_zero(left)].x, n_));
+        accumulated = ring_.Multiply(accumulated, ring_.Subtract(giantX, points_[std::countr_zero(left)].x));
       }
     }
     return Gcd(accumulated, n_);

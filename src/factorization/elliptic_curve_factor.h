@@ -27,13 +27,15 @@ class CurvePlan {
   std::unique_ptr<const Steps> steps_;
 };
 
-// The bounds and number of curves of the cheap stage: about three in five
-// 30-bit factors of a 27-digit number are found, at a cost to a balanced
-// semiprime of about a quarter of the sieve's time after them; four curves
-// and six are even on the three kinds of numbers of
-// bench/factorization_method_bench.
+// The bounds and number of curves of the cheap stage: five curves split 282
+// of the 300 products of three 9-digit primes of
+// bench/factorization_method_bench (four split 264, six 291), at a cost to
+// a balanced 27-digit semiprime of about a third of the sieve's time after
+// them. With four, the products the sieve then takes cost more than the
+// curve saves; a sixth costs each semiprime as much as the others and saves
+// those products less.
 const CurvePlan& CheapCurvePlan();
-inline constexpr int kCheapCurves = 6;
+inline constexpr int kCheapCurves = 5;
 
 // A factor d of n with 1 < d < n found by the elliptic curve method on the
 // given number of curves, or 0. n odd, composite, below 2^127. The curves are

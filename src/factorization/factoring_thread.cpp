@@ -41,6 +41,9 @@ FactoringThread::FactoringThread(std::function<void()> work, std::size_t pariSta
     : parts_(std::make_unique<Parts>()) {
   parts_->work = std::move(work);
   parts_->pariStackBytes = pariStackBytes;
+  // Before this thread takes its share of the threads and address space,
+  // so that PARI can still start when a number needs it.
+  ReservePariStart();
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, kThreadStackBytes);

@@ -12,7 +12,9 @@ namespace quorbel {
 // It gets a PARI stack of pariStackBytes only if a number needs PARI (see
 // PariReadyOnThisThread); when PARI cannot start there, PrimeFactors fails
 // on that thread for such numbers. A PARI stack smaller than the default
-// only serves to make PARI fail.
+// only serves to make PARI fail. Before the thread starts, room is made for
+// PARI's start (ReservePariStart), which then needs no thread or address
+// space that the threads took.
 class FactoringThread {
  public:
   // Returns once the thread's PARI state is made. RunError(OutOfMemory)

@@ -1,182 +1,194 @@
 #include "factorization/pari_library.h"
 
-#include <pari/pari.h>
+#include <dlfcn.h>
 #include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <condition_variable>
-#include <csetjmp>
 #include <csignal>
-#include <cstdio>
 #include <mutex>
+#include <new>
+
+#include "factorization/module_path.h"
 
 namespace quorbel {
 namespace {
 
-// PARI's start-up takes its stack and about a megabyte more; when this much
-// cannot be mapped it is not tried, as it would end the process.
-constexpr std::size_t kStartMargin = 2'000'000;
-// The PARI stack of the probe that only reads PARI's shared state.
-constexpr std::size_t kProbeStackBytes = std::size_t{1} << 16;
+// The address space PARI's start maps: the module with PARI and GMP (about
+// 14 MiB), the process's PARI stack and PARI's tables.
+constexpr std::size_t kStartAddressBytes = kPariStackBytes + (std::size_t{18} << 20);
+// The home thread's C stack: it only loads and starts PARI.
+constexpr std::size_t kHomeStackBytes = std::size_t{1} << 20;
 
-bool ReserveMaps(std::size_t bytes) {
-  void* const reserve =
-      mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-  if (reserve == MAP_FAILED) return false;
-  munmap(reserve, bytes);
-  return true;
+// Loads the module (never closed: PARI's state lives as long as the
+// process); null when it cannot be loaded, or its path not even made for
+// want of memory.
+const PariModule* LoadModule() {
+  void* handle = nullptr;
+  try {
+    handle = dlopen(ModulePath(QUORBEL_PARI_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+  if (handle == nullptr) return nullptr;
+  using Entry = decltype(&quorbel_pari_module);
+  const auto entry = reinterpret_cast<Entry>(dlsym(handle, "quorbel_pari_module"));
+  return entry == nullptr ? nullptr : entry();
 }
+
+LibraryStart LoadAndStart(const PariModule*& loaded) {
+  loaded = LoadModule();
+  if (loaded == nullptr) return LibraryStart::kNoRoom;
+  return loaded->startProcess(kPariStackBytes);
+}
+
+// The thread PARI starts on when another thread than the main one needs it
+// first. PARI's start leaves state in the starting thread's own variables,
+// which must outlive every thread that uses PARI: the home thread lives,
+// with every signal blocked, as long as the process, and starts PARI when
+// asked. Until then it holds the address space the start will use.
+class Home {
+ public:
+  bool Made() const { return made_; }
+
+  // Starts the thread and makes the reserve; false when the system has no
+  // room for the thread.
+  bool Make() {
+    if (made_) return true;
+    Reserve();
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, kHomeStackBytes);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    pthread_t thread{};
+    made_ = pthread_create(&thread, &attributes, &Home::Run, this) == 0;
+    pthread_attr_destroy(&attributes);
+    if (!made_) Release();
+    return made_;
+  }
+
+  // Has the home thread load and start PARI, and waits for it.
+  LibraryStart Start(const PariModule*& loaded) {
+    std::unique_lock lock(mutex_);
+    answered_ = false;
+    asked_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return answered_; });
+    loaded = loaded_;
+    return answer_;
+  }
+
+ private:
+  static void* Run(void* argument) {
+    sigset_t every;
+    sigfillset(&every);
+    pthread_sigmask(SIG_BLOCK, &every, nullptr);
+    static_cast<Home*>(argument)->Serve();
+    return nullptr;
+  }
+
+  [[noreturn]] void Serve() {
+    for (;;) {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return asked_; });
+      asked_ = false;
+      Release();
+      const LibraryStart answer = LoadAndStart(loaded_);
+      // Room for a later try, when this one found none.
+      if (answer == LibraryStart::kNoRoom) Reserve();
+      answer_ = answer;
+      answered_ = true;
+      changed_.notify_all();
+    }
+  }
+
+  void Reserve() {
+    reserve_ = mmap(nullptr, kStartAddressBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  }
+
+  void Release() {
+    if (reserve_ != MAP_FAILED) munmap(reserve_, kStartAddressBytes);
+    reserve_ = MAP_FAILED;
+  }
+
+  bool made_ = false;  // read and set only under startMutex
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool asked_ = false;
+  bool answered_ = false;
+  LibraryStart answer_ = LibraryStart::kNoRoom;
+  const PariModule* loaded_ = nullptr;
+  void* reserve_ = MAP_FAILED;
+};
+
+// Never destroyed: its thread waits on it until the process ends.
+Home& TheHome() {
+  static Home* const home = new Home;
+  return *home;
+}
+
+enum class ProcessState { kUntried, kReady, kFailed };
 
 // Starts are taken one at a time: PARI's recovery from an error outside a
 // trap is one callback for the whole process.
 std::mutex startMutex;
+ProcessState processState = ProcessState::kUntried;  // under startMutex
+const PariModule* module = nullptr;                  // set once PARI runs
 std::atomic<bool> startFailed = false;
 
-// PARI's errors during a start come back here instead of ending the
-// process; set only while startMutex is held.
-sigjmp_buf* startEscape = nullptr;
-
-extern "C" void LeaveStart(long) { siglongjmp(*startEscape, 1); }
-
-// PARI's messages go nowhere: its errors come back through traps, and
-// standard error is the program's. Its start sends them to the C library's
-// stderr, which therefore names /dev/null while it runs: the descriptor is
-// left alone, as other threads may be writing reports to it.
-extern "C" void PutNoCharacter(char) {}
-extern "C" void PutNoText(const char*) {}
-extern "C" void FlushNothing() {}
-PariOUT silentOutput{PutNoCharacter, PutNoText, FlushNothing};
-
-FILE* Nowhere() {
-  static FILE* const nowhere = std::fopen("/dev/null", "w");
-  return nowhere;
-}
-
-// Runs start with PARI's errors trapped; false when one was raised.
-template <class Start>
-bool TrappedStart(std::size_t stackBytes, Start start) {
-  if (!ReserveMaps(stackBytes + kStartMargin)) return false;
-  FILE* const standardError = stderr;
-  if (Nowhere() != nullptr) stderr = Nowhere();
-  void (*const recover)(long) = cb_pari_err_recover;
-  cb_pari_err_recover = LeaveStart;
-  sigjmp_buf escape;
-  startEscape = &escape;
-  volatile bool started = false;
-  if (sigsetjmp(escape, 0) == 0) {
-    start();
-    started = true;
-  }
-  startEscape = nullptr;
-  cb_pari_err_recover = recover;
-  stderr = standardError;
-  pariErr = &silentOutput;
-  return started;
-}
-
-// PARI's state that every thread shares (its prime table, its variables),
-// as the thread that started PARI has it: a thread's start copies it, and
-// only a thread with PARI running can give it.
-pari_global_state sharedState{};
-
-bool StartHere() {
-  return TrappedStart(kPariStackBytes, [] {
-    // Without INIT_JMPm, which would put back PARI's recovery that ends the
-    // process; without PARI's signal handlers, so that the program's own
-    // handling of signals stays as it is; without PARI's GMP allocators, so
-    // that other users of GMP in the process keep theirs; and without its
-    // thread pool: a proof on many threads costs more CPU than it saves once
-    // every core factors.
-    pari_init_opts(kPariStackBytes, 0, INIT_DFTm | INIT_noINTGMPm | INIT_noIMTm);
-    pari_mt_nbthreads = 1;
-    pari_mt_init();
-    pari_thread probe;
-    pari_thread_alloc(&probe, kProbeStackBytes, nullptr);
-    sharedState = probe.gs;
-    pari_thread_free(&probe);
-  });
-}
-
-// PARI's start leaves state in the starting thread's own variables, which
-// must outlive every thread that uses PARI: it starts on a thread of its
-// own, which then sleeps, with every signal blocked, for the life of the
-// process.
-struct HomeStart {
-  std::mutex mutex;
-  std::condition_variable ended;
-  bool done = false;
-  bool started = false;
-};
-
-void* PariHome(void* argument) {
-  sigset_t every;
-  sigfillset(&every);
-  pthread_sigmask(SIG_BLOCK, &every, nullptr);
-  auto& start = *static_cast<HomeStart*>(argument);
-  const bool started = StartHere();
-  {
-    // Notified under the lock: once it is released the waiter may be gone.
-    const std::lock_guard lock(start.mutex);
-    start.started = started;
-    start.done = true;
-    start.ended.notify_one();
-  }
-  for (;;) pause();
-}
-
-// The home thread's C stack: it only starts PARI.
-constexpr std::size_t kHomeStackBytes = std::size_t{1} << 20;
-
-bool StartProcess() {
-  HomeStart start;
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstacksize(&attributes, kHomeStackBytes);
-  pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
-  pthread_t home{};
-  const int error = pthread_create(&home, &attributes, &PariHome, &start);
-  pthread_attr_destroy(&attributes);
-  if (error != 0) return false;
-  std::unique_lock lock(start.mutex);
-  start.ended.wait(lock, [&] { return start.done; });
-  return start.started;
-}
-
-enum class ThreadState { kUntried, kReady, kFailed };
+enum class ThreadState { kUntried, kReady, kHoldsProcess, kFailed };
 
 // One thread's PARI stack, closed and freed when the thread ends.
 struct ThreadPari {
   ThreadState state = ThreadState::kUntried;
   std::size_t stackBytes = kPariStackBytes;
-  pari_thread thread{};
 
   ThreadPari() = default;
   ThreadPari(const ThreadPari&) = delete;
   ThreadPari& operator=(const ThreadPari&) = delete;
   ~ThreadPari() {
-    if (state != ThreadState::kReady) return;
-    pari_thread_close();
-    pari_thread_free(&thread);
+    if (state == ThreadState::kReady) module->endThread();
   }
 };
 
 thread_local ThreadPari threadPari;
 
+bool IsMainThread() { return gettid() == getpid(); }
+
+// How PARI's start went for the calling thread: a start that found no room
+// leaves it untried.
 ThreadState ThreadStart() {
   const std::lock_guard lock(startMutex);
-  static const bool processStarted = StartProcess();
-  if (!processStarted) return ThreadState::kFailed;
-  pari_thread& thread = threadPari.thread;
-  const std::size_t bytes = threadPari.stackBytes;
-  if (!TrappedStart(bytes, [&] { pari_thread_alloc(&thread, bytes, nullptr); })) return ThreadState::kFailed;
-  thread.gs = sharedState;
-  if (!TrappedStart(0, [&] { pari_thread_start(&thread); })) {
-    pari_thread_free(&thread);
-    return ThreadState::kFailed;
+  if (processState == ProcessState::kUntried) {
+    Home& home = TheHome();
+    // The main thread lives as long as the process, so that it can hold
+    // PARI's state itself, unless a home was made for it already.
+    const bool here = !home.Made() && IsMainThread();
+    const PariModule* loaded = nullptr;
+    LibraryStart start = LibraryStart::kNoRoom;
+    if (here) {
+      start = LoadAndStart(loaded);
+    } else if (home.Make()) {
+      start = home.Start(loaded);
+    }
+    if (start == LibraryStart::kNoRoom) return ThreadState::kUntried;
+    if (start == LibraryStart::kFailed) {
+      processState = ProcessState::kFailed;
+      return ThreadState::kFailed;
+    }
+    module = loaded;
+    processState = ProcessState::kReady;
+    if (here) return ThreadState::kHoldsProcess;
   }
-  return ThreadState::kReady;
+  if (processState == ProcessState::kFailed) return ThreadState::kFailed;
+  switch (module->startThread(threadPari.stackBytes)) {
+    case LibraryStart::kStarted: return ThreadState::kReady;
+    case LibraryStart::kNoRoom: return ThreadState::kUntried;
+    case LibraryStart::kFailed: break;
+  }
+  return ThreadState::kFailed;
 }
 
 }  // namespace
@@ -184,13 +196,22 @@ ThreadState ThreadStart() {
 bool PariReadyOnThisThread() {
   if (threadPari.state == ThreadState::kUntried) {
     threadPari.state = ThreadStart();
-    if (threadPari.state == ThreadState::kFailed) startFailed = true;
+    if (threadPari.state == ThreadState::kUntried || threadPari.state == ThreadState::kFailed) startFailed = true;
   }
-  return threadPari.state == ThreadState::kReady;
+  return threadPari.state == ThreadState::kReady || threadPari.state == ThreadState::kHoldsProcess;
+}
+
+void ReservePariStart() {
+  const std::lock_guard lock(startMutex);
+  if (processState == ProcessState::kUntried) TheHome().Make();
 }
 
 void SetThreadPariStackBytes(std::size_t bytes) { threadPari.stackBytes = bytes; }
 
 bool PariStartFailed() { return startFailed; }
+
+bool LibraryFactor(UInt128 n, LibraryFactors& factors, const char*& failure) {
+  return module->factor(n, &factors, &failure);
+}
 
 }  // namespace quorbel

@@ -17,6 +17,12 @@ struct PrimePower {
 // numbers that need it there. Its failure never ends the process.
 bool FactoringLibraryFailed();
 
+// The description of the RunError (number 7, out of memory) that
+// PrimeFactors raises for a number that needs the factoring library when the
+// library cannot start on the calling thread, for want of memory or of a
+// thread, or by an error in its start.
+inline constexpr const char* kLibraryUnavailable = "Out of memory: the factoring library could not start";
+
 // The prime factors of n, from 1 to 2^96 - 1, in increasing order with their
 // exponents; empty for 1. Every prime is proven prime and the powers are
 // checked to multiply back to n. RunError when n is out of range or the

@@ -60,28 +60,142 @@ class Montgomery128 {
   // a * b / 2^128 mod n: the form of the product of the residues of two forms.
   // a may be any value below 2^128 when b is below n, and the other way round.
   UInt128 Multiply(UInt128 a, UInt128 b) const noexcept {
-    // The four-word product t3 t2 t1 t0, with t3 t2 as one number.
-    const UInt128 low = static_cast<UInt128>(LowWord(a)) * LowWord(b);
-    const UInt128 cross1 = static_cast<UInt128>(LowWord(a)) * HighWord(b);
-    const UInt128 cross2 = static_cast<UInt128>(HighWord(a)) * LowWord(b);
-    const UInt128 middle = static_cast<UInt128>(HighWord(low)) + LowWord(cross1) + LowWord(cross2);
-    const std::uint64_t t0 = LowWord(low);
-    std::uint64_t t1 = LowWord(middle);
-    UInt128 high =
-        static_cast<UInt128>(HighWord(a)) * HighWord(b) + HighWord(cross1) + HighWord(cross2) + HighWord(middle);
-    // Add m n for m chosen so that the low word vanishes, one word at a time.
-    const std::uint64_t m0 = t0 * negInverse_;
-    UInt128 c = static_cast<UInt128>(m0) * LowWord(modulus_) + t0;
-    c = static_cast<UInt128>(m0) * HighWord(modulus_) + t1 + HighWord(c);
-    t1 = LowWord(c);
-    high += HighWord(c);
-    const std::uint64_t m1 = t1 * negInverse_;
-    c = static_cast<UInt128>(m1) * LowWord(modulus_) + t1;
-    high += static_cast<UInt128>(m1) * HighWord(modulus_) + HighWord(c);
-    // high < 2n: at most one subtraction.
-    return high >= modulus_ ? high - modulus_ : high;
+    // Word by word over a: add a_i b to the running sum t, then m n for the
+    // m that clears t's low word, and drop that word. t stays below 2^129
+    // (below 2^128 when b < n), and below 2n after both words.
+    const std::uint64_t a0 = LowWord(a), a1 = HighWord(a), b0 = LowWord(b), b1 = HighWord(b);
+    const std::uint64_t n0 = LowWord(modulus_), n1 = HighWord(modulus_);
+#if defined(__x86_64__)
+    // GCC spills the two-word sums of the C++ below to the stack; this is
+    // the same sequence in registers, about half the instructions.
+    std::uint64_t t0, t1, t2, t3, carry, m;
+    asm("movq %[a0], %%rax\n\t"
+        "mulq %[b0]\n\t"
+        "movq %%rax, %[t0]\n\t"
+        "movq %%rdx, %[t1]\n\t"
+        "movq %[a0], %%rax\n\t"
+        "mulq %[b1]\n\t"
+        "addq %%rax, %[t1]\n\t"
+        "adcq $0, %%rdx\n\t"
+        "movq %%rdx, %[t2]\n\t"
+        "movq %[t0], %[m]\n\t"
+        "imulq %[inv], %[m]\n\t"
+        "movq %[m], %%rax\n\t"
+        "mulq %[n0]\n\t"
+        "addq %%rax, %[t0]\n\t"
+        "adcq $0, %%rdx\n\t"
+        "movq %%rdx, %[carry]\n\t"
+        "movq %[m], %%rax\n\t"
+        "mulq %[n1]\n\t"
+        "addq %[carry], %%rax\n\t"
+        "adcq $0, %%rdx\n\t"
+        "addq %%rax, %[t1]\n\t"
+        "adcq %%rdx, %[t2]\n\t"
+        "movl $0, %k[t3]\n\t"
+        "adcq $0, %[t3]\n\t"
+        "movq %[a1], %%rax\n\t"
+        "mulq %[b0]\n\t"
+        "addq %%rax, %[t1]\n\t"
+        "adcq $0, %%rdx\n\t"
+        "movq %%rdx, %[carry]\n\t"
+        "movq %[a1], %%rax\n\t"
+        "mulq %[b1]\n\t"
+        "addq %[carry], %%rax\n\t"
+        "adcq $0, %%rdx\n\t"
+        "addq %%rax, %[t2]\n\t"
+        "adcq %%rdx, %[t3]\n\t"
+        "movq %[t1], %[m]\n\t"
+        "imulq %[inv], %[m]\n\t"
+        "movq %[m], %%rax\n\t"
+        "mulq %[n0]\n\t"
+        "addq %%rax, %[t1]\n\t"
+        "adcq $0, %%rdx\n\t"
+        "movq %%rdx, %[carry]\n\t"
+        "movq %[m], %%rax\n\t"
+        "mulq %[n1]\n\t"
+        "addq %[carry], %%rax\n\t"
+        "adcq $0, %%rdx\n\t"
+        "addq %%rax, %[t2]\n\t"
+        "adcq %%rdx, %[t3]\n\t"
+        // t3 t2 < 2n: less n unless that borrows, without a branch, since
+        // which way it goes is a coin toss.
+        "movq %[t2], %[t0]\n\t"
+        "movq %[t3], %[t1]\n\t"
+        "subq %[n0], %[t0]\n\t"
+        "sbbq %[n1], %[t1]\n\t"
+        "cmovncq %[t0], %[t2]\n\t"
+        "cmovncq %[t1], %[t3]"
+        : [t0] "=&r"(t0), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3), [carry] "=&r"(carry), [m] "=&r"(m)
+        : [a0] "rm"(a0), [a1] "rm"(a1), [b0] "rm"(b0), [b1] "rm"(b1), [n0] "rm"(n0), [n1] "rm"(n1),
+          [inv] "rm"(negInverse_)
+        : "rax", "rdx", "cc");
+    return (static_cast<UInt128>(t3) << 64) | t2;
+#else
+    UInt128 sum = static_cast<UInt128>(a0) * b0;
+    std::uint64_t t0 = LowWord(sum);
+    sum = static_cast<UInt128>(a0) * b1 + HighWord(sum);
+    std::uint64_t t1 = LowWord(sum);
+    std::uint64_t t2 = HighWord(sum);
+    std::uint64_t m = t0 * negInverse_;
+    sum = static_cast<UInt128>(m) * n0 + t0;  // low word 0
+    sum = static_cast<UInt128>(m) * n1 + t1 + HighWord(sum);
+    t0 = LowWord(sum);
+    sum = static_cast<UInt128>(t2) + HighWord(sum);
+    t1 = LowWord(sum);
+    t2 = HighWord(sum);
+    sum = static_cast<UInt128>(a1) * b0 + t0;
+    t0 = LowWord(sum);
+    sum = static_cast<UInt128>(a1) * b1 + t1 + HighWord(sum);
+    t1 = LowWord(sum);
+    t2 += HighWord(sum);
+    m = t0 * negInverse_;
+    sum = static_cast<UInt128>(m) * n0 + t0;
+    sum = static_cast<UInt128>(m) * n1 + t1 + HighWord(sum);
+    const UInt128 high = (static_cast<UInt128>(t2 + HighWord(sum)) << 64) | LowWord(sum);
+    return high >= modulus_ ? high - modulus_ : high;  // high < 2n
+#endif
   }
   UInt128 Square(UInt128 a) const noexcept { return Multiply(a, a); }
+  // a + b and a - b mod n for forms a and b below n, without branches. The
+  // sum never carries out of two words, n being below 2^127.
+  UInt128 Add(UInt128 a, UInt128 b) const noexcept {
+#if defined(__x86_64__)
+    std::uint64_t low = LowWord(a), high = HighWord(a), lowLess = 0, highLess = 0;
+    asm("addq %[b0], %[low]\n\t"
+        "adcq %[b1], %[high]\n\t"
+        "movq %[low], %[lowLess]\n\t"
+        "movq %[high], %[highLess]\n\t"
+        "subq %[n0], %[lowLess]\n\t"
+        "sbbq %[n1], %[highLess]\n\t"
+        "cmovncq %[lowLess], %[low]\n\t"
+        "cmovncq %[highLess], %[high]"
+        : [low] "+&r"(low), [high] "+&r"(high), [lowLess] "=&r"(lowLess), [highLess] "=&r"(highLess)
+        : [b0] "rm"(LowWord(b)), [b1] "rm"(HighWord(b)), [n0] "rm"(LowWord(modulus_)), [n1] "rm"(HighWord(modulus_))
+        : "cc");
+    return (static_cast<UInt128>(high) << 64) | low;
+#else
+    const UInt128 sum = a + b;
+    return sum >= modulus_ ? sum - modulus_ : sum;
+#endif
+  }
+  UInt128 Subtract(UInt128 a, UInt128 b) const noexcept {
+#if defined(__x86_64__)
+    std::uint64_t low = LowWord(a), high = HighWord(a), mask = 0, lowN = LowWord(modulus_), highN = HighWord(modulus_);
+    asm("subq %[b0], %[low]\n\t"
+        "sbbq %[b1], %[high]\n\t"
+        "sbbq %[mask], %[mask]\n\t"
+        "andq %[mask], %[lowN]\n\t"
+        "andq %[mask], %[highN]\n\t"
+        "addq %[lowN], %[low]\n\t"
+        "adcq %[highN], %[high]"
+        : [low] "+&r"(low), [high] "+&r"(high), [mask] "=&r"(mask), [lowN] "+&r"(lowN), [highN] "+&r"(highN)
+        : [b0] "rm"(LowWord(b)), [b1] "rm"(HighWord(b))
+        : "cc");
+    return (static_cast<UInt128>(high) << 64) | low;
+#else
+    return a - b + (a < b ? modulus_ : 0);
+#endif
+  }
   // The form of base^exponent for a form base; the pump gets one turn per
   // squaring, none for the exponents 0 and 1 (see SquareAndMultiply).
   UInt128 Power(UInt128 base, UInt128 exponent, EventPump& pump) const {

@@ -36,6 +36,12 @@ class Montgomery64 {
     return static_cast<std::uint64_t>(sum >= modulus_ ? sum - modulus_ : sum);  // sum < 2n
   }
   std::uint64_t Square(std::uint64_t a) const noexcept { return Multiply(a, a); }
+  // a + b and a - b mod n for forms a and b below n.
+  std::uint64_t Add(std::uint64_t a, std::uint64_t b) const noexcept {
+    const std::uint64_t sum = a + b;
+    return sum < a || sum >= modulus_ ? sum - modulus_ : sum;
+  }
+  std::uint64_t Subtract(std::uint64_t a, std::uint64_t b) const noexcept { return a - b + (a < b ? modulus_ : 0); }
   std::uint64_t Power(std::uint64_t base, UInt128 exponent, EventPump& pump) const {
     return SquareAndMultiply(*this, base, exponent, pump);
   }

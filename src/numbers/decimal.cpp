@@ -11,8 +11,6 @@ bool Decimal::IsWhole() const noexcept { return scale_ == 0 || coefficient_ % wi
 
 Decimal Decimal::operator-() const noexcept { return Decimal(coefficient_, scale_, !negative_); }
 
-Decimal Decimal::Abs() const noexcept { return Decimal(coefficient_, scale_, false); }
-
 Decimal Decimal::Floor() const {
   if (scale_ == 0) return Decimal(coefficient_, 0, negative_);
   const UInt128 unit = wide::Pow10(scale_);
@@ -21,29 +19,11 @@ Decimal Decimal::Floor() const {
   return Decimal(whole, 0, negative_);
 }
 
-namespace {
-
 // Compares magnitudes given at different scales by bringing both to the larger one.
-[[gnu::noinline]] std::strong_ordering CompareAligned(UInt128 a, int aScale, UInt128 b, int bScale) noexcept {
+std::strong_ordering Decimal::CompareAligned(UInt128 a, int aScale, UInt128 b, int bScale) noexcept {
   if (aScale < bScale) return wide::MultiplyPow10(wide::U256(a), bScale - aScale) <=> wide::U256(b);
   return wide::U256(a) <=> wide::MultiplyPow10(wide::U256(b), aScale - bScale);
 }
-
-}  // namespace
-
-std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) noexcept {
-  // A zero is never negative, so differing signs alone decide.
-  const bool aNegative = a.IsNegative();
-  if (aNegative != b.IsNegative()) {
-    return aNegative ? std::strong_ordering::less : std::strong_ordering::greater;
-  }
-  const std::strong_ordering magnitude = a.scale_ == b.scale_
-                                             ? a.coefficient_ <=> b.coefficient_
-                                             : CompareAligned(a.coefficient_, a.scale_, b.coefficient_, b.scale_);
-  return aNegative ? 0 <=> magnitude : magnitude;
-}
-
-bool operator==(const Decimal& a, const Decimal& b) noexcept { return (a <=> b) == 0; }
 
 // Declared in tests/support/test_readings.h: only the tests read a Decimal
 // as a 32-bit integer.

@@ -62,9 +62,18 @@ class Decimal {
   UInt128 RawCoefficient() const noexcept { return coefficient_; }
   int Scale() const noexcept { return scale_; }
 
-  friend Decimal operator+(const Decimal& a, const Decimal& b);
-  friend Decimal operator-(const Decimal& a, const Decimal& b);
-  friend Decimal operator*(const Decimal& a, const Decimal& b);
+  // Operands at one scale are added, and coefficients below 2^64 multiplied,
+  // in line; the rest, and any result that does not fit, go out of line.
+  friend Decimal operator+(const Decimal& a, const Decimal& b) { return AddSigned(a, b, b.negative_); }
+  friend Decimal operator-(const Decimal& a, const Decimal& b) { return AddSigned(a, b, !b.negative_); }
+  friend Decimal operator*(const Decimal& a, const Decimal& b) {
+    const int scale = a.scale_ + b.scale_;
+    if (HighWord(a.coefficient_) == 0 && HighWord(b.coefficient_) == 0 && scale <= kMaxScale) {
+      const UInt128 product = a.coefficient_ * b.coefficient_;
+      if (product < kCoefficientLimit) return Decimal(product, scale, a.negative_ != b.negative_);
+    }
+    return MultiplyRounded(a, b);
+  }
   // The quotient rounded half to even at the largest scale <= 28 whose
   // coefficient fits 96 bits (28 to 29 significant digits), never cut to an
   // integer, then given at the smallest scale that holds it: 10 / 2 is 5 at
@@ -79,8 +88,15 @@ class Decimal {
   Decimal& operator/=(const Decimal& b) { return *this = *this / b; }
 
   // Numeric comparison; the empty value counts as 0, and 0 equals -0.
-  friend bool operator==(const Decimal& a, const Decimal& b) noexcept;
-  friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) noexcept;
+  friend bool operator==(const Decimal& a, const Decimal& b) noexcept { return (a <=> b) == 0; }
+  friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) noexcept {
+    // A zero is never negative, so differing signs alone decide.
+    if (a.negative_ != b.negative_) return a.negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
+    const std::strong_ordering magnitude = a.scale_ == b.scale_
+                                               ? a.coefficient_ <=> b.coefficient_
+                                               : CompareAligned(a.coefficient_, a.scale_, b.coefficient_, b.scale_);
+    return a.negative_ ? 0 <=> magnitude : magnitude;
+  }
   // Exact numeric comparison with a Double: a Double beyond the Decimal range
   // is beyond every Decimal; NaN is unordered.
   friend bool operator==(const Decimal& a, double b) noexcept;
@@ -97,7 +113,7 @@ class Decimal {
   }
 
   Decimal Floor() const;  // toward minus infinity: -3.5 gives -4; scale 0
-  Decimal Abs() const noexcept;
+  Decimal Abs() const noexcept { return Decimal(coefficient_, scale_, false); }
 
   double ToDouble() const noexcept;  // the nearest Double
 
@@ -117,6 +133,22 @@ class Decimal {
         negative_(negative && coefficient != 0),
         empty_(false) {}
   [[noreturn]] static void ThrowOverflow();
+  // a + b with b's sign given: at one scale the magnitudes are added or
+  // subtracted in place, unless the sum needs rounding.
+  static Decimal AddSigned(const Decimal& a, const Decimal& b, bool bNegative) {
+    if (a.scale_ == b.scale_) {
+      if (a.negative_ != bNegative) {
+        return a.coefficient_ >= b.coefficient_ ? Decimal(a.coefficient_ - b.coefficient_, a.scale_, a.negative_)
+                                                : Decimal(b.coefficient_ - a.coefficient_, a.scale_, bNegative);
+      }
+      const UInt128 sum = a.coefficient_ + b.coefficient_;  // below 2^97
+      if (sum < kCoefficientLimit) return Decimal(sum, a.scale_, a.negative_);
+    }
+    return AddAligned(a, b, bNegative);
+  }
+  static Decimal AddAligned(const Decimal& a, const Decimal& b, bool bNegative);
+  static Decimal MultiplyRounded(const Decimal& a, const Decimal& b);
+  static std::strong_ordering CompareAligned(UInt128 a, int aScale, UInt128 b, int bScale) noexcept;
   static constexpr UInt128 Magnitude(long long value) noexcept {
     const auto bits = static_cast<unsigned long long>(value);
     return value < 0 ? UInt128{0ULL - bits} : UInt128{bits};

@@ -12,48 +12,25 @@ using wide::U256;
 namespace {
 
 constexpr UInt128 kLimit = kCoefficientLimit;
-constexpr UInt128 k64BitLimit = UInt128{1} << 64;
-
-// a + b for two signed magnitudes at different scales, or whose sum needs rounding.
-[[gnu::noinline]] Decimal AddAligned(UInt128 a, int aScale, bool aNegative, UInt128 b, int bScale, bool bNegative) {
-  const int scale = std::max(aScale, bScale);
-  const U256 aAligned = wide::MultiplyPow10(U256(a), scale - aScale);
-  const U256 bAligned = wide::MultiplyPow10(U256(b), scale - bScale);
-  if (aNegative == bNegative) return RoundToDecimal(wide::Add(aAligned, bAligned), scale, aNegative);
-  if (aAligned >= bAligned) return RoundToDecimal(wide::Subtract(aAligned, bAligned), scale, aNegative);
-  return RoundToDecimal(wide::Subtract(bAligned, aAligned), scale, bNegative);
-}
-
-// a + b for two signed magnitudes at their scales; at equal scales the
-// magnitudes are added or subtracted in place.
-Decimal AddSigned(UInt128 a, int aScale, bool aNegative, UInt128 b, int bScale, bool bNegative) {
-  if (aScale == bScale) {
-    if (aNegative != bNegative) {
-      return a >= b ? Decimal::FromParts(a - b, aScale, aNegative) : Decimal::FromParts(b - a, aScale, bNegative);
-    }
-    const UInt128 sum = a + b;  // below 2^97
-    if (sum < kLimit) return Decimal::FromParts(sum, aScale, aNegative);
-  }
-  return AddAligned(a, aScale, aNegative, b, bScale, bNegative);
-}
 
 }  // namespace
 
-Decimal operator+(const Decimal& a, const Decimal& b) {
-  return AddSigned(a.coefficient_, a.scale_, a.negative_, b.coefficient_, b.scale_, b.negative_);
+// a + b for operands at different scales, or whose sum needs rounding: both
+// are brought to the larger scale on 256 bits.
+Decimal Decimal::AddAligned(const Decimal& a, const Decimal& b, bool bNegative) {
+  const int scale = std::max(a.scale_, b.scale_);
+  const U256 aAligned = wide::MultiplyPow10(U256(a.coefficient_), scale - a.scale_);
+  const U256 bAligned = wide::MultiplyPow10(U256(b.coefficient_), scale - b.scale_);
+  if (a.negative_ == bNegative) return RoundToDecimal(wide::Add(aAligned, bAligned), scale, a.negative_);
+  if (aAligned >= bAligned) return RoundToDecimal(wide::Subtract(aAligned, bAligned), scale, a.negative_);
+  return RoundToDecimal(wide::Subtract(bAligned, aAligned), scale, bNegative);
 }
 
-Decimal operator-(const Decimal& a, const Decimal& b) {
-  return AddSigned(a.coefficient_, a.scale_, a.negative_, b.coefficient_, b.scale_, !b.negative_);
-}
-
-Decimal operator*(const Decimal& a, const Decimal& b) {
+// a * b when the product of the coefficients is beyond 2^96 or their scales
+// beyond 28 together: rounded on 128 bits when the product fits them, else on 256.
+Decimal Decimal::MultiplyRounded(const Decimal& a, const Decimal& b) {
   const bool negative = a.negative_ != b.negative_;
   const int scale = a.scale_ + b.scale_;
-  if (a.coefficient_ < k64BitLimit && b.coefficient_ < k64BitLimit && scale <= Decimal::kMaxScale) {
-    const UInt128 product = a.coefficient_ * b.coefficient_;
-    if (product < kLimit) return Decimal(product, scale, negative);
-  }
   if (BitLength(a.coefficient_) + BitLength(b.coefficient_) <= 128 && scale <= kLargestNarrowScale) {
     return RoundNarrowToDecimal(a.coefficient_ * b.coefficient_, scale, negative);
   }

@@ -9,9 +9,8 @@ namespace quorbel {
 
 namespace {
 
-// Below 10^28 the Decimal quotient of two whole numbers is exact enough that
-// its fraction is 0 exactly when the division is, so the integer remainder
-// gives the same answers.
+// Below 10^28 the Decimal quotients of whole numbers are exact enough that
+// Euclid's steps on them are those on the integers.
 bool IsSmallWhole(const Decimal& value) noexcept { return value.Scale() == 0 && value.RawCoefficient() < kTenPow28; }
 
 Decimal AsDecimal(const Decimal& value) { return value.IsEmpty() ? Decimal(0) : value; }
@@ -21,15 +20,6 @@ Decimal AsDecimal(const Decimal& value) { return value.IsEmpty() ? Decimal(0) : 
 Decimal QuotientFraction(const Decimal& p, const Decimal& q) {
   const Decimal quotient = AsDecimal(p) / AsDecimal(q);
   return quotient - quotient.Floor();
-}
-
-bool IsDivisible(const Decimal& p, const Decimal& q) {
-  if (IsSmallWhole(p) && IsSmallWhole(q) && !q.IsZero()) {
-    const UInt128 divisor = q.RawCoefficient();
-    if (divisor >> 64 == 0) return wide::Remainder(p.RawCoefficient(), static_cast<std::uint64_t>(divisor)) == 0;
-    return p.RawCoefficient() % divisor == 0;
-  }
-  return QuotientFraction(p, q) == 0;
 }
 
 Decimal ModAbs(const Decimal& a, Decimal& b) {

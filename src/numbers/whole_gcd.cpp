@@ -28,13 +28,6 @@ std::uint64_t BinaryGcd(std::uint64_t a, std::uint64_t b) noexcept {
 
 }  // namespace
 
-std::uint64_t Remainder(UInt128 value, std::uint64_t divisor) noexcept {
-  const auto high = static_cast<std::uint64_t>(value >> 64);
-  const auto low = static_cast<std::uint64_t>(value);
-  if (high == 0) return low % divisor;
-  return DivideNarrow(high % divisor, low, divisor).remainder;
-}
-
 // Euclid's steps while the smaller value is wide (on 128 bits, then one
 // 128-by-64-bit reduction, then on 64 bits until both lie below 2^63), then
 // the binary algorithm.

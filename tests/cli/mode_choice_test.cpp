@@ -169,12 +169,17 @@ TEST(QuorbelModes, QtsOptionsAndANumberOpenTheWindow) {
   }
 }
 
-TEST(QuorbelModes, OnlyTheWindowLoadsQt) {
+// The libraries the loader reports mapping for a run of the built program.
+std::string ReportLoads(const QStringList& arguments) {
   QProcess report;
-  StartReportingLoads(report, {"--report", "91"});
+  StartReportingLoads(report, arguments);
   report.waitForFinished(-1);
-  const std::string reportLoads = report.readAllStandardError().toStdString();
-  ASSERT_NE(reportLoads.find("libpari"), std::string::npos) << reportLoads;
+  return report.readAllStandardError().toStdString();
+}
+
+TEST(QuorbelModes, OnlyTheWindowLoadsQt) {
+  const std::string reportLoads = ReportLoads({"--report", "91"});
+  ASSERT_NE(reportLoads.find("file=libc.so"), std::string::npos) << reportLoads;
   for (const char* module : {"libQt6", "libicu", "libglib", "libpcre2", "libquorbel-window"}) {
     EXPECT_EQ(reportLoads.find(module), std::string::npos) << module;
   }
@@ -187,6 +192,18 @@ TEST(QuorbelModes, OnlyTheWindowLoadsQt) {
   window.waitForFinished(-1);
   for (const char* module : {"libQt6Gui", "libQt6Widgets", "libquorbel-window"}) {
     EXPECT_NE(windowLoads.find(module), std::string::npos) << module;
+  }
+}
+
+// 91 is factored and proven by the program's own stages; the other number
+// is 3 times a prime whose proof is PARI's.
+TEST(QuorbelModes, OnlyANumberThatNeedsPariLoadsIt) {
+  const std::string ownLoads = ReportLoads({"--report", "91"});
+  ASSERT_NE(ownLoads.find("file=libc.so"), std::string::npos) << ownLoads;
+  const std::string pariLoads = ReportLoads({"--report", "91", kLibraryProvenProduct});
+  for (const char* module : {"libquorbel-pari", "libpari"}) {
+    EXPECT_EQ(ownLoads.find(module), std::string::npos) << module;
+    EXPECT_NE(pariLoads.find(module), std::string::npos) << module;
   }
 }
 

@@ -303,7 +303,7 @@ TEST(QuorbelTypedNumbers, LoadLineEditingOnlyForATerminal) {
   ASSERT_TRUE(typed.WaitForTerminal("libreadline.so.8"));
   typed.WaitForLineEditing();  // the program's signal handlers are in place
   EXPECT_EQ(typed.Interrupt(), 130);
-  EXPECT_NE(loaded.find("libpari"), std::string::npos) << loaded;
+  EXPECT_NE(loaded.find("file=libc.so"), std::string::npos) << loaded;
   EXPECT_EQ(loaded.find("libreadline"), std::string::npos) << loaded;
 }
 

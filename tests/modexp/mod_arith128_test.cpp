@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "gmp_oracle.h"
 #include "random_u128.h"
@@ -71,6 +73,46 @@ TEST(Montgomery128, PowersMatchGmpAtTheEdgesOfTheRange) {
     EXPECT_TRUE(minusOne == n - ring.One());
     EXPECT_TRUE(ring.FromForm(ring.Multiply(minusOne, minusOne)) == 1);
     EXPECT_TRUE(ring.Square(minusOne) == ring.One());
+  }
+}
+
+// Multiply takes one operand of any value below 2^128 on either side, and
+// the largest operands give the largest carries in the reduction's words:
+// the product times 2^128 must equal a b mod n, below n.
+TEST(Montgomery128, MultiplyTakesAnyValueOnEitherSide) {
+  std::mt19937_64 rng(15);
+  const UInt128 w = static_cast<UInt128>(1) << 64;
+  for (UInt128 n : {UInt128{3}, w - 59, w + 1, (w << 25) + 1, kLimit - 1, kLimit - (w << 1) - 1,
+                    RandomOddModulus(rng, 90), RandomOddModulus(rng, 126)}) {
+    const Montgomery128 ring(n);
+    for (int i = 0; i < 300; ++i) {
+      const UInt128 below = i < 2 ? n - 1 - static_cast<UInt128>(i) % n : RandomBelow(rng, n);
+      const UInt128 any = i < 2 ? kTop - static_cast<UInt128>(i) : RandomBits(rng, 128);
+      for (const auto& [a, b] : {std::pair{any, below}, std::pair{below, any}}) {
+        const UInt128 product = ring.Multiply(a, b);
+        ASSERT_TRUE(product < n);
+        ASSERT_TRUE(GmpModMul(product, ring.One(), n) == GmpModMul(a, b, n));
+      }
+    }
+  }
+}
+
+// Sums and differences of forms wrap at n exactly once, for the smallest and
+// largest operands and for moduli whose words carry and borrow.
+TEST(Montgomery128, AddAndSubtractWrapAtTheModulus) {
+  std::mt19937_64 rng(16);
+  const UInt128 w = static_cast<UInt128>(1) << 64;
+  for (UInt128 n : {UInt128{3}, w - 59, w + 1, kLimit - 1, RandomOddModulus(rng, 90)}) {
+    const Montgomery128 ring(n);
+    std::vector<UInt128> values = {0, 1, n / 2, n / 2 + 1, n - 2, n - 1};
+    if (n > w) values.insert(values.end(), {w - 1, w, n - w});
+    for (int i = 0; i < 20; ++i) values.push_back(RandomBelow(rng, n));
+    for (const UInt128 a : values) {
+      for (const UInt128 b : values) {
+        ASSERT_TRUE(ring.Add(a, b) == (a + b) % n);
+        ASSERT_TRUE(ring.Subtract(a, b) == (a + (n - b)) % n);
+      }
+    }
   }
 }
 

@@ -49,5 +49,19 @@ TEST(Montgomery64, MatchesGmpNearTheTopOfTheWord) {
   EXPECT_EQ(Montgomery64(1).FromForm(Montgomery64(1).ToForm(5)), 0u);
 }
 
+// Sums of forms may pass 2^64 when n is near it: they still wrap at n once.
+TEST(Montgomery64, AddAndSubtractWrapAtTheModulus) {
+  for (std::uint64_t n : {std::uint64_t{3}, std::uint64_t{1} << 33 | 1, ~std::uint64_t{0}, ~std::uint64_t{0} - 58}) {
+    const Montgomery64 ring(n);
+    const std::uint64_t values[] = {0, 1, n / 2, n / 2 + 1, n - 2, n - 1};
+    for (const std::uint64_t a : values) {
+      for (const std::uint64_t b : values) {
+        EXPECT_EQ(ring.Add(a, b), static_cast<std::uint64_t>((static_cast<UInt128>(a) + b) % n));
+        EXPECT_EQ(ring.Subtract(a, b), static_cast<std::uint64_t>((static_cast<UInt128>(a) + n - b) % n));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quorbel

@@ -70,20 +70,20 @@ TEST_F(InstallTree, HoldsTheBinaryDesktopEntryIconsMetadataManPageCopyrightAndCh
   EXPECT_EQ(version.output, "quorbel " QUORBEL_VERSION "\n");
 }
 
-TEST_F(InstallTree, TheInstalledProgramOpensItsWindowFromTheInstalledWindowLibrary) {
-  const fs::path library = Prefix() / QUORBEL_WINDOW_DIR / "libquorbel-window.so";
-  ASSERT_TRUE(fs::is_regular_file(library));
-  // The dynamic loader reports each library it starts; the window library's
-  // line names the file it was mapped from.
+// The file the installed program's loader started the module of that name
+// from, run with those arguments (and ended once it was started); empty
+// when it never was.
+fs::path ModuleStartedFrom(const fs::path& program, const QStringList& arguments, const std::string& name) {
+  // The dynamic loader reports each library it starts; the module's line
+  // names the file it was mapped from.
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("LD_DEBUG", "files");
   process.setProcessEnvironment(environment);
   process.setReadChannel(QProcess::StandardError);
-  process.start(QString::fromStdString((Prefix() / "bin/quorbel").string()), {"-platform", "offscreen"});
-  ASSERT_TRUE(process.waitForStarted(-1));
+  process.start(QString::fromStdString(program.string()), arguments);
+  if (!process.waitForStarted(-1)) return {};
   const std::string started = "calling init: ";
-  const std::string name = "libquorbel-window.so";
   std::string loads;
   while (loads.find(name + '\n') == std::string::npos) {
     const bool more = process.waitForReadyRead(-1);
@@ -93,11 +93,30 @@ TEST_F(InstallTree, TheInstalledProgramOpensItsWindowFromTheInstalledWindowLibra
   process.kill();
   process.waitForFinished(-1);
   const std::size_t end = loads.find(name + '\n');
-  ASSERT_NE(end, std::string::npos) << "the window library was never started";
+  if (end == std::string::npos) return {};
   const std::size_t line = loads.rfind(started, end);
-  ASSERT_NE(line, std::string::npos) << loads.substr(0, end);
+  if (line == std::string::npos) return {};
   const std::size_t from = line + started.size();
-  EXPECT_EQ(fs::canonical(loads.substr(from, end + name.size() - from)), fs::canonical(library));
+  return loads.substr(from, end + name.size() - from);
+}
+
+// The window library, and PARI's module for a number whose proof is
+// PARI's (3 times the prime 2 * 536871131^3 + 1).
+TEST_F(InstallTree, TheInstalledProgramLoadsItsModulesFromTheInstalledModuleFolder) {
+  const struct {
+    QStringList arguments;
+    std::string module;
+  } cases[] = {
+      {{"-platform", "offscreen"}, "libquorbel-window.so"},
+      {{"--report", "928456165668641475869646549"}, "libquorbel-pari.so"},
+  };
+  for (const auto& c : cases) {
+    const fs::path installed = Prefix() / QUORBEL_WINDOW_DIR / c.module;
+    ASSERT_TRUE(fs::is_regular_file(installed)) << installed;
+    const fs::path started = ModuleStartedFrom(Prefix() / "bin/quorbel", c.arguments, c.module);
+    ASSERT_FALSE(started.empty()) << c.module << " was never started";
+    EXPECT_EQ(fs::canonical(started), fs::canonical(installed));
+  }
 }
 
 TEST_F(InstallTree, MetadataNamesTheDesktopEntryTheBinaryAndTheVersion) {

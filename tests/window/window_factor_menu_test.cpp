@@ -200,12 +200,13 @@ TEST_F(FactorMenuTest, ATestChosenDuringASearchRunsInsideItAsADoubleClicksDoes) 
     linesWhenNestedRunEnded = ReportLines();
     EXPECT_EQ(Box("txFactors").text(), "13 * 7");
     EXPECT_FALSE(Button("Command1").isEnabled()) << "the outer run still goes on";
+    form.State().bCancel = true;
   });
-  Factor(kSlowSemiprime);
+  Factor(kEndlessWalk);
 
   ASSERT_TRUE(linesWhenNestedRunEnded.contains("Factoring complete: 2 prime factors"));
   EXPECT_EQ(ReportLines().mid(0, linesWhenNestedRunEnded.size()), linesWhenNestedRunEnded);
-  EXPECT_EQ(Box("txFactors").text(), "1000003 * 1000033");
+  EXPECT_TRUE(Button("Command1").isEnabled()) << "the outer run stopped";
 }
 
 // What a screen reader is told of focus and activation: a state change of

@@ -318,7 +318,7 @@ TEST_F(WindowSpeechTest, EscSaysTheSearchStoppedWithTheCandidateCount) {
   factorSource.known = false;
   WhenSearching([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); });
   announced.clear();
-  Factor(kSlowSemiprime);
+  Factor(kEndlessWalk);
   const QString count = Get<QLabel>("lbProgress").toolTip();
   ASSERT_TRUE(count.endsWith(" perfect square sums")) << count.toStdString();
   EXPECT_EQ(Described(Button("Command2")), "Search stopped after" + count);
