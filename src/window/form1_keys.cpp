@@ -34,7 +34,10 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
       auto& focus = static_cast<QFocusEvent&>(*event);
       const bool handled = FocusArrives(watched, focus);
-      TellFocusBackFromPopup(*this, *watched, focus);
+      // The report tells its current row itself whenever it gets the focus.
+      if (watched != List1) {
+        TellFocusBackFromPopup(*this, *watched, focus);
+      }
       return handled;
     }
     case QEvent::FocusOut:
