@@ -281,6 +281,12 @@ def main():
     Atspi.Text.set_caret_offset(factors, 0)
     while Atspi.Text.get_caret_offset(factors) != 0:
         time.sleep(0.05)
+    # The menu's first item is heard, not the window's name as if the menu
+    # had closed; closing it reads the box again.
+    menu_opened = press_and_hear("Menu", "the Menu key in the factor box", r"Factor 93")
+    if menu_opened is not None:
+        expect_no_speech("the menu open", menu_opened[0] + 0.001, r"Quorbel: A New Factoring Algorithm", 1.5)
+    press_and_hear("Escape", "Esc from the factor box's menu", r"Factors text")
     press_and_hear("shift+F10", "Shift+F10 in the factor box", r"Factor 93")
     press_and_hear("Return", "the menu's factor test", r"Factors of 93: (31 \S+ 3|3 \S+ 31)")
     # The test of 93 ended on a prime and left its flag set.

@@ -7,6 +7,7 @@
 #include "window/form1.h"
 #include "window/key_routing.h"
 #include "window/on_screen.h"
+#include "window/popup_focus.h"
 #include "window/speech.h"
 #include "window/twips.h"
 #include "window/word_under_pointer.h"
@@ -30,8 +31,19 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
       keys_->Release(key);
       return false;
     }
-    case QEvent::FocusIn: return FocusArrives(watched, static_cast<QFocusEvent&>(*event));
+    case QEvent::FocusIn: {
+      auto& focus = static_cast<QFocusEvent&>(*event);
+      const bool handled = FocusArrives(watched, focus);
+      // The report tells its current row itself whenever it gets the focus.
+      if (watched != List1) {
+        TellFocusBackFromPopup(*this, *watched, focus);
+      }
+      return handled;
+    }
     case QEvent::FocusOut:
+      if (FocusLeavesForPopup(*this, *watched, *event)) {
+        return true;
+      }
       if (watched == List1) {
         LeaveReportRow();
       }

@@ -3,6 +3,7 @@
 // double-click on the same factor.
 #include <QMenu>
 
+#include "screen_reader_on.h"
 #include "window_fixture.h"
 
 namespace quorbel {
@@ -206,6 +207,74 @@ TEST_F(FactorMenuTest, ATestChosenDuringASearchRunsInsideItAsADoubleClicksDoes) 
   ASSERT_TRUE(linesWhenNestedRunEnded.contains("Factoring complete: 2 prime factors"));
   EXPECT_EQ(ReportLines().mid(0, linesWhenNestedRunEnded.size()), linesWhenNestedRunEnded);
   EXPECT_TRUE(Button("Command1").isEnabled()) << "the outer run stopped";
+}
+
+// What a screen reader is told of focus and activation: a state change of
+// the window's activity reaches it as the window's activation.
+class FocusAndActivationHeard : protected ScreenReaderOn {
+ protected:
+  struct Told {
+    QObject* object;
+    bool activation;  // else a focus
+  };
+  QList<Told> told;
+
+ private:
+  void Heard(QAccessibleEvent* event) override {
+    if (event->type() == QAccessible::Focus) {
+      told.push_back({event->object(), false});
+    } else if (event->type() == QAccessible::StateChanged &&
+               static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active) {
+      told.push_back({event->object(), true});
+    }
+  }
+};
+
+class FactorMenuSpeechTest : protected FocusAndActivationHeard, public FactorMenuTest {
+ protected:
+  bool WindowActivationTold() const {
+    return std::any_of(told.begin(), told.end(), [this](const Told& t) { return t.activation && t.object == &form; });
+  }
+  // Waits until the window system has handed the focus to the window.
+  static void UntilFocusIn(const QWidget& window) {
+    ProcessEventsUntil([&window] { return QGuiApplication::focusWindow() == window.windowHandle(); });
+  }
+};
+
+TEST_F(FactorMenuSpeechTest, OpeningTheMenuTellsItsItemNotTheWindowAndClosingItTellsTheBoxAgain) {
+  const std::pair<const char*, std::function<void()>> openings[] = {
+      {"Menu key", [this] { PressMenuKey(); }},
+      {"Shift+F10", [this] { QTest::keyClick(&Box("txFactors"), Qt::Key_F10, Qt::ShiftModifier); }},
+      {"right button",
+       [this] {
+         QLineEdit& factors = Box("txFactors");
+         const QPoint onFirst(factors.contentsRect().left() + 4, factors.height() / 2);
+         QContextMenuEvent rightButton(QContextMenuEvent::Mouse, onFirst, factors.mapToGlobal(onFirst));
+         QApplication::sendEvent(&factors, &rightButton);
+       }},
+  };
+  for (const auto& [how, open] : openings) {
+    SCOPED_TRACE(how);
+    Prepare("93 * 13");
+    form.activateWindow();
+    Box("txFactors").setFocus();
+    UntilFocusIn(form);
+    told.clear();
+    open();
+    QMenu& menu = OpenMenu();
+    UntilFocusIn(menu);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back().object, &menu) << "the menu's item is the focus";
+    EXPECT_FALSE(WindowActivationTold()) << "the window was told activated as the menu opened";
+
+    told.clear();
+    QTest::keyClick(&menu, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    const auto focusBack = std::find_if(told.begin(), told.end(), [](const Told& t) { return !t.activation; });
+    ASSERT_NE(focusBack, told.end()) << "the focus back in the box not told";
+    EXPECT_EQ(focusBack->object, &Box("txFactors"));
+  }
 }
 
 }  // namespace
