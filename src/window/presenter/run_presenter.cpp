@@ -82,10 +82,7 @@ void RunPresenter::ClearProgressMarks() {
 
 void RunPresenter::Step(const ReportStep& step) { view_.AddReportLine(ReportLine(step)); }
 
-void RunPresenter::Counted(UInt128 candidates) {
-  count_ = Decimal::FromParts(candidates, 0, false);
-  view_.ShowProgressCount(count_);
-}
+void RunPresenter::Counted(UInt128 candidates) { view_.ShowProgressCount(Decimal::FromParts(candidates, 0, false)); }
 
 void RunPresenter::Marked(UInt128 marks) {
   marks_ = static_cast<int>((static_cast<UInt128>(marks_) + marks % kMarkRound) % kMarkRound);

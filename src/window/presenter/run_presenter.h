@@ -16,8 +16,8 @@ namespace quorbel {
 
 // The window's side of a run: the Factor button's rules and the factor
 // test around the engine's run, the live state the run asks for, and the
-// run's events written into the view. It keeps the progress strip's marks
-// and count, which only runs change.
+// run's events written into the view. It keeps the progress strip's
+// marks, which each run adds to and only the Factor button clears.
 class RunPresenter final : private RunSource, private RunEvents {
  public:
   RunPresenter(RunView& view, WindowState& state, RandomSource& random, PrimeFactorSource& factors, EventPump& pump);
@@ -38,10 +38,6 @@ class RunPresenter final : private RunSource, private RunEvents {
   // report kept to 32000 lines and more, its last line shown, and an error
   // told in a message box.
   RunOutcome FactorNumber(const Decimal& N);
-
-  // The progress strip as the runs left it.
-  int ProgressMarks() const { return marks_; }
-  const Decimal& ProgressCount() const { return count_; }
 
  private:
   RunOutcome FactorNumberBox();
@@ -68,7 +64,6 @@ class RunPresenter final : private RunSource, private RunEvents {
   PrimeFactorSource& factors_;
   EventPump& pump_;
   int marks_ = 0;
-  Decimal count_;
 };
 
 }  // namespace quorbel
