@@ -4,7 +4,7 @@
 
 namespace quorbel {
 
-bool CoprimeScreen::ScreenBatch(UInt128 s, UInt128 n) {
+void CoprimeScreen::ScreenBatch(UInt128 s, UInt128 n) {
   if (n != n_) {
     n_ = n;
     ring_.reset();
@@ -16,12 +16,11 @@ bool CoprimeScreen::ScreenBatch(UInt128 s, UInt128 n) {
   // Each candidate of the batch lies from 1 to N - 1, as Multiply needs. The
   // product of their Montgomery forms differs from theirs by a power of
   // 2^128, which shares no factor with an odd N.
-  if (!ring_ || s == 0 || end_ >= n) return false;
+  if (!ring_ || s == 0 || end_ >= n) return;
   const Montgomery128 ring = *ring_;  // held in registers through the products
   UInt128 product = s;
   for (UInt128 k = s + 1; k < end_; ++k) product = ring.Multiply(product, k);
   coprime_ = product != 0 && wide::WholeGcd(n, product) == 1;
-  return coprime_;
 }
 
 }  // namespace quorbel

@@ -23,9 +23,19 @@ class CoprimeScreen {
   // candidate of the current batch is answered in line.
   bool KnownCoprime(const Decimal& vSqr, const Decimal& N) {
     if (!IsWholeBelowLimit(vSqr) || !IsWholeBelowLimit(N)) return false;
-    const UInt128 s = vSqr.RawCoefficient();
-    if (N.RawCoefficient() == n_ && s >= first_ && s < end_) return coprime_;
-    return ScreenBatch(s, N.RawCoefficient());
+    return BatchOf(vSqr.RawCoefficient(), N.RawCoefficient()).coprime;
+  }
+
+  // The batch that answers for the candidates from s up to its end.
+  struct Batch {
+    UInt128 end;
+    bool coprime;  // every candidate in it is known coprime with n
+  };
+  // The batch of the whole candidate s for the whole n, both below 10^28:
+  // the current one when it holds s, else a new one from s.
+  Batch BatchOf(UInt128 s, UInt128 n) {
+    if (n != n_ || s < first_ || s >= end_) ScreenBatch(s, n);
+    return {end_, coprime_};
   }
 
  private:
@@ -33,7 +43,7 @@ class CoprimeScreen {
     return !value.IsEmpty() && value.Scale() == 0 && !value.IsNegative() && value.RawCoefficient() < kTenPow28;
   }
   // Starts the batch of kBatch candidates from s, for n.
-  bool ScreenBatch(UInt128 s, UInt128 n);
+  void ScreenBatch(UInt128 s, UInt128 n);
 
   UInt128 n_ = 0;
   std::optional<Montgomery128> ring_;  // for n_, when it is odd
