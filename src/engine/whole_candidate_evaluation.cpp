@@ -80,6 +80,7 @@ WholeCandidatesEnd EvaluateWholeCandidates(Int128 vPos, Int128 hi, Search& searc
     }
     const UInt128 distance = n > root ? n - root : root - n;
     if (root >= batch.end) batch = search.coprimes.BatchOf(root, n);
+    search.coprimes.PrepareNextBatch();
     UInt128 divisor = batch.coprime ? 1 : WholeCommonDivisor(root, distance);
     DivisorMethod method = DivisorMethod::kSquareDifference;
     if (divisor <= 1) {
