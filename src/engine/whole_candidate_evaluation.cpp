@@ -19,28 +19,34 @@ UInt128 WholeCommonDivisor(UInt128 root, UInt128 distance) {
 Decimal Whole(UInt128 value) { return WholeDecimal(static_cast<Int128>(value)); }
 
 // The values the candidates change, held as integers while the loop runs and
-// given back to the search before anything reads them there.
+// given back to the search before anything reads them there. The roots
+// rise one by one from firstRoot, so the square kept is that of the last
+// root evaluated, or of the last one below 2^48.
 class WholeCounters {
  public:
-  explicit WholeCounters(const Search& search)
-      : sums(search.vSums), genNum(LowWord(search.vGenNum.RawCoefficient())), sumsBefore_(search.vSums) {}
+  WholeCounters(const Search& search, UInt128 firstRoot)
+      : sums(search.vSums),
+        genNum(LowWord(search.vGenNum.RawCoefficient())),
+        sumsBefore_(search.vSums),
+        firstRoot_(firstRoot) {}
 
-  void GiveBack(Search& search) const {
-    if (sums != sumsBefore_) {
-      search.vSums = sums;
-      search.outcome.candidates = sums;
-    }
+  void GiveBack(UInt128 lastRoot, Search& search) const {
+    if (sums == sumsBefore_) return;
+    search.vSums = sums;
+    search.outcome.candidates = sums;
     search.vGenNum = genNum;
-    if (squared) search.vPSq = Whole(squaredRoot * squaredRoot);
+    constexpr auto kLastSquarable = static_cast<UInt128>(kFirstUnsquarableRoot - 1);
+    if (firstRoot_ > kLastSquarable) return;
+    const UInt128 squaredRoot = std::min(lastRoot, kLastSquarable);
+    search.vPSq = Whole(squaredRoot * squaredRoot);
   }
 
   UInt128 sums;
-  std::uint64_t genNum;     // vGenNum
-  UInt128 squaredRoot = 0;  // the last root whose square is in range, when squared
-  bool squared = false;
+  std::uint64_t genNum;  // vGenNum
 
  private:
   UInt128 sumsBefore_;
+  UInt128 firstRoot_;
 };
 
 }  // namespace
@@ -52,16 +58,21 @@ WholeCandidatesEnd EvaluateWholeCandidates(Int128 vPos, Int128 hi, Search& searc
   EventPump& pump = run.pump;
   const UInt128 n = search.N.RawCoefficient();
   const UInt128 floorRoot = search.floorRoot.RawCoefficient();
-  WholeCounters counters(search);
-  // The last position whose candidate has whole values: its root below
-  // 10^28, and the odd number tried, 2 more at each candidate, below 2^63.
-  Int128 last = std::min(hi, static_cast<Int128>(kTenPow28 - 1 - floorRoot));
-  last = std::min(last, vPos + static_cast<Int128>((kWholeTrialDivisorLimit - 1 - counters.genNum) / 2) - 1);
-  if (search.events) last = vPos;
+  UInt128 root = static_cast<UInt128>(vPos) + floorRoot;
+  WholeCounters counters(search, root);
+  // The last root with whole values: below 10^28, at most hi's, and with the
+  // odd number tried, 2 more at each candidate, below 2^63.
+  UInt128 lastRoot = std::min(static_cast<UInt128>(hi) + floorRoot, kTenPow28 - 1);
+  lastRoot = std::min(lastRoot, root + (kWholeTrialDivisorLimit - 1 - counters.genNum) / 2 - 1);
+  if (search.events) lastRoot = root;
+  const auto end = [&](CandidateEnd how) {
+    counters.GiveBack(root, search);
+    return WholeCandidatesEnd{how, static_cast<Int128>(root - floorRoot) + 1};
+  };
   CoprimeScreen::Batch batch{.end = 0, .coprime = false};
   // Candidates until the count reaches the next multiple of the marks' step.
   std::uint64_t toNextMark = LowWord(kProgressMarkEvery) - wide::Remainder(counters.sums, LowWord(kProgressMarkEvery));
-  for (;;) {
+  for (;; ++root) {
     ++counters.sums;
     events.Counted(counters.sums);
     if (--toNextMark == 0) {
@@ -69,15 +80,10 @@ WholeCandidatesEnd EvaluateWholeCandidates(Int128 vPos, Int128 hi, Search& searc
       events.Marked(1);
     }
     if (counters.sums == kLongSearchWarningAt && search.vProduct == 0) {
-      counters.GiveBack(search);
+      counters.GiveBack(root, search);
       WarnOfLongSearch(search, run);
     }
 
-    const UInt128 root = static_cast<UInt128>(vPos) + floorRoot;
-    if (root < static_cast<UInt128>(kFirstUnsquarableRoot)) {
-      counters.squaredRoot = root;
-      counters.squared = true;
-    }
     const UInt128 distance = n > root ? n - root : root - n;
     if (root >= batch.end) batch = search.coprimes.BatchOf(root, n);
     search.coprimes.PrepareNextBatch();
@@ -90,27 +96,20 @@ WholeCandidatesEnd EvaluateWholeCandidates(Int128 vPos, Int128 hi, Search& searc
         method = DivisorMethod::kTrialDivision;
       }
     }
-    ++vPos;
     if (source.Walk()) {
-      counters.GiveBack(search);
+      counters.GiveBack(root, search);
       events.LiveValues(Whole(distance), Whole(root), search.vPSq);
     }
     if (divisor > 1) {
-      counters.GiveBack(search);
+      counters.GiveBack(root, search);
       const Candidate candidate{
           .vSqr = Whole(root), .vDiff = Whole(distance), .vGcd = Whole(divisor), .sMethod = method};
-      if (FactorSteps(candidate, search, run) == CandidateEnd::kLeavePass) return {CandidateEnd::kLeavePass, vPos};
-      return {EndCandidate(run), vPos};
+      if (FactorSteps(candidate, search, run) == CandidateEnd::kLeavePass) return end(CandidateEnd::kLeavePass);
+      return end(EndCandidate(run));
     }
-    if (source.Cancelled()) {
-      counters.GiveBack(search);
-      return {CandidateEnd::kCancel, vPos};
-    }
+    if (source.Cancelled()) return end(CandidateEnd::kCancel);
     pump.Turn();
-    if (vPos > last) {
-      counters.GiveBack(search);
-      return {CandidateEnd::kNext, vPos};
-    }
+    if (root >= lastRoot) return end(CandidateEnd::kNext);
   }
 }
 

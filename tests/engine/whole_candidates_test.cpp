@@ -256,7 +256,7 @@ TEST(WholeCandidates, EvaluateAsTheWalkWhereTheValuesLeaveTheWholeRange) {
       Case("9999999999999999999999999997"),
       Case("750000000000665000000000143", {.walkOnAt = 1000}),
       // Roots from 10^28 - 1 on: the first whole, the rest by the steps.
-      Case("91", {}, "1111111111111111111111111110"),
+      Case("91", {.walkOnAt = 1}, "1111111111111111111111111110"),
       // Roots from 10^28 - 100 on, past N, a prime: from 10^28 on the
       // Decimal steps take them.
       Case("9999999999999999999999999791", {}, "99999999999998.999999999999"),
