@@ -18,7 +18,7 @@ constexpr std::uint64_t kLimbMask = (std::uint64_t{1} << kLimbBits) - 1;
 using LaneValues = std::array<UInt128, kCurveLanes>;
 
 // Eight residues modulo one n, each x = low + high 2^52 with both limbs
-// below 2^52, as a Montgomery form x 2^104 mod n. (Vectors of the
+// below 2^52, as a Montgomery form: x 2^104 mod n, or that plus n. (Vectors of the
 // unaligned kind, so that a std::vector may hold them.)
 struct LaneWord {
   __m512i_u low;
@@ -33,23 +33,27 @@ struct LaneWord {
 // uninitialized value inside its header.)
 QUORBEL_LANES __m512i ShiftDown(__m512i x, unsigned bits) { return _mm512_maskz_srli_epi64(0xFF, x, bits); }
 
-// x - n for x below 2n, unless that borrows, when x.
-QUORBEL_LANES LaneWord LessModulusUnlessBelow(LaneWord x, LaneWord n) {
+// x - m for x below 2m, unless that borrows, when x.
+QUORBEL_LANES LaneWord LessModulusUnlessBelow(LaneWord x, LaneWord m) {
   const __m512i mask = _mm512_set1_epi64(static_cast<long long>(kLimbMask));
-  const __m512i low = _mm512_sub_epi64(x.low, n.low);
-  const __m512i high = _mm512_sub_epi64(_mm512_sub_epi64(x.high, n.high), ShiftDown(low, 63));
+  const __m512i low = _mm512_sub_epi64(x.low, m.low);
+  const __m512i high = _mm512_sub_epi64(_mm512_sub_epi64(x.high, m.high), ShiftDown(low, 63));
   const __mmask8 below = _mm512_cmplt_epi64_mask(high, _mm512_setzero_si512());
   return {_mm512_mask_blend_epi64(below, _mm512_and_si512(low, mask), x.low),
           _mm512_mask_blend_epi64(below, high, x.high)};
 }
 
 // Arithmetic modulo one odd n below 2^100 on eight residues at once, in
-// Montgomery form with R = 2^104; the same operations as Montgomery128.
+// Montgomery form with R = 2^104; the same operations as Montgomery128,
+// on forms below 2n: n being below R / 4, a product of two such forms
+// comes out below 2n without a last subtraction, and sums and differences
+// wrap at 2n.
 class LaneRing {
  public:
   QUORBEL_LANES explicit LaneRing(UInt128 n)
       : n_(n),
         modulus_(Broadcast(n)),
+        twiceModulus_(Broadcast(2 * n)),
         negInverse_((0 - NewtonInverse(LowWord(n))) & kLimbMask),
         one_(Broadcast((UInt128{1} << 104) % n)),
         rSquared_(Broadcast(RSquared(n))) {}
@@ -57,7 +61,7 @@ class LaneRing {
   UInt128 Modulus() const { return n_; }
   LaneWord One() const { return one_; }
 
-  // a b / R mod n, lane by lane, for forms below n.
+  // a b / R mod n, lane by lane, below 2n.
   QUORBEL_LANES LaneWord Multiply(const LaneWord& a, const LaneWord& b) const {
     const LaneWord &x = a, &y = b, &n = modulus_;
     const __m512i inverse = _mm512_set1_epi64(static_cast<long long>(negInverse_));
@@ -79,42 +83,43 @@ class LaneRing {
       t2 = zero;
     }
     const __m512i mask = _mm512_set1_epi64(static_cast<long long>(kLimbMask));
-    const LaneWord sum = {_mm512_and_si512(t0, mask), _mm512_add_epi64(t1, ShiftDown(t0, kLimbBits))};
-    return LessModulusUnlessBelow(sum, n);
+    return {_mm512_and_si512(t0, mask), _mm512_add_epi64(t1, ShiftDown(t0, kLimbBits))};
   }
   LaneWord Square(const LaneWord& a) const { return Multiply(a, a); }
 
-  // a + b and a - b mod n, lane by lane, for forms below n.
+  // a + b and a - b mod n, lane by lane, below 2n.
   QUORBEL_LANES LaneWord Add(const LaneWord& a, const LaneWord& b) const {
     const LaneWord &x = a, &y = b;
     const __m512i mask = _mm512_set1_epi64(static_cast<long long>(kLimbMask));
     const __m512i low = _mm512_add_epi64(x.low, y.low);
     const LaneWord sum = {_mm512_and_si512(low, mask),
                           _mm512_add_epi64(_mm512_add_epi64(x.high, y.high), ShiftDown(low, kLimbBits))};
-    return LessModulusUnlessBelow(sum, modulus_);
+    return LessModulusUnlessBelow(sum, twiceModulus_);
   }
   QUORBEL_LANES LaneWord Subtract(const LaneWord& a, const LaneWord& b) const {
-    const LaneWord &x = a, &y = b, &n = modulus_;
+    const LaneWord &x = a, &y = b, &twice = twiceModulus_;
     const __m512i mask = _mm512_set1_epi64(static_cast<long long>(kLimbMask));
     const __m512i low = _mm512_sub_epi64(x.low, y.low);
     const LaneWord difference = {_mm512_and_si512(low, mask),
                                  _mm512_sub_epi64(_mm512_sub_epi64(x.high, y.high), ShiftDown(low, 63))};
     const __mmask8 borrowed = _mm512_cmplt_epi64_mask(difference.high, _mm512_setzero_si512());
-    const __m512i lowPlusN = _mm512_add_epi64(difference.low, n.low);
-    const __m512i highPlusN =
-        _mm512_add_epi64(_mm512_add_epi64(difference.high, n.high), ShiftDown(lowPlusN, kLimbBits));
-    return {_mm512_mask_blend_epi64(borrowed, difference.low, _mm512_and_si512(lowPlusN, mask)),
-            _mm512_mask_blend_epi64(borrowed, difference.high, highPlusN)};
+    const __m512i lowWrapped = _mm512_add_epi64(difference.low, twice.low);
+    const __m512i highWrapped =
+        _mm512_add_epi64(_mm512_add_epi64(difference.high, twice.high), ShiftDown(lowWrapped, kLimbBits));
+    return {_mm512_mask_blend_epi64(borrowed, difference.low, _mm512_and_si512(lowWrapped, mask)),
+            _mm512_mask_blend_epi64(borrowed, difference.high, highWrapped)};
   }
 
   // The form of x below n in every lane.
   QUORBEL_LANES LaneWord ToForm(UInt128 x) const { return Multiply(Broadcast(x), rSquared_); }
-  // The forms of eight residues below n, and the residues of eight forms.
+  // The forms of eight residues below n, and the residues of eight forms
+  // (up to n, which is 0).
   QUORBEL_LANES LaneWord ToForms(const LaneValues& residues) const { return Multiply(FromValues(residues), rSquared_); }
   QUORBEL_LANES LaneValues FromForms(const LaneWord& forms) const {
     return Values(Multiply(forms, {_mm512_set1_epi64(1), _mm512_setzero_si512()}));
   }
-  // The forms as numbers, which share their gcd with n with their residues.
+  // The forms as numbers, below 2n, which share their gcd with n with their
+  // residues.
   QUORBEL_LANES static LaneValues Values(const LaneWord& w) {
     std::uint64_t low[kCurveLanes], high[kCurveLanes];
     _mm512_storeu_si512(low, w.low);
@@ -147,6 +152,7 @@ class LaneRing {
 
   UInt128 n_;
   LaneWord modulus_;
+  LaneWord twiceModulus_;
   std::uint64_t negInverse_;  // -1/n mod 2^52
   LaneWord one_;
   LaneWord rSquared_;

@@ -111,17 +111,21 @@ class Curve {
 
   // Where q has the prime order l = m D +- j modulo a prime p of n, x_m = x_j
   // modulo p once the points are affine, so p divides the product of the
-  // differences x_m - x_j of all the pairs.
+  // differences x_m - x_j of all the pairs. Four running products, taken in
+  // turn, keep four products in flight instead of waiting on each.
   Word PairProduct(const std::vector<Point>& points, const CurvePlan& plan) const {
-    Word accumulated = ring_.One();
+    Word accumulated[4] = {ring_.One(), ring_.One(), ring_.One(), ring_.One()};
     const std::vector<std::uint32_t>& pairs = plan.Work().pairs;
+    std::size_t turn = 0;
     for (std::size_t g = 0; g < pairs.size(); ++g) {
       const Word& giantX = points[kBabySteps + g].x;
       for (std::uint32_t left = pairs[g]; left != 0; left &= left - 1) {
-        accumulated = ring_.Multiply(accumulated, ring_.Subtract(giantX, points[std::countr_zero(left)].x));
+        Word& product = accumulated[turn++ % 4];
+        product = ring_.Multiply(product, ring_.Subtract(giantX, points[std::countr_zero(left)].x));
       }
     }
-    return accumulated;
+    return ring_.Multiply(ring_.Multiply(accumulated[0], accumulated[1]),
+                          ring_.Multiply(accumulated[2], accumulated[3]));
   }
 
  private:

@@ -156,8 +156,8 @@ TEST_F(EllipticCurveFactorTest, AFoundFactorDividesAndTheSameNumberGivesTheSameF
 // The lanes make eight curves at once in 52-bit limbs; each must give what
 // its curve gives alone, as the first curve of a count to find a divisor
 // tells, for every count from one to two batches. The products have a
-// factor of 20 to 28 bits, which some curves find and others do not, beside
-// moduli just above 2^64 and just below the lanes' limit, prime powers,
+// factor of 20 to 29 bits, which some curves find and others do not, beside
+// moduli just above 2^64 and just below the lanes' limit of 2^100, prime powers,
 // several small primes that a curve may find all at once (n itself), and
 // factors that Suyama's set-up of a curve meets (sigma = 6 gives u = 31).
 TEST_F(EllipticCurveFactorTest, EachCurveOfTheLanesGivesWhatItGivesAlone) {
@@ -166,7 +166,8 @@ TEST_F(EllipticCurveFactorTest, EachCurveOfTheLanesGivesWhatItGivesAlone) {
                                   UInt128{1000003} * 1000033 * 1000037 * 1000039, UInt128{31} * 4611686018427387847ULL,
                                   UInt128{59} * 139 * 4611686018427387847ULL,
                                   UInt128{1099511627689ULL} * 1099511627689ULL};
-  for (const auto& [smallBits, largeBits] : {std::pair{20U, 46U}, std::pair{24U, 66U}, std::pair{28U, 71U}}) {
+  for (const auto& [smallBits, largeBits] :
+       {std::pair{20U, 46U}, std::pair{24U, 66U}, std::pair{28U, 71U}, std::pair{29U, 71U}}) {
     for (int k = 0; k < 12; ++k) {
       RandomPrime(p, state, smallBits);
       RandomPrime(q, state, largeBits);
