@@ -1,5 +1,7 @@
 #include "factorization/curve_lanes.h"
 
+#if defined(__x86_64__)
+
 #include <immintrin.h>
 
 #include <vector>
@@ -235,3 +237,13 @@ std::array<UInt128, kCurveLanes> TryCurveLanes(UInt128 n, const CurvePlan& plan,
 }
 
 }  // namespace quorbel
+
+#else
+
+namespace quorbel {
+
+bool CurveLanesRun() { return false; }
+
+}  // namespace quorbel
+
+#endif

@@ -15,13 +15,14 @@ namespace quorbel {
 inline constexpr int kCurveLanes = 8;
 inline constexpr UInt128 kCurveLanesModulusLimit = UInt128{1} << 100;
 
-// Whether this processor and its system run the lanes.
+// Whether this processor and its system run the lanes: never but on x86-64.
 bool CurveLanesRun();
 
 // What the curves for sigma = firstSigma, ..., firstSigma + 7 each give on
 // n, the same as each alone: 1 < d < n, 1 when it finds nothing, or n when
 // it finds every prime of n at once. n odd, composite, below
-// kCurveLanesModulusLimit; only where CurveLanesRun().
+// kCurveLanesModulusLimit; only where CurveLanesRun(), and defined only on
+// x86-64.
 std::array<UInt128, kCurveLanes> TryCurveLanes(UInt128 n, const CurvePlan& plan, std::uint64_t firstSigma);
 
 }  // namespace quorbel

@@ -83,6 +83,7 @@ UInt128 FactorWithCurves(const Ring& ring, const CurvePlan& plan, int curves) {
   return 0;
 }
 
+#if defined(__x86_64__)
 // The curves eight at a time in lanes, each lane's result taken in the
 // order one curve at a time would take them.
 UInt128 FactorWithCurveLanes(UInt128 n, const CurvePlan& plan, int curves) {
@@ -94,6 +95,7 @@ UInt128 FactorWithCurveLanes(UInt128 n, const CurvePlan& plan, int curves) {
   }
   return 0;
 }
+#endif
 
 }  // namespace
 
@@ -133,7 +135,9 @@ const CurvePlan& CheapCurvePlan() {
 bool CurvesRunInLanes(UInt128 n) { return HighWord(n) != 0 && n < kCurveLanesModulusLimit && CurveLanesRun(); }
 
 UInt128 EllipticCurveFactor(UInt128 n, const CurvePlan& plan, int curves, CurveArithmetic arithmetic) {
+#if defined(__x86_64__)
   if (arithmetic == CurveArithmetic::kFastest && CurvesRunInLanes(n)) return FactorWithCurveLanes(n, plan, curves);
+#endif
   if (HighWord(n) == 0) return FactorWithCurves(Montgomery64(LowWord(n)), plan, curves);
   return FactorWithCurves(Montgomery128(n), plan, curves);
 }
