@@ -5,6 +5,8 @@
 
 #include "pump/event_pump.h"
 
+struct termios;
+
 namespace quorbel {
 
 // Ctrl+C (SIGINT), SIGTERM and SIGHUP (a terminal that went away, told as
@@ -23,6 +25,10 @@ void InterruptHonoured();
 // Whether the output holds part of a line that a write is still finishing:
 // the end after the second waits for it, so that the line stays whole.
 void MarkOutputLineOpen(bool open);
+// The terminal settings that an end by the handler puts back on file: those
+// found before line editing changed them, which the end would otherwise
+// leave without echo and read key by key. Called once, before the change.
+void RestoreTerminalAtSignalEnd(int file, const termios& settings);
 // What standard error is told when a signal ends the run: a literal, so that
 // the signal handler may write it too.
 constexpr std::string_view InterruptMessage(int signal) {
