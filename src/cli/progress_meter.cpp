@@ -4,19 +4,10 @@
 #include <cstdio>
 
 #include "engine/run_phrases.h"
+#include "numbers/whole_number_text.h"
 
 namespace quorbel {
 namespace {
-
-// The decimal digits of a count, exact at any size.
-std::string CountText(UInt128 count) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(count % 10)));
-    count /= 10;
-  } while (count != 0);
-  return digits;
-}
 
 // Per second over the time worked; 0 before any time has passed. Shown to
 // `decimals` places, or to three figures once a double's digits would no
@@ -111,7 +102,8 @@ std::string ProgressMeter::LineLocked(std::chrono::steady_clock::time_point now)
   }
   if (candidates > 0) {
     if (!line.empty()) line += "; ";
-    line += CountText(candidates) + kRunPhrases.candidatesCounted + std::string(", ") + RateText(candidates, worked, 0);
+    line += WholeNumberText(candidates) + kRunPhrases.candidatesCounted + std::string(", ") +
+            RateText(candidates, worked, 0);
   }
   return line;
 }
