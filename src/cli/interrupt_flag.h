@@ -3,6 +3,7 @@
 #include <csignal>
 #include <string_view>
 
+#include "cli/command_line_phrases.h"
 #include "pump/event_pump.h"
 
 struct termios;
@@ -29,10 +30,10 @@ void MarkOutputLineOpen(bool open);
 // found before line editing changed them, which the end would otherwise
 // leave without echo and read key by key. Called once, before the change.
 void RestoreTerminalAtSignalEnd(int file, const termios& settings);
-// What standard error is told when a signal ends the run: a literal, so that
-// the signal handler may write it too.
+// What standard error is told when a signal ends the run: a whole phrase,
+// so that the signal handler may write it too.
 constexpr std::string_view InterruptMessage(int signal) {
-  return signal == SIGINT ? "quorbel: interrupted\n" : "quorbel: terminated\n";
+  return signal == SIGINT ? kCommandLinePhrases.interrupted : kCommandLinePhrases.terminated;
 }
 
 // The command line's event pump: it turns an interrupt into Esc, and so does

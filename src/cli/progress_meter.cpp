@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/command_line_phrases.h"
 #include "engine/run_phrases.h"
 #include "numbers/whole_number_text.h"
 
@@ -98,7 +99,8 @@ std::string ProgressMeter::LineLocked(std::chrono::steady_clock::time_point now)
   const std::uint64_t done = done_.load(std::memory_order_relaxed);
   std::string line;
   if (read > 1) {
-    line = std::to_string(done) + " of " + std::to_string(read) + " numbers, " + RateText(done, worked, 1);
+    line = Filled(kCommandLinePhrases.numbersDone, {std::to_string(done), std::to_string(read)}) +
+           RateText(done, worked, 1);
   }
   if (candidates > 0) {
     if (!line.empty()) line += "; ";
