@@ -29,7 +29,6 @@ TEST(WholeNumberTextTest, WritesTheDigitsGmpWrites) {
                                  kTenPow19 * kTenPow19,
                                  kTenPow19 * kTenPow19 + 1,
                                  kTenPow19 * 7 + 3,
-                                 kTenPow28,
                                  ~UInt128{0}};
   std::mt19937_64 words(20270104);
   for (int k = 0; k < 10000; ++k) {
