@@ -32,7 +32,7 @@ void MarkOutputLineOpen(bool open);
 void RestoreTerminalAtSignalEnd(int file, const termios& settings);
 // What standard error is told when a signal ends the run: a whole phrase,
 // so that the signal handler may write it too.
-constexpr std::string_view InterruptMessage(int signal) {
+inline std::string_view InterruptMessage(int signal) {
   return signal == SIGINT ? kCommandLinePhrases.interrupted : kCommandLinePhrases.terminated;
 }
 
