@@ -9,6 +9,7 @@
 #include "factorization/residue_arithmetic.h"
 #include "factorization/sieve_factor_base.h"
 #include "factorization/sieve_relations.h"
+#include "factorization/sieve_roots_met.h"
 #include "modexp/mod_arith128.h"
 
 namespace quorbel {
@@ -71,28 +72,6 @@ class Choices {
  private:
   std::uint64_t state_ = 0;
 };
-
-// Each sieved prime's p, 1 / p mod 2^32 and (2^32 - 1) / p, an array each.
-struct PrimeWords {
-  const std::uint32_t* prime;
-  const std::uint32_t* inverse;
-  const std::uint32_t* largestQuotient;
-};
-
-// Sets meets[i] to 1 where the sieve position k meets one of the i-th
-// prime's roots first[i] and second[i] (p divides k + p - root), else 0:
-// a loop without branches over plain arrays, which the compiler makes
-// vector code of, in 8 lanes where the processor has AVX2 and in 4 with
-// SSE2's emulated products elsewhere.
-__attribute__((target_clones("avx2", "default"))) void MarkRootsMet(std::uint32_t k, std::size_t count,
-                                                                    PrimeWords words, const std::uint32_t* first,
-                                                                    const std::uint32_t* second, std::uint8_t* meets) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t low = (k + words.prime[i] - first[i]) * words.inverse[i];
-    const std::uint32_t high = (k + words.prime[i] - second[i]) * words.inverse[i];
-    meets[i] = static_cast<std::uint8_t>((low <= words.largestQuotient[i]) | (high <= words.largestQuotient[i]));
-  }
-}
 
 // The sieve over one factor base: polynomials g(x) = A x^2 + 2 B x + C with
 // A g(x) = (A x + B)^2 - kn, A a product of factor base primes near
@@ -358,8 +337,8 @@ class Sieve {
   }
 
   void MarkMeetings(std::uint32_t k, std::size_t count) {
-    MarkRootsMet(k, count, {primeWords_.data(), inverseWords_.data(), quotientWords_.data()}, first_.data(),
-                 second_.data(), meets_.data());
+    markRootsMet_(k, count, {primeWords_.data(), inverseWords_.data(), quotientWords_.data()}, first_.data(),
+                  second_.data(), meets_.data());
   }
 
   const FactorBase& base_;
@@ -369,6 +348,7 @@ class Sieve {
   std::vector<std::uint32_t> inverseWords_;
   std::vector<std::uint32_t> quotientWords_;
   std::vector<std::uint8_t> meets_;  // with a word's room after the last
+  const RootsMetCheck markRootsMet_ = FastestRootsMetCheck();
   SieveRelations relations_;
   FlatIndex roots_;  // each root kept once; below sqrt(2 kn) + A M, so below 2^53 and above 0
   std::vector<std::uint8_t> sieve_;
