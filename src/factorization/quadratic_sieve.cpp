@@ -205,14 +205,16 @@ class Sieve {
     steps_.assign(static_cast<std::size_t>(s) * primes.size(), 0);
     for (std::size_t i = firstSieved_; i < primes.size(); ++i) {
       if (inAFactors_[i] != 0) continue;
+      const SievePrimeModulus& modulus = primes[i].modulus;
       const std::uint32_t p = primes[i].prime;
-      const std::uint64_t aInverse = InverseModPrime(static_cast<std::uint32_t>(a % p), p);
-      const std::uint64_t bModP = b % p;
-      const std::uint64_t half = static_cast<std::uint32_t>(half_) % p;
-      first_[i] = static_cast<std::uint32_t>((aInverse * (primes[i].root + p - bModP) + half) % p);
-      second_[i] = static_cast<std::uint32_t>((aInverse * (2 * p - primes[i].root - bModP) + half) % p);
+      const std::uint64_t aInverse = InverseModPrime(modulus.Remainder(a), p);
+      const std::uint64_t bModP = modulus.Remainder(b);
+      const std::uint64_t half = modulus.Reduce(static_cast<std::uint64_t>(half_));
+      first_[i] = modulus.Reduce(aInverse * (primes[i].root + p - bModP) + half);
+      second_[i] = modulus.Reduce(aInverse * (2 * p - primes[i].root - bModP) + half);
       for (int j = 0; j < s; ++j) {
-        steps_[j * primes.size() + i] = static_cast<std::uint32_t>(2 * (parts[j] % p) * aInverse % p);
+        steps_[j * primes.size() + i] =
+            modulus.Multiply(2 * modulus.Remainder(parts[j]), static_cast<std::uint32_t>(aInverse));
       }
     }
     SetC();

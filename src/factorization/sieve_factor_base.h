@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "factorization/sieve_prime_modulus.h"
 #include "numbers/whole_numbers.h"
 
 namespace quorbel {
@@ -11,6 +12,7 @@ namespace quorbel {
 // trial division of its candidates need of it.
 struct FactorBasePrime {
   std::uint32_t prime;
+  SievePrimeModulus modulus;        // residues mod prime
   std::uint32_t root;               // a square root of kn mod prime
   std::uint8_t logBits;             // log2 of prime, rounded
   std::uint32_t inverse32;          // 1 / prime mod 2^32
