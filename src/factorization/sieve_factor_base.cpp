@@ -44,13 +44,22 @@ int Jacobi(std::uint32_t a, std::uint32_t m) {
   return m == 1 ? sign : 0;
 }
 
-// A square root of a mod an odd prime p (Tonelli and Shanks), or nothing
-// when a is not a square mod p.
+// A square root of a mod an odd prime p, or nothing when a is not a square
+// mod p: one power for p = 3 (mod 4) and, by Atkin's formula, for
+// p = 5 (mod 8); Tonelli and Shanks's algorithm for the rest.
 std::optional<std::uint32_t> SqrtModPrime(std::uint32_t a, const SievePrimeModulus& modulus) {
   const std::uint32_t p = modulus.Prime();
   if (a == 0) return 0;
   if (p % 4 == 3) {
     const std::uint32_t root = modulus.Power(a, (p + 1) / 4);
+    if (modulus.Multiply(root, root) != a) return std::nullopt;
+    return root;
+  }
+  if (p % 8 == 5) {
+    const std::uint32_t twiceA = modulus.Reduce(2 * std::uint64_t{a});
+    const std::uint32_t v = modulus.Power(twiceA, (p - 5) / 8);
+    const std::uint32_t i = modulus.Multiply(twiceA, modulus.Multiply(v, v));
+    const std::uint32_t root = modulus.Multiply(modulus.Multiply(a, v), i == 0 ? p - 1 : i - 1);
     if (modulus.Multiply(root, root) != a) return std::nullopt;
     return root;
   }
@@ -61,8 +70,10 @@ std::optional<std::uint32_t> SqrtModPrime(std::uint32_t a, const SievePrimeModul
   std::uint32_t nonResidue = 2;
   while (Jacobi(nonResidue, p) != -1) ++nonResidue;
   std::uint32_t c = modulus.Power(nonResidue, odd);
-  std::uint32_t root = modulus.Power(a, (odd + 1) / 2);
-  std::uint32_t t = modulus.Power(a, odd);
+  // a^((odd - 1) / 2) gives both a^((odd + 1) / 2) and a^odd.
+  const std::uint32_t half = modulus.Power(a, (odd - 1) / 2);
+  std::uint32_t root = modulus.Multiply(a, half);
+  std::uint32_t t = modulus.Multiply(root, half);
   for (int m = twos; t != 1;) {
     int i = 0;
     for (std::uint32_t s = t; s != 1; s = modulus.Multiply(s, s)) ++i;

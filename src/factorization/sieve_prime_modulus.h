@@ -14,7 +14,11 @@ namespace quorbel {
 class SievePrimeModulus {
  public:
   explicit SievePrimeModulus(std::uint32_t p)
-      : p_(p), reciprocal_(1.0 / p), word32_((std::uint64_t{1} << 32) % p), word64_(word32_ * word32_ % p) {}
+      : p_(p),
+        reciprocal_(1.0 / p),
+        scaledInverse_(~std::uint64_t{0} / p + 1),
+        word32_((std::uint64_t{1} << 32) % p),
+        word64_(word32_ * word32_ % p) {}
 
   std::uint32_t Prime() const { return static_cast<std::uint32_t>(p_); }
 
@@ -33,7 +37,12 @@ class SievePrimeModulus {
     return Reduce(std::uint64_t{Remainder(HighWord(x))} * word64_ + Remainder(LowWord(x)));
   }
 
-  std::uint32_t Multiply(std::uint32_t a, std::uint32_t b) const { return Reduce(std::uint64_t{a} * b); }
+  // a b mod p for a b below 2^32, exactly, by Lemire's remainder: the low
+  // word of a b times 2^64 / p holds the fraction (a b mod p) / p.
+  std::uint32_t Multiply(std::uint32_t a, std::uint32_t b) const {
+    const std::uint64_t fraction = (std::uint64_t{a} * b) * scaledInverse_;
+    return static_cast<std::uint32_t>(HighWord(UInt128{fraction} * static_cast<std::uint64_t>(p_)));
+  }
 
   std::uint32_t Power(std::uint32_t base, std::uint32_t exponent) const {
     std::uint32_t result = 1;
@@ -47,8 +56,9 @@ class SievePrimeModulus {
  private:
   std::int64_t p_;
   double reciprocal_;
-  std::uint64_t word32_;  // 2^32 mod p
-  std::uint64_t word64_;  // 2^64 mod p
+  std::uint64_t scaledInverse_;  // 2^64 / p, rounded up
+  std::uint64_t word32_;         // 2^32 mod p
+  std::uint64_t word64_;         // 2^64 mod p
 };
 
 }  // namespace quorbel
