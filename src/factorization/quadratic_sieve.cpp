@@ -245,7 +245,9 @@ class Sieve {
     std::uint8_t* sieve = sieve_.data();
     const std::uint32_t length = static_cast<std::uint32_t>(sieve_.size());
     std::memset(sieve, start_, length);
-    for (std::size_t i = firstSieved_; i < primes.size(); ++i) {
+    // The byte stores below may alias anything: the bound is read once.
+    const std::size_t primeCount = primes.size();
+    for (std::size_t i = firstSieved_; i < primeCount; ++i) {
       if (inAFactors_[i] != 0) continue;
       const std::uint32_t p = primes[i].prime;
       const std::uint8_t bits = primes[i].logBits;
@@ -267,13 +269,16 @@ class Sieve {
       }
       if (low < length) sieve[low] += bits;
     }
-    // Candidates have the top bit of their byte set; 32 bytes are tested at once.
+    // Candidates have the top bit of their byte set; 64 bytes are tested at
+    // once (the length is a multiple of 1024), and most hold none.
     constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
-    for (std::uint32_t k = 0; k < length; k += 32) {
-      std::uint64_t words[4];
+    for (std::uint32_t k = 0; k < length; k += 64) {
+      std::uint64_t words[8];
       std::memcpy(words, sieve + k, sizeof words);
-      if (((words[0] | words[1] | words[2] | words[3]) & kTopBits) == 0) continue;
-      for (std::uint32_t w = 0; w < 4; ++w) {
+      std::uint64_t any = 0;
+      for (const std::uint64_t word : words) any |= word;
+      if ((any & kTopBits) == 0) continue;
+      for (std::uint32_t w = 0; w < 8; ++w) {
         for (std::uint64_t word = words[w] & kTopBits; word != 0; word &= word - 1) {
           Collect(k + 8 * w + static_cast<std::uint32_t>(__builtin_ctzll(word)) / 8);
         }
