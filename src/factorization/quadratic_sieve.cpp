@@ -17,24 +17,26 @@ namespace quorbel {
 namespace {
 
 // The sieve's sizes by the bits of n: primes in the factor base, half the
-// sieve interval, and the large prime bound as a multiple of the largest
-// prime of the base. Each row has the fewest instructions per factor found
-// on random semiprimes of its size among the sizes tried.
+// sieve interval, the large prime bound as a multiple of the largest prime
+// of the base, and the sieved bits that a candidate may lack beyond its
+// large prime (the primes below kFirstSievedPrime are not sieved, and
+// logarithms are rounded). Each row has the fewest instructions per factor
+// found on random semiprimes of its size among the sizes tried; above 80
+// bits, where a candidate's trial division costs less than the
+// polynomials that a stricter threshold needs, more candidates pay.
 struct SieveSize {
   int bits;
   int primes;
   int halfInterval;
   int largePrimeMultiple;
+  double slackBits;
 };
 
 constexpr SieveSize kSieveSizes[] = {
-    {40, 30, 1024, 50}, {50, 35, 1024, 50},  {60, 45, 1024, 50},   {70, 65, 2048, 50},
-    {80, 90, 2048, 50}, {90, 130, 4096, 50}, {100, 150, 4096, 50},
+    {40, 30, 1024, 50, 5}, {50, 35, 1024, 50, 5},  {60, 45, 1024, 50, 5},   {70, 65, 2048, 50, 5},
+    {80, 90, 2048, 50, 5}, {90, 130, 4096, 50, 8}, {100, 150, 4096, 50, 8},
 };
 
-// Sieved bits that a candidate may lack beyond its large prime: the primes
-// below kFirstSievedPrime are not sieved, and logarithms are rounded.
-constexpr double kSlackBits = 5.0;
 constexpr std::uint32_t kFirstSievedPrime = 30;
 // Relations beyond the factor base's size: each spare gives one more
 // square congruence, and each of those splits n with odds of one half or
@@ -100,7 +102,7 @@ class Sieve {
     const double kn = static_cast<double>(base.kn);
     aTarget_ = std::sqrt(2 * kn) / half_;
     const double valueBits = std::log2(half_ * std::sqrt(kn / 2));
-    const double threshold = valueBits - std::log2(static_cast<double>(largePrimeBound_)) - kSlackBits;
+    const double threshold = valueBits - std::log2(static_cast<double>(largePrimeBound_)) - size.slackBits;
     start_ = static_cast<std::uint8_t>(128 - std::max(1L, std::lround(threshold)));
     firstSieved_ = 2;
     while (firstSieved_ < base.primes.size() && base.primes[firstSieved_].prime < kFirstSievedPrime) ++firstSieved_;

@@ -25,16 +25,18 @@ TEST_F(QuadraticSieveTest, SplitsSemiprimesOfEverySize) {
   struct Size {
     unsigned bits, smallerPrimeBits;
   };
-  // Balanced and unbalanced products from 30 to 96 bits, each row of the
-  // sieve's sizes and both ends of its table.
-  const Size sizes[] = {{30, 15}, {40, 20}, {48, 20}, {56, 28}, {64, 32}, {70, 25}, {76, 38},
-                        {84, 42}, {88, 30}, {90, 45}, {92, 46}, {95, 47}, {96, 48}};
+  // Balanced and unbalanced products of exactly 30 to 96 bits: each row of
+  // the sieve's sizes, both ends of its table, and both sides of the rows'
+  // bounds where the threshold's slack changes (80 and 81 bits).
+  const Size sizes[] = {{30, 15}, {40, 20}, {48, 20}, {56, 28}, {64, 32}, {70, 25}, {76, 38}, {80, 40},
+                        {81, 40}, {84, 42}, {88, 30}, {90, 45}, {91, 45}, {92, 46}, {95, 47}, {96, 48}};
   for (const Size& size : sizes) {
     for (int k = 0; k < 12; ++k) {
-      RandomPrime(p, state, size.smallerPrimeBits);
-      RandomPrime(q, state, size.bits - size.smallerPrimeBits);
-      mpz_mul(n, p, q);
-      if (mpz_sizeinbase(n, 2) > 96) continue;
+      do {
+        RandomPrime(p, state, size.smallerPrimeBits);
+        RandomPrime(q, state, size.bits - size.smallerPrimeBits + 1);
+        mpz_mul(n, p, q);
+      } while (mpz_sizeinbase(n, 2) != size.bits);
       const UInt128 composite = FromMpz(n);
       const UInt128 d = QuadraticSieveFactor(composite);
       ExpectProperDivisor(composite, d);
