@@ -40,8 +40,10 @@ constexpr SieveSize kSieveSizes[] = {
 constexpr std::uint32_t kFirstSievedPrime = 30;
 // Relations beyond the factor base's size: each spare gives one more
 // square congruence, and each of those splits n with odds of one half or
-// better.
-constexpr int kSpareRelations = 16;
+// better. Few are asked for, and as many again when none splits n, for at
+// most kRounds rounds (a prime power other than a square never splits).
+constexpr int kSpareRelations = 6;
+constexpr int kRounds = 3;
 constexpr int kMostFactors = 192;  // a value below 2^128 has fewer prime factors
 constexpr int kMostAFactors = 16;  // A is below 2^64 and its primes above 30
 
@@ -109,17 +111,25 @@ class Sieve {
   }
 
   UInt128 Run() {
-    const int wanted = static_cast<int>(base_.primes.size()) + kSpareRelations;
     const long mostPolynomials = 200L * static_cast<long>(base_.primes.size());
-    for (long polynomials = 0; relations_.Count() < wanted;) {
-      if (polynomials > mostPolynomials || !ChooseA()) return 0;
-      const int count = 1 << (aFactors_.size() - 1);
-      for (int g = 0; g < count && relations_.Count() < wanted; ++g, ++polynomials) {
-        if (g != 0) NextB(g);
+    long polynomials = 0;
+    int wanted = static_cast<int>(base_.primes.size());
+    for (int round = 0; round < kRounds; ++round) {
+      wanted += kSpareRelations;
+      while (relations_.Count() < wanted) {
+        if (nextB_ == bCount_) {
+          if (polynomials > mostPolynomials || !ChooseA()) return 0;
+          nextB_ = 0;
+          bCount_ = 1 << (aFactors_.size() - 1);
+        }
+        if (nextB_ != 0) NextB(nextB_);
         SieveAndCollect();
+        ++nextB_;
+        ++polynomials;
       }
+      if (const UInt128 divisor = relations_.Factor(base_); divisor != 0) return divisor;
     }
-    return relations_.Factor(base_);
+    return 0;
   }
 
  private:
@@ -369,6 +379,8 @@ class Sieve {
   std::vector<UInt128> bParts_;
   std::vector<int> bSigns_;
   std::vector<std::uint32_t> steps_;  // 2 B_j / A mod p, for each part j and prime
+  int nextB_ = 0;                     // the Gray code's index of the next B for this A, of bCount_
+  int bCount_ = 0;
   UInt128 a_ = 0;
   Int128 b_ = 0;
   Int128 c_ = 0;

@@ -79,6 +79,19 @@ TEST_F(QuadraticSieveTest, SplitsNumbersOfOtherShapes) {
   for (const UInt128 composite : cases) ExpectProperDivisor(composite, QuadraticSieveFactor(composite));
 }
 
+TEST_F(QuadraticSieveTest, SplitsSemiprimesWhoseFirstRelationsGiveNoSplit) {
+  // Semiprimes of 20, 24 and 27 digits whose first relations, with the
+  // sieve's sizes as they are, give square congruences that all fail to
+  // split them: the sieve gathers more and splits them then.
+  const UInt128 cases[] = {
+      UInt128{3} << 64 | 2553681280121833301ULL,        UInt128{16736314042664714401ULL},
+      UInt128{3} << 64 | 8009497754804277571ULL,        UInt128{10933} << 64 | 9454144839637842975ULL,
+      UInt128{42769} << 64 | 12363725225180996097ULL,   UInt128{12938} << 64 | 13402979092690223693ULL,
+      UInt128{15208608} << 64 | 3896488158973736491ULL, UInt128{45313316} << 64 | 5152863206404243257ULL,
+      UInt128{10467791} << 64 | 3988631377662510137ULL};
+  for (const UInt128 composite : cases) ExpectProperDivisor(composite, QuadraticSieveFactor(composite));
+}
+
 TEST_F(QuadraticSieveTest, GivesNothingOrAProperDivisorForPrimeCubes) {
   // No square congruence splits a prime power other than a square: the sieve
   // may fail there, and then says so with 0.
