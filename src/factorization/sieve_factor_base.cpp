@@ -98,6 +98,11 @@ struct MultiplierTable {
   double weights[kScoredPrimes];          // 2 log(p) / (p - 1)
   double costs[std::size(kMultipliers)];  // log(k) / 2
   int symbols[std::size(kMultipliers)][kScoredPrimes];
+  // log(p) / p where p divides k, else 0
+  double divisorWeights[std::size(kMultipliers)][kScoredPrimes];
+  // Bit r of a prime's words is set when r is a square mod p: the primes
+  // scored are below 256.
+  std::uint64_t squares[kScoredPrimes][4];
 };
 
 const MultiplierTable& Multipliers() {
@@ -105,12 +110,21 @@ const MultiplierTable& Multipliers() {
     MultiplierTable made{};
     const std::vector<SievePrimeModulus>& odd = OddPrimes();
     for (int i = 0; i < kScoredPrimes; ++i) {
-      made.primes[i] = odd[i].Prime();
-      made.weights[i] = 2 * std::log(static_cast<double>(made.primes[i])) / (made.primes[i] - 1);
+      const std::uint32_t p = odd[i].Prime();
+      made.primes[i] = p;
+      made.weights[i] = 2 * std::log(static_cast<double>(p)) / (p - 1);
+      for (std::uint32_t x = 1; x < p; ++x) {
+        const std::uint32_t square = x * x % p;
+        made.squares[i][square / 64] |= std::uint64_t{1} << (square % 64);
+      }
     }
     for (std::size_t m = 0; m < std::size(kMultipliers); ++m) {
       made.costs[m] = 0.5 * std::log(static_cast<double>(kMultipliers[m]));
-      for (int i = 0; i < kScoredPrimes; ++i) made.symbols[m][i] = Jacobi(kMultipliers[m], made.primes[i]);
+      for (int i = 0; i < kScoredPrimes; ++i) {
+        made.symbols[m][i] = Jacobi(kMultipliers[m], made.primes[i]);
+        made.divisorWeights[m][i] =
+            made.symbols[m][i] == 0 ? made.weights[i] * (made.primes[i] - 1) / (2.0 * made.primes[i]) : 0;
+      }
     }
     return made;
   }();
@@ -134,13 +148,9 @@ std::uint32_t BestMultiplier(UInt128 n, const int* nSymbols) {
       case 5: score += ln2; break;
       default: score += 0.5 * ln2; break;
     }
+    // Without branches: which term adds is a coin toss for each prime.
     for (int i = 0; i < kScoredPrimes; ++i) {
-      const int symbol = table.symbols[m][i];
-      if (symbol == 0) {
-        score += table.weights[i] * (table.primes[i] - 1) / (2.0 * table.primes[i]);
-      } else if (symbol == nSymbols[i]) {
-        score += table.weights[i];
-      }
+      score += table.divisorWeights[m][i] + (table.symbols[m][i] * nSymbols[i] == 1 ? table.weights[i] : 0.0);
     }
     if (score > best) {
       best = score;
@@ -150,13 +160,23 @@ std::uint32_t BestMultiplier(UInt128 n, const int* nSymbols) {
   return chosen;
 }
 
+// The entry for p, without a division: with h = (2^64 - 1) / p and
+// r = 2^64 - 1 - h p, (2^128 - 1) / p = h 2^64 + h (r + 1) + r (r + 2) / p,
+// (2^32 - 1) / p = h / 2^32, and one step of Newton's iteration takes the
+// inverse mod 2^64 to 2^128.
 FactorBasePrime MakePrime(const SievePrimeModulus& modulus, std::uint32_t root) {
   const std::uint32_t p = modulus.Prime();
-  const UInt128 inverse = InverseModPow2(UInt128{p});
+  const std::uint64_t wordQuotient = modulus.WordQuotient();
+  const auto rest = static_cast<std::uint32_t>(~std::uint64_t{0} - wordQuotient * p);
+  const UInt128 largestQuotient =
+      (UInt128{wordQuotient} << 64) + UInt128{wordQuotient} * (rest + 1) + modulus.Quotient(rest * (rest + 2));
+  UInt128 inverse = NewtonInverse(std::uint64_t{p});
+  inverse *= 2 - UInt128{p} * inverse;
   return {p, modulus, root,
           // log2(p) rounded is the floor of log2(p sqrt 2) = log2(2 p^2) / 2.
           static_cast<std::uint8_t>((std::bit_width(2 * std::uint64_t{p} * p) - 1) / 2),
-          static_cast<std::uint32_t>(inverse), 0xFFFFFFFFU / p, inverse, ~UInt128{0} / p, ~std::uint64_t{0} / p};
+          static_cast<std::uint32_t>(inverse), static_cast<std::uint32_t>(wordQuotient >> 32), inverse, largestQuotient,
+          wordQuotient};
 }
 
 }  // namespace
@@ -186,7 +206,8 @@ FactorBase MakeFactorBase(UInt128 n, int size) {
       base.factorOfN = odd[i].Prime();
       return base;
     }
-    nSymbols[i] = Jacobi(residue, odd[i].Prime());
+    const std::uint64_t* squares = Multipliers().squares[i];
+    nSymbols[i] = ((squares[residue / 64] >> (residue % 64)) & 1) != 0 ? 1 : -1;
   }
   base.multiplier = BestMultiplier(n, nSymbols);
   base.kn = n * base.multiplier;

@@ -22,6 +22,12 @@ class SievePrimeModulus {
 
   std::uint32_t Prime() const { return static_cast<std::uint32_t>(p_); }
 
+  // (2^64 - 1) / p, and x / p for x below 2^32 by Lemire's quotient.
+  std::uint64_t WordQuotient() const { return scaledInverse_ - 1; }
+  std::uint32_t Quotient(std::uint32_t x) const {
+    return static_cast<std::uint32_t>(HighWord(UInt128{scaledInverse_} * x));
+  }
+
   // x mod p for x below 2^52.
   std::uint32_t Reduce(std::uint64_t x) const {
     const auto quotient = static_cast<std::int64_t>(static_cast<double>(x) * reciprocal_);

@@ -40,6 +40,10 @@ TEST_F(FactorBaseTest, HoldsEveryPrimeWhereKnIsASquareWithItsRoot) {
       EXPECT_EQ(symbol == 0, base.multiplier % candidate == 0);
       EXPECT_EQ(std::uint64_t{entry.root} * entry.root % candidate, mpz_fdiv_ui(kn, candidate)) << candidate;
       EXPECT_EQ(entry.inverse32 * entry.prime, 1U);
+      EXPECT_TRUE(entry.inverse * entry.prime == 1) << candidate;
+      EXPECT_EQ(entry.largestQuotient32, 0xFFFFFFFFU / candidate);
+      EXPECT_EQ(entry.largestQuotient64, ~std::uint64_t{0} / candidate);
+      EXPECT_TRUE(entry.largestQuotient == ~UInt128{0} / candidate) << candidate;
     }
     mpz_clears(kn, prime, nullptr);
   }
