@@ -202,8 +202,7 @@ class Sieve {
     for (int j = 0; j < s; ++j) {
       const FactorBasePrime& q = primes[aFactors_[j]];
       const UInt128 rest = a_ / q.prime;
-      std::uint64_t gamma =
-          std::uint64_t{q.root} * InverseModPrime(static_cast<std::uint32_t>(rest % q.prime), q.prime) % q.prime;
+      std::uint64_t gamma = q.modulus.Multiply(q.root, q.modulus.Inverse(q.modulus.Remainder(rest)));
       if (gamma > q.prime / 2) gamma = q.prime - gamma;
       bParts_[j] = rest * gamma;
       b_ += static_cast<Int128>(bParts_[j]);
@@ -219,7 +218,7 @@ class Sieve {
       if (inAFactors_[i] != 0) continue;
       const SievePrimeModulus& modulus = primes[i].modulus;
       const std::uint32_t p = primes[i].prime;
-      const std::uint64_t aInverse = InverseModPrime(modulus.Remainder(a), p);
+      const std::uint64_t aInverse = modulus.Inverse(modulus.Remainder(a));
       const std::uint64_t bModP = modulus.Remainder(b);
       const std::uint64_t half = modulus.Reduce(static_cast<std::uint64_t>(half_));
       first_[i] = modulus.Reduce(aInverse * (primes[i].root + p - bModP) + half);

@@ -181,21 +181,6 @@ FactorBasePrime MakePrime(const SievePrimeModulus& modulus, std::uint32_t root) 
 
 }  // namespace
 
-// The extended Euclidean algorithm: for numbers this small its few
-// divisions cost less than the binary algorithm's unpredictable branches.
-std::uint32_t InverseModPrime(std::uint32_t a, std::uint32_t p) {
-  std::int64_t t = 0;
-  std::int64_t nextT = 1;
-  std::uint32_t r = p;
-  std::uint32_t nextR = a % p;
-  while (nextR != 0) {
-    const std::uint32_t quotient = r / nextR;
-    t = std::exchange(nextT, t - static_cast<std::int64_t>(quotient) * nextT);
-    r = std::exchange(nextR, r - quotient * nextR);
-  }
-  return static_cast<std::uint32_t>(t < 0 ? t + p : t);
-}
-
 FactorBase MakeFactorBase(UInt128 n, int size) {
   const std::vector<SievePrimeModulus>& odd = OddPrimes();
   FactorBase base;

@@ -46,7 +46,4 @@ inline bool DividesExactly(const FactorBasePrime& p, std::uint64_t v) {
   return v * LowWord(p.inverse) <= p.largestQuotient64;
 }
 
-// 1 / a mod p for a prime p not dividing a.
-std::uint32_t InverseModPrime(std::uint32_t a, std::uint32_t p);
-
 }  // namespace quorbel

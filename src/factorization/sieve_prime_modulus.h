@@ -58,6 +58,10 @@ class SievePrimeModulus {
     }
     return result;
   }
+  // 1 / a mod p for a not divisible by p, as a^(p - 2): its products run
+  // in parallel for many primes, where a Euclidean algorithm's divisions
+  // would wait on each other.
+  std::uint32_t Inverse(std::uint32_t a) const { return Power(a, Prime() - 2); }
 
  private:
   std::int64_t p_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 
@@ -44,6 +45,9 @@ TEST(SievePrimeModulus, AgreesWithDivisionForEveryPrimeBelow2To15) {
     const std::uint32_t a = static_cast<std::uint32_t>(random() % p);
     const std::uint32_t b = p - 1;
     ASSERT_EQ(modulus.Multiply(a, b), std::uint64_t{a} * b % p) << p;
+    for (const std::uint32_t unit : {1U, 2U, p - 1, std::max(a, 1U)}) {
+      ASSERT_EQ(std::uint64_t{modulus.Inverse(unit)} * unit % p, 1U) << "1 / " << unit << " mod " << p;
+    }
   }
 }
 
