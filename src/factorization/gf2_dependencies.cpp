@@ -13,6 +13,9 @@ int Words(int bits) { return (bits + 63) / 64; }
 
 bool Bit(const std::uint64_t* words, int bit) { return ((words[bit / 64] >> (bit % 64)) & 1) != 0; }
 
+// A column is heavy when more than one row in this many holds its bit.
+constexpr int kHeavyColumn = 8;
+
 // Two words in one vector register, where the processor has them.
 using WordPair = std::uint64_t __attribute__((vector_size(16)));
 
@@ -105,10 +108,22 @@ std::vector<std::vector<int>> BitRows::ZeroSums() const {
     if (found != unused) std::swap_ranges(line(found), line(found) + stride, line(unused));
     const WordPair* pivot = &pairs[static_cast<std::size_t>(unused) * stride / 2];
     ++unused;
-    for (int k = unused; k < count; ++k) {
-      if (!Bit(line(k), c)) continue;
-      WordPair* other = &pairs[static_cast<std::size_t>(k) * stride / 2];
-      for (int w = c / 128; w < stride / 2; ++w) other[w] ^= pivot[w];
+    // A light column's bit is in few lines, and a branch on it is well
+    // predicted; a heavy one's is a coin toss, where masked XORs cost less
+    // than the mispredicted branches.
+    if (weights[order[c]] * kHeavyColumn < count) {
+      for (int k = unused; k < count; ++k) {
+        if (!Bit(line(k), c)) continue;
+        WordPair* other = &pairs[static_cast<std::size_t>(k) * stride / 2];
+        for (int w = c / 128; w < stride / 2; ++w) other[w] ^= pivot[w];
+      }
+    } else {
+      for (int k = unused; k < count; ++k) {
+        const std::uint64_t bit = (line(k)[c / 64] >> (c % 64)) & 1;
+        const WordPair mask = WordPair{0, 0} - WordPair{bit, bit};
+        WordPair* other = &pairs[static_cast<std::size_t>(k) * stride / 2];
+        for (int w = c / 128; w < stride / 2; ++w) other[w] ^= pivot[w] & mask;
+      }
     }
   }
   std::vector<std::vector<int>> sums;
