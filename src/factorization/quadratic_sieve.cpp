@@ -240,11 +240,18 @@ class Sieve {
     b_ -= static_cast<Int128>(bSigns_[j]) * 2 * static_cast<Int128>(bParts_[j]);
     bSigns_[j] = -bSigns_[j];
     const std::uint32_t* steps = &steps_[j * primes.size()];
+    const std::uint32_t* prime = primeWords_.data();
+    std::uint32_t* first = first_.data();
+    std::uint32_t* second = second_.data();
+    // Plain arrays and no branches, for vector code: a root plus its step
+    // is below 2 p, and less p it wraps around to above itself when it was
+    // below p, so the smaller of the two is the sum mod p.
     for (std::size_t i = firstSieved_; i < primes.size(); ++i) {
-      const std::uint32_t p = primes[i].prime;
-      const std::uint32_t step = up ? steps[i] : p - steps[i];
-      first_[i] = first_[i] + step >= p ? first_[i] + step - p : first_[i] + step;
-      second_[i] = second_[i] + step >= p ? second_[i] + step - p : second_[i] + step;
+      const std::uint32_t step = up ? steps[i] : prime[i] - steps[i];
+      const std::uint32_t low = first[i] + step;
+      const std::uint32_t high = second[i] + step;
+      first[i] = std::min(low, low - prime[i]);
+      second[i] = std::min(high, high - prime[i]);
     }
     SetC();
   }
@@ -283,15 +290,19 @@ class Sieve {
     // Candidates have the top bit of their byte set; 64 bytes are tested at
     // once (the length is a multiple of 1024), and most hold none.
     constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
+    auto word = [sieve](std::uint32_t at) {
+      std::uint64_t bytes = 0;
+      std::memcpy(&bytes, sieve + at, sizeof bytes);
+      return bytes;
+    };
     for (std::uint32_t k = 0; k < length; k += 64) {
-      std::uint64_t words[8];
-      std::memcpy(words, sieve + k, sizeof words);
       std::uint64_t any = 0;
-      for (const std::uint64_t word : words) any |= word;
+      for (std::uint32_t w = 0; w < 64; w += 8) any |= word(k + w);
       if ((any & kTopBits) == 0) continue;
-      for (std::uint32_t w = 0; w < 8; ++w) {
-        for (std::uint64_t word = words[w] & kTopBits; word != 0; word &= word - 1) {
-          Collect(k + 8 * w + static_cast<std::uint32_t>(__builtin_ctzll(word)) / 8);
+      // Collect writes nothing to the sieve: each word is read again.
+      for (std::uint32_t w = 0; w < 64; w += 8) {
+        for (std::uint64_t tops = word(k + w) & kTopBits; tops != 0; tops &= tops - 1) {
+          Collect(k + w + static_cast<std::uint32_t>(__builtin_ctzll(tops)) / 8);
         }
       }
     }
