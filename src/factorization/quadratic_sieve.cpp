@@ -94,6 +94,7 @@ class Sieve {
         inAFactors_(base.primes.size(), 0) {
     for (const FactorBasePrime& p : base.primes) {
       primeWords_.push_back(p.prime);
+      logBits_.push_back(p.logBits);
       inverseWords_.push_back(p.inverse32);
       quotientWords_.push_back(p.largestQuotient32);
     }
@@ -267,8 +268,8 @@ class Sieve {
     const std::size_t primeCount = primes.size();
     for (std::size_t i = firstSieved_; i < primeCount; ++i) {
       if (inAFactors_[i] != 0) continue;
-      const std::uint32_t p = primes[i].prime;
-      const std::uint8_t bits = primes[i].logBits;
+      const std::uint32_t p = primeWords_[i];
+      const std::uint8_t bits = logBits_[i];
       std::uint32_t low = std::min(first_[i], second_[i]);
       std::uint32_t high = std::max(first_[i], second_[i]);
       if (low == high) {
@@ -372,10 +373,12 @@ class Sieve {
 
   const FactorBase& base_;
   const int half_;
-  // Each prime's p, 1 / p mod 2^32 and (2^32 - 1) / p, apart, for MarkMeetings.
+  // Each prime's p, 1 / p mod 2^32 and (2^32 - 1) / p, apart, for MarkMeetings
+  // and the sieve, and its rounded logarithm.
   std::vector<std::uint32_t> primeWords_;
   std::vector<std::uint32_t> inverseWords_;
   std::vector<std::uint32_t> quotientWords_;
+  std::vector<std::uint8_t> logBits_;
   std::vector<std::uint8_t> meets_;  // with a word's room after the last
   const RootsMetCheck markRootsMet_ = FastestRootsMetCheck();
   SieveRelations relations_;

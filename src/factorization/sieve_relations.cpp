@@ -29,7 +29,7 @@ SieveRelations::SieveRelations(UInt128 n, int expected) : ring_(n), partials_(4 
 }
 
 void SieveRelations::AddFull(UInt128 root, const std::uint16_t* factors, int count) {
-  roots_.push_back(ring_.ToForm(root % ring_.Modulus()));
+  roots_.push_back(ring_.ToForm(root));
   largePrimes_.push_back(1);
   starts_.push_back(static_cast<std::uint32_t>(factors_.size()));
   factors_.insert(factors_.end(), factors, factors + count);
@@ -38,13 +38,13 @@ void SieveRelations::AddFull(UInt128 root, const std::uint16_t* factors, int cou
 void SieveRelations::AddPartial(UInt128 root, const std::uint16_t* factors, int count, std::uint32_t largePrime) {
   const auto [match, first] = partials_.Insert(largePrime, static_cast<std::uint32_t>(partialRoots_.size()));
   if (first) {
-    partialRoots_.push_back(ring_.ToForm(root % ring_.Modulus()));
+    partialRoots_.push_back(ring_.ToForm(root));
     partialStarts_.push_back(static_cast<std::uint32_t>(partialFactors_.size()));
     partialCounts_.push_back(static_cast<std::uint16_t>(count));
     partialFactors_.insert(partialFactors_.end(), factors, factors + count);
     return;
   }
-  roots_.push_back(ring_.Multiply(partialRoots_[match], ring_.ToForm(root % ring_.Modulus())));
+  roots_.push_back(ring_.Multiply(partialRoots_[match], ring_.ToForm(root)));
   largePrimes_.push_back(largePrime);
   starts_.push_back(static_cast<std::uint32_t>(factors_.size()));
   const std::uint16_t* earlier = &partialFactors_[partialStarts_[match]];
