@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "factorization/curve_lanes.h"
 #include "factorization/elliptic_curve_factor.h"
 #include "factorization/quadratic_sieve.h"
 #include "factorization/residue_arithmetic.h"
@@ -82,6 +83,12 @@ UInt128 BrentRho(const Ring& ring, long budget) {
   return 0;
 }
 
+// The curves for n: where they run in lanes, every curve of the batches
+// that the given number needs, since a batch costs what one curve costs.
+int CurvesToRun(UInt128 n, int curves) {
+  return CurvesRunInLanes(n) ? (curves + kCurveLanes - 1) / kCurveLanes * kCurveLanes : curves;
+}
+
 // The strong probable prime test to the base: every odd prime passes;
 // below 2^64 a composite fails for one of the first twelve primes.
 template <class Ring>
@@ -140,7 +147,7 @@ void SplitOdd(UInt128 n, const CheapEffort& effort, CheapSplit& split) {
     divisor = BrentRho(ring, effort.rhoSteps);
   }
   const bool sieveFirst = effort.sieve && HighWord(n) != 0 && n < kSieveFirstBelow;
-  if (divisor == 0 && !sieveFirst) divisor = EllipticCurveFactor(n, CheapCurvePlan(), effort.curves);
+  if (divisor == 0 && !sieveFirst) divisor = EllipticCurveFactor(n, CheapCurvePlan(), CurvesToRun(n, effort.curves));
   if (divisor == 0 && effort.sieve && n < kCoefficientLimit) divisor = QuadraticSieveFactor(n);
   if (divisor == 0) {
     split.rest.push_back(n);

@@ -18,10 +18,12 @@ struct CheapSplit {
 // steps of Pollard-Brent rho, which take out factors of up to about 20 bits,
 // which random numbers often have, then elliptic curves, which find most
 // factors of about 30 bits (skipped for two-word composites below 2^80,
-// which the sieve splits sooner), then the quadratic sieve, which splits
+// which the sieve splits sooner; where they run eight at once, every curve
+// of the batches that `curves` needs), then the quadratic sieve, which splits
 // any composite below 2^96 that is not a prime power, in well under half
-// of PARI's time on 20- and 24-digit semiprimes and about half of it
-// on 27-digit ones, curves included (bench/factorization_method_bench).
+// of PARI's time on 20- and 24-digit semiprimes, and on 27-digit ones a
+// little under half of it with the curves in lanes, half of it with them
+// one at a time (bench/factorization_method_bench).
 struct CheapEffort {
   long rhoSteps = 1L << 10;
   int curves = kCheapCurves;

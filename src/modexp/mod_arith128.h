@@ -24,6 +24,13 @@ constexpr Word NewtonInverse(Word odd) noexcept {
 // The inverse of an odd number modulo 2^128.
 constexpr UInt128 InverseModPow2(UInt128 odd) noexcept { return NewtonInverse(odd); }
 
+// Whether Montgomery128 multiplies, adds and subtracts in x86-64 assembly.
+#if defined(__x86_64__)
+inline constexpr bool kRingInAssembly = true;
+#else
+inline constexpr bool kRingInAssembly = false;
+#endif
+
 // Arithmetic modulo an odd modulus n, 1 <= n < 2^127, in Montgomery form: a
 // residue x is held as its form x * 2^128 mod n, so that multiplying needs no
 // division. Multiply, Square and Power take and give forms below n; ToForm
@@ -40,7 +47,7 @@ constexpr UInt128 InverseModPow2(UInt128 odd) noexcept { return NewtonInverse(od
 //
 // The object is a small value, cheap to build: two divisions, a one-word
 // Newton inverse and up to seven squarings (two for moduli below 2^96).
-// Keeping n below 2^127 keeps every sum of the reduction inside four words.
+// Keeping n below 2^127 keeps every sum of the reduction inside three words.
 class Montgomery128 {
  public:
   explicit Montgomery128(UInt128 modulus) noexcept
@@ -59,124 +66,16 @@ class Montgomery128 {
 
   // a * b / 2^128 mod n: the form of the product of the residues of two forms.
   // a may be any value below 2^128 when b is below n, and the other way round.
-  UInt128 Multiply(UInt128 a, UInt128 b) const noexcept {
-    // Word by word over a: add a_i b to the running sum t, then m n for the
-    // m that clears t's low word, and drop that word. t stays below 2^129
-    // (below 2^128 when b < n), and below 2n after both words.
-    const std::uint64_t a0 = LowWord(a), a1 = HighWord(a), b0 = LowWord(b), b1 = HighWord(b);
-    const std::uint64_t n0 = LowWord(modulus_), n1 = HighWord(modulus_);
-#if defined(__x86_64__)
-    // GCC spills the two-word sums of the C++ below to the stack; this is
-    // the same sequence in registers, about half the instructions.
-    std::uint64_t t0, t1, t2, t3, carry, m;
-    asm("movq %[a0], %%rax\n\t"
-        "mulq %[b0]\n\t"
-        "movq %%rax, %[t0]\n\t"
-        "movq %%rdx, %[t1]\n\t"
-        "movq %[a0], %%rax\n\t"
-        "mulq %[b1]\n\t"
-        "addq %%rax, %[t1]\n\t"
-        "adcq $0, %%rdx\n\t"
-        "movq %%rdx, %[t2]\n\t"
-        "movq %[t0], %[m]\n\t"
-        "imulq %[inv], %[m]\n\t"
-        "movq %[m], %%rax\n\t"
-        "mulq %[n0]\n\t"
-        "addq %%rax, %[t0]\n\t"
-        "adcq $0, %%rdx\n\t"
-        "movq %%rdx, %[carry]\n\t"
-        "movq %[m], %%rax\n\t"
-        "mulq %[n1]\n\t"
-        "addq %[carry], %%rax\n\t"
-        "adcq $0, %%rdx\n\t"
-        "addq %%rax, %[t1]\n\t"
-        "adcq %%rdx, %[t2]\n\t"
-        "movl $0, %k[t3]\n\t"
-        "adcq $0, %[t3]\n\t"
-        "movq %[a1], %%rax\n\t"
-        "mulq %[b0]\n\t"
-        "addq %%rax, %[t1]\n\t"
-        "adcq $0, %%rdx\n\t"
-        "movq %%rdx, %[carry]\n\t"
-        "movq %[a1], %%rax\n\t"
-        "mulq %[b1]\n\t"
-        "addq %[carry], %%rax\n\t"
-        "adcq $0, %%rdx\n\t"
-        "addq %%rax, %[t2]\n\t"
-        "adcq %%rdx, %[t3]\n\t"
-        "movq %[t1], %[m]\n\t"
-        "imulq %[inv], %[m]\n\t"
-        "movq %[m], %%rax\n\t"
-        "mulq %[n0]\n\t"
-        "addq %%rax, %[t1]\n\t"
-        "adcq $0, %%rdx\n\t"
-        "movq %%rdx, %[carry]\n\t"
-        "movq %[m], %%rax\n\t"
-        "mulq %[n1]\n\t"
-        "addq %[carry], %%rax\n\t"
-        "adcq $0, %%rdx\n\t"
-        "addq %%rax, %[t2]\n\t"
-        "adcq %%rdx, %[t3]\n\t"
-        // t3 t2 < 2n: less n unless that borrows, without a branch, since
-        // which way it goes is a coin toss.
-        "movq %[t2], %[t0]\n\t"
-        "movq %[t3], %[t1]\n\t"
-        "subq %[n0], %[t0]\n\t"
-        "sbbq %[n1], %[t1]\n\t"
-        "cmovncq %[t0], %[t2]\n\t"
-        "cmovncq %[t1], %[t3]"
-        : [t0] "=&r"(t0), [t1] "=&r"(t1), [t2] "=&r"(t2), [t3] "=&r"(t3), [carry] "=&r"(carry), [m] "=&r"(m)
-        : [a0] "rm"(a0), [a1] "rm"(a1), [b0] "rm"(b0), [b1] "rm"(b1), [n0] "rm"(n0), [n1] "rm"(n1),
-          [inv] "rm"(negInverse_)
-        : "rax", "rdx", "cc");
-    return (static_cast<UInt128>(t3) << 64) | t2;
-#else
-    UInt128 sum = static_cast<UInt128>(a0) * b0;
-    std::uint64_t t0 = LowWord(sum);
-    sum = static_cast<UInt128>(a0) * b1 + HighWord(sum);
-    std::uint64_t t1 = LowWord(sum);
-    std::uint64_t t2 = HighWord(sum);
-    std::uint64_t m = t0 * negInverse_;
-    sum = static_cast<UInt128>(m) * n0 + t0;  // low word 0
-    sum = static_cast<UInt128>(m) * n1 + t1 + HighWord(sum);
-    t0 = LowWord(sum);
-    sum = static_cast<UInt128>(t2) + HighWord(sum);
-    t1 = LowWord(sum);
-    t2 = HighWord(sum);
-    sum = static_cast<UInt128>(a1) * b0 + t0;
-    t0 = LowWord(sum);
-    sum = static_cast<UInt128>(a1) * b1 + t1 + HighWord(sum);
-    t1 = LowWord(sum);
-    t2 += HighWord(sum);
-    m = t0 * negInverse_;
-    sum = static_cast<UInt128>(m) * n0 + t0;
-    sum = static_cast<UInt128>(m) * n1 + t1 + HighWord(sum);
-    const UInt128 high = (static_cast<UInt128>(t2 + HighWord(sum)) << 64) | LowWord(sum);
-    return high >= modulus_ ? high - modulus_ : high;  // high < 2n
-#endif
-  }
+  UInt128 Multiply(UInt128 a, UInt128 b) const noexcept { return MultiplyBy<kRingInAssembly>(a, b); }
+  // The same product in plain C++, which Multiply is where the x86-64
+  // assembly is not; callable everywhere, so that tests compare the two.
+  UInt128 PortableMultiply(UInt128 a, UInt128 b) const noexcept { return MultiplyBy<false>(a, b); }
   UInt128 Square(UInt128 a) const noexcept { return Multiply(a, a); }
   // a + b and a - b mod n for forms a and b below n, without branches. The
   // sum never carries out of two words, n being below 2^127.
   UInt128 Add(UInt128 a, UInt128 b) const noexcept {
-#if defined(__x86_64__)
-    std::uint64_t low = LowWord(a), high = HighWord(a), lowLess = 0, highLess = 0;
-    asm("addq %[b0], %[low]\n\t"
-        "adcq %[b1], %[high]\n\t"
-        "movq %[low], %[lowLess]\n\t"
-        "movq %[high], %[highLess]\n\t"
-        "subq %[n0], %[lowLess]\n\t"
-        "sbbq %[n1], %[highLess]\n\t"
-        "cmovncq %[lowLess], %[low]\n\t"
-        "cmovncq %[highLess], %[high]"
-        : [low] "+&r"(low), [high] "+&r"(high), [lowLess] "=&r"(lowLess), [highLess] "=&r"(highLess)
-        : [b0] "rm"(LowWord(b)), [b1] "rm"(HighWord(b)), [n0] "rm"(LowWord(modulus_)), [n1] "rm"(HighWord(modulus_))
-        : "cc");
-    return (static_cast<UInt128>(high) << 64) | low;
-#else
     const UInt128 sum = a + b;
-    return sum >= modulus_ ? sum - modulus_ : sum;
-#endif
+    return LessModulusUnlessBelow<kRingInAssembly>(LowWord(sum), HighWord(sum));
   }
   UInt128 Subtract(UInt128 a, UInt128 b) const noexcept {
 #if defined(__x86_64__)
@@ -203,6 +102,98 @@ class Montgomery128 {
   }
 
  private:
+  // Word by word over a: add a_i b to the running sum t, then m n for the
+  // m that clears t's low word, and drop that word. t stays below 2^129
+  // (below 2^128 when b < n), and below 2n after both words.
+  template <bool kAssembly>
+  UInt128 MultiplyBy(UInt128 a, UInt128 b) const noexcept {
+    RunningSum t{};
+    AddWordTimes<kAssembly>(t, LowWord(a), b);
+    AddWordTimes<kAssembly>(t, HighWord(a), b);
+    return LessModulusUnlessBelow<kAssembly>(t.low, t.middle);
+  }
+
+  // Three words, the lowest first.
+  struct RunningSum {
+    std::uint64_t low, middle, high;
+  };
+
+  // t = (t + word b + m n) / 2^64, m = -t' / n mod 2^64 for t' = t + word b.
+  template <bool kAssembly>
+  void AddWordTimes(RunningSum& t, std::uint64_t word, UInt128 b) const noexcept {
+    const std::uint64_t b0 = LowWord(b), b1 = HighWord(b), n0 = LowWord(modulus_), n1 = HighWord(modulus_);
+#if defined(__x86_64__)
+    if constexpr (kAssembly) {
+      // GCC spills the two-word sums of the C++ below to the stack; this is
+      // the same sequence in registers, about half the instructions.
+      std::uint64_t carry, m;
+      asm("movq %[word], %%rax\n\t"
+          "mulq %[b0]\n\t"
+          "addq %%rax, %[t0]\n\t"
+          "adcq $0, %%rdx\n\t"
+          "movq %%rdx, %[carry]\n\t"
+          "movq %[word], %%rax\n\t"
+          "mulq %[b1]\n\t"
+          "addq %[carry], %%rax\n\t"
+          "adcq $0, %%rdx\n\t"
+          "addq %%rax, %[t1]\n\t"
+          "adcq %%rdx, %[t2]\n\t"
+          "movq %[t0], %[m]\n\t"
+          "imulq %[inv], %[m]\n\t"
+          "movq %[m], %%rax\n\t"
+          "mulq %[n0]\n\t"
+          "addq %%rax, %[t0]\n\t"
+          "adcq $0, %%rdx\n\t"
+          "movq %%rdx, %[carry]\n\t"
+          "movq %[m], %%rax\n\t"
+          "mulq %[n1]\n\t"
+          "addq %[carry], %%rax\n\t"
+          "adcq $0, %%rdx\n\t"
+          "addq %%rax, %[t1]\n\t"
+          "adcq %%rdx, %[t2]\n\t"
+          "movl $0, %k[t0]\n\t"
+          "adcq $0, %[t0]"
+          : [t0] "+&r"(t.low), [t1] "+&r"(t.middle), [t2] "+&r"(t.high), [carry] "=&r"(carry), [m] "=&r"(m)
+          : [word] "rm"(word), [b0] "rm"(b0), [b1] "rm"(b1), [n0] "rm"(n0), [n1] "rm"(n1), [inv] "rm"(negInverse_)
+          : "rax", "rdx", "cc");
+      // The words moved down by one: t0 held the carry out of the top.
+      t = {t.middle, t.high, t.low};
+      return;
+    }
+#endif
+    UInt128 sum = static_cast<UInt128>(word) * b0 + t.low;
+    const std::uint64_t low = LowWord(sum);
+    sum = static_cast<UInt128>(word) * b1 + t.middle + HighWord(sum);
+    const std::uint64_t middle = LowWord(sum);
+    UInt128 high = static_cast<UInt128>(t.high) + HighWord(sum);
+    const std::uint64_t m = low * negInverse_;
+    sum = static_cast<UInt128>(m) * n0 + low;  // low word 0
+    sum = static_cast<UInt128>(m) * n1 + middle + HighWord(sum);
+    high += HighWord(sum);
+    t = {LowWord(sum), LowWord(high), HighWord(high)};
+  }
+
+  // x - n for x = high low below 2n, unless that borrows, when x. Without a
+  // branch on x86-64, since which way it goes is a coin toss.
+  template <bool kAssembly>
+  UInt128 LessModulusUnlessBelow(std::uint64_t low, std::uint64_t high) const noexcept {
+#if defined(__x86_64__)
+    if constexpr (kAssembly) {
+      std::uint64_t lowLess = low, highLess = high;
+      asm("subq %[n0], %[lowLess]\n\t"
+          "sbbq %[n1], %[highLess]\n\t"
+          "cmovncq %[lowLess], %[low]\n\t"
+          "cmovncq %[highLess], %[high]"
+          : [low] "+&r"(low), [high] "+&r"(high), [lowLess] "+&r"(lowLess), [highLess] "+&r"(highLess)
+          : [n0] "rm"(LowWord(modulus_)), [n1] "rm"(HighWord(modulus_))
+          : "cc");
+      return (static_cast<UInt128>(high) << 64) | low;
+    }
+#endif
+    const UInt128 x = (static_cast<UInt128>(high) << 64) | low;
+    return x >= modulus_ ? x - modulus_ : x;
+  }
+
   // 2^256 mod n, the factor that ToForm multiplies by. The form of 2^j is
   // 2^(128 + j) mod n, one_ shifted by j and reduced, for a shift j that
   // keeps it inside two words; squaring the form of 2^j gives the form of

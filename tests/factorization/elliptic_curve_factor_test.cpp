@@ -11,7 +11,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "factorization/curve_lanes.h"
 #include "factorization/pari_library.h"
 #include "gmp_numbers.h"
 
@@ -148,6 +151,46 @@ TEST_F(EllipticCurveFactorTest, AFoundFactorDividesAndTheSameNumberGivesTheSameF
     EXPECT_TRUE(found > 1 && found < number && number % found == 0) << static_cast<std::uint64_t>(number);
     EXPECT_TRUE(EllipticCurveFactor(number, CheapCurvePlan(), 40) == found);
   }
+}
+
+// The lanes make eight curves at once in 52-bit limbs; each must give what
+// its curve gives alone, as the first curve of a count to find a divisor
+// tells, for every count from one to two batches. The products have a
+// factor of 20 to 29 bits, which some curves find and others do not, beside
+// moduli just above 2^64 and just below the lanes' limit of 2^100, prime powers,
+// several small primes that a curve may find all at once (n itself), and
+// factors that Suyama's set-up of a curve meets (sigma = 6 gives u = 31).
+TEST_F(EllipticCurveFactorTest, EachCurveOfTheLanesGivesWhatItGivesAlone) {
+  if (!CurveLanesRun()) GTEST_SKIP() << "the processor has no 52-bit vector multiply-add";
+  std::vector<UInt128> numbers = {UInt128{1009} * 1013 * 1019 * 1021 * 1031 * 1033 * 1039,
+                                  UInt128{1000003} * 1000033 * 1000037 * 1000039, UInt128{31} * 4611686018427387847ULL,
+                                  UInt128{59} * 139 * 4611686018427387847ULL,
+                                  UInt128{1099511627689ULL} * 1099511627689ULL};
+  for (const auto& [smallBits, largeBits] :
+       {std::pair{20U, 46U}, std::pair{24U, 66U}, std::pair{28U, 71U}, std::pair{29U, 71U}}) {
+    for (int k = 0; k < 12; ++k) {
+      RandomPrime(p, state, smallBits);
+      RandomPrime(q, state, largeBits);
+      mpz_mul(n, p, q);
+      numbers.push_back(FromMpz(n));
+    }
+  }
+  const CurvePlan plan(150, 7500);
+  int found = 0;
+  for (const UInt128 number : numbers) {
+    ASSERT_TRUE(CurvesRunInLanes(number));
+    for (int curves = 1; curves <= 16; ++curves) {
+      const UInt128 alone = EllipticCurveFactor(number, plan, curves, CurveArithmetic::kOneAtATime);
+      const UInt128 inLanes = EllipticCurveFactor(number, plan, curves);
+      ASSERT_TRUE(inLanes == alone) << static_cast<double>(number) << " with " << curves << " curves";
+      if (inLanes != 0) {
+        ASSERT_TRUE(inLanes > 1 && inLanes < number && number % inLanes == 0);
+        ++found;
+      }
+    }
+  }
+  EXPECT_GT(found, 200) << "most counts find a divisor";
+  EXPECT_LT(found, 16 * static_cast<int>(numbers.size())) << "and some do not";
 }
 
 }  // namespace

@@ -97,6 +97,38 @@ TEST(Montgomery128, MultiplyTakesAnyValueOnEitherSide) {
   }
 }
 
+// The plain C++ product, which Multiply is on other targets, gives what the
+// assembly gives, and both are right: on the smallest moduli and those just
+// below 2^127, on both sides of a word, for the operands 0, 1, n - 1 and the
+// largest values either side may take.
+TEST(Montgomery128, PortableMultiplyAgreesWithTheAssembly) {
+  std::mt19937_64 rng(17);
+  const UInt128 w = static_cast<UInt128>(1) << 64;
+  std::vector<UInt128> moduli = {1, 3, 5, 7, w - 59, w - 1, w + 1, kLimit - 1, kLimit - 3, kLimit - (w << 1) - 1};
+  for (const int bits : {2, 8, 33, 64, 65, 90, 100, 126, 127}) {
+    for (int i = 0; i < 4; ++i) moduli.push_back(RandomOddModulus(rng, bits));
+  }
+  for (const UInt128 n : moduli) {
+    const Montgomery128 ring(n);
+    std::vector<UInt128> below = {0, 1, n - 1, n / 2, ring.One()};
+    for (int i = 0; i < 60; ++i) below.push_back(RandomBelow(rng, n));
+    const std::vector<UInt128> any = {kTop, kTop - 1, w - 1, w, RandomBits(rng, 128)};
+    auto check = [&](UInt128 a, UInt128 b) {
+      const UInt128 portable = ring.PortableMultiply(a, b);
+      ASSERT_TRUE(portable == ring.Multiply(a, b)) << "modulus bits " << BitLength(n);
+      ASSERT_TRUE(portable < n || n == 1);
+      ASSERT_TRUE(GmpModMul(portable, ring.One(), n) == GmpModMul(a, b, n));
+    };
+    for (const UInt128 a : below) {
+      for (const UInt128 b : below) check(a, b);
+      for (const UInt128 b : any) {
+        check(a, b);
+        check(b, a);
+      }
+    }
+  }
+}
+
 // Sums and differences of forms wrap at n exactly once, for the smallest and
 // largest operands and for moduli whose words carry and borrow.
 TEST(Montgomery128, AddAndSubtractWrapAtTheModulus) {
