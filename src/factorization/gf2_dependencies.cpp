@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <utility>
 
 namespace quorbel {
 
@@ -12,93 +13,128 @@ int Words(int bits) { return (bits + 63) / 64; }
 
 bool Bit(const std::uint64_t* words, int bit) { return ((words[bit / 64] >> (bit % 64)) & 1) != 0; }
 
-// A row alone in its column's line is in no zero sum, nor is a row left
-// alone once such rows are dropped: drops them all, clearing their bits,
-// and tells which rows it dropped. Sieve relations have many such rows,
-// and each one dropped shrinks the elimination after.
-std::vector<bool> DropLoneRows(std::vector<std::uint64_t>& lines, int rows, int columns, int wordsPerRow) {
-  std::vector<bool> dropped(rows, false);
-  std::vector<int> weights(columns);
-  auto line = [&](int c) { return &lines[static_cast<std::size_t>(c) * wordsPerRow]; };
-  for (int c = 0; c < columns; ++c) {
-    for (int w = 0; w < wordsPerRow; ++w) weights[c] += std::popcount(line(c)[w]);
-  }
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (int c = 0; c < columns; ++c) {
-      if (weights[c] != 1) continue;
-      int row = 0;
-      while (line(c)[row / 64] == 0) row += 64;
-      row += std::countr_zero(line(c)[row / 64]);
-      dropped[row] = true;
-      for (int other = 0; other < columns; ++other) {
-        std::uint64_t& word = line(other)[row / 64];
-        if (Bit(&word - row / 64, row)) {
-          word ^= std::uint64_t{1} << (row % 64);
-          --weights[other];
-        }
-      }
-      changed = true;
-    }
-  }
-  return dropped;
-}
+// A column is heavy when more than one row in this many holds its bit.
+constexpr int kHeavyColumn = 8;
+
+// Two words in one vector register, where the processor has them.
+using WordPair = std::uint64_t __attribute__((vector_size(16)));
 
 }  // namespace
 
 BitRows::BitRows(int rows, int columns)
     : rows_(rows),
       columns_(columns),
-      wordsPerRow_(Words(rows)),
-      bits_(static_cast<std::size_t>(columns) * Words(rows), 0) {}
+      wordsPerRow_(Words(columns)),
+      bits_(static_cast<std::size_t>(rows) * Words(columns), 0) {}
 
-// Kept by column: bit `row` of column `column`'s words.
 void BitRows::Flip(int row, int column) {
-  bits_[static_cast<std::size_t>(column) * wordsPerRow_ + row / 64] ^= std::uint64_t{1} << (row % 64);
+  bits_[static_cast<std::size_t>(row) * wordsPerRow_ + column / 64] ^= std::uint64_t{1} << (column % 64);
 }
 
-// Drops the lone rows, then brings the transpose's lines that still hold
-// bits (a line per column, a bit per row) to reduced echelon form. Each
-// row left without a pivot is free: it and the pivot rows whose lines hold
-// its bit sum to zero, one independent sum per free row.
+// A row alone in its column is in no zero sum, nor is a row left alone
+// once such rows are dropped: drops them all first, which shrinks the
+// elimination after (sieve relations have many). The one row of a column
+// of weight 1 is the XOR of the indices of the rows in it. The rows kept
+// are then eliminated column by column, each with a record of the rows it
+// is the sum of: a row whose columns all clear is a zero sum, and there
+// is one for each row that finds no pivot.
 std::vector<std::vector<int>> BitRows::ZeroSums() const {
-  std::vector<std::uint64_t> all = bits_;
-  const std::vector<bool> dropped = DropLoneRows(all, rows_, columns_, wordsPerRow_);
-  std::vector<std::uint64_t> lines;
-  for (int c = 0; c < columns_; ++c) {
-    const auto from = all.begin() + static_cast<std::ptrdiff_t>(c) * wordsPerRow_;
-    if (std::any_of(from, from + wordsPerRow_, [](std::uint64_t word) { return word != 0; })) {
-      lines.insert(lines.end(), from, from + wordsPerRow_);
+  std::vector<int> weights(columns_, 0);
+  std::vector<int> rowXor(columns_, 0);
+  auto row = [&](int r) { return &bits_[static_cast<std::size_t>(r) * wordsPerRow_]; };
+  auto forEachColumn = [&](int r, auto&& visit) {
+    const std::uint64_t* words = row(r);
+    for (int w = 0; w < wordsPerRow_; ++w) {
+      for (std::uint64_t word = words[w]; word != 0; word &= word - 1) visit(64 * w + std::countr_zero(word));
     }
+  };
+  for (int r = 0; r < rows_; ++r) {
+    forEachColumn(r, [&](int c) {
+      ++weights[c];
+      rowXor[c] ^= r;
+    });
   }
-  const int columns = static_cast<int>(lines.size()) / wordsPerRow_;
-  auto line = [&](int c) { return &lines[static_cast<std::size_t>(c) * wordsPerRow_]; };
-  std::vector<int> pivotRows;  // the pivot row of line k, for the first lines
-  std::vector<bool> isPivot(rows_, false);
-  int rank = 0;
-  for (int row = 0; row < rows_ && rank < columns; ++row) {
-    int found = rank;
-    while (found < columns && !Bit(line(found), row)) ++found;
-    if (found == columns) continue;
-    if (found != rank) std::swap_ranges(line(found), line(found) + wordsPerRow_, line(rank));
-    const std::uint64_t* pivot = line(rank);
-    // Masked rather than branched on: whether a line holds the bit is a
-    // coin toss, and mispredicted branches cost more than the idle XORs.
-    for (int c = 0; c < columns; ++c) {
-      std::uint64_t* other = line(c);
-      const std::uint64_t mask = std::uint64_t{0} - ((other[row / 64] >> (row % 64)) & (c != rank ? 1 : 0));
-      for (int w = 0; w < wordsPerRow_; ++w) other[w] ^= pivot[w] & mask;
+  std::vector<bool> dropped(rows_, false);
+  std::vector<int> lone;
+  for (int c = 0; c < columns_; ++c) {
+    if (weights[c] == 1) lone.push_back(c);
+  }
+  while (!lone.empty()) {
+    const int c = lone.back();
+    lone.pop_back();
+    if (weights[c] != 1) continue;  // emptied since it was found
+    const int r = rowXor[c];
+    dropped[r] = true;
+    forEachColumn(r, [&](int other) {
+      rowXor[other] ^= r;
+      if (--weights[other] == 1) lone.push_back(other);
+    });
+  }
+  // The kept rows, each its columns' words then the words of the set of
+  // kept rows it is the sum of. The columns are renumbered from the
+  // lightest up: the light ones are eliminated first, while few lines hold
+  // their bits, which keeps the lines light for longer.
+  std::vector<int> kept;
+  for (int r = 0; r < rows_; ++r) {
+    if (!dropped[r]) kept.push_back(r);
+  }
+  std::vector<int> order;
+  for (int c = 0; c < columns_; ++c) {
+    if (weights[c] != 0) order.push_back(c);
+  }
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return weights[a] < weights[b]; });
+  std::vector<int> renumbered(columns_, 0);
+  for (int k = 0; k < static_cast<int>(order.size()); ++k) renumbered[order[k]] = k;
+  const int columns = static_cast<int>(order.size());
+  const int count = static_cast<int>(kept.size());
+  const int columnWords = Words(columns);
+  const int historyWords = Words(count);
+  // Lines of whole pairs of words, which the elimination takes at once.
+  const int stride = (columnWords + historyWords + 1) & ~1;
+  std::vector<WordPair> pairs(static_cast<std::size_t>(count) * stride / 2, WordPair{0, 0});
+  auto line = [&](int k) { return reinterpret_cast<std::uint64_t*>(&pairs[static_cast<std::size_t>(k) * stride / 2]); };
+  for (int k = 0; k < count; ++k) {
+    std::uint64_t* words = line(k);
+    forEachColumn(kept[k], [&](int c) { words[renumbered[c] / 64] |= std::uint64_t{1} << (renumbered[c] % 64); });
+    words[columnWords + k / 64] |= std::uint64_t{1} << (k % 64);
+  }
+  // Lines from `unused` on have found no pivot yet; columns below the one
+  // at hand are clear in all of them, so their words are skipped.
+  int unused = 0;
+  for (int c = 0; c < columns && unused < count; ++c) {
+    int found = unused;
+    while (found < count && !Bit(line(found), c)) ++found;
+    if (found == count) continue;
+    if (found != unused) std::swap_ranges(line(found), line(found) + stride, line(unused));
+    const WordPair* pivot = &pairs[static_cast<std::size_t>(unused) * stride / 2];
+    ++unused;
+    // A light column's bit is in few lines, and a branch on it is well
+    // predicted; a heavy one's is a coin toss, where masked XORs cost less
+    // than the mispredicted branches.
+    if (weights[order[c]] * kHeavyColumn < count) {
+      for (int k = unused; k < count; ++k) {
+        if (!Bit(line(k), c)) continue;
+        WordPair* other = &pairs[static_cast<std::size_t>(k) * stride / 2];
+        for (int w = c / 128; w < stride / 2; ++w) other[w] ^= pivot[w];
+      }
+    } else {
+      for (int k = unused; k < count; ++k) {
+        const std::uint64_t bit = (line(k)[c / 64] >> (c % 64)) & 1;
+        const WordPair mask = WordPair{0, 0} - WordPair{bit, bit};
+        WordPair* other = &pairs[static_cast<std::size_t>(k) * stride / 2];
+        for (int w = c / 128; w < stride / 2; ++w) other[w] ^= pivot[w] & mask;
+      }
     }
-    pivotRows.push_back(row);
-    isPivot[row] = true;
-    ++rank;
   }
   std::vector<std::vector<int>> sums;
-  for (int row = 0; row < rows_; ++row) {
-    if (isPivot[row] || dropped[row]) continue;
-    std::vector<int> members{row};
-    for (int k = 0; k < rank; ++k) {
-      if (Bit(line(k), row)) members.push_back(pivotRows[k]);
+  sums.reserve(count - unused);
+  for (int k = unused; k < count; ++k) {
+    std::vector<int> members;
+    members.reserve(count);
+    for (int w = 0; w < historyWords; ++w) {
+      for (std::uint64_t word = line(k)[columnWords + w]; word != 0; word &= word - 1) {
+        members.push_back(kept[64 * w + std::countr_zero(word)]);
+      }
     }
     sums.push_back(std::move(members));
   }

@@ -9,6 +9,7 @@
 #include "factorization/residue_arithmetic.h"
 #include "factorization/sieve_factor_base.h"
 #include "factorization/sieve_relations.h"
+#include "factorization/sieve_roots_met.h"
 #include "modexp/mod_arith128.h"
 
 namespace quorbel {
@@ -16,29 +17,33 @@ namespace quorbel {
 namespace {
 
 // The sieve's sizes by the bits of n: primes in the factor base, half the
-// sieve interval, and the large prime bound as a multiple of the largest
-// prime of the base. Each row has the fewest instructions per factor found
-// on random semiprimes of its size among the sizes tried.
+// sieve interval, the large prime bound as a multiple of the largest prime
+// of the base, and the sieved bits that a candidate may lack beyond its
+// large prime (the primes below kFirstSievedPrime are not sieved, and
+// logarithms are rounded). Each row has the fewest instructions per factor
+// found on random semiprimes of its size among the sizes tried; above 80
+// bits, where a candidate's trial division costs less than the
+// polynomials that a stricter threshold needs, more candidates pay.
 struct SieveSize {
   int bits;
   int primes;
   int halfInterval;
   int largePrimeMultiple;
+  double slackBits;
 };
 
 constexpr SieveSize kSieveSizes[] = {
-    {40, 30, 1024, 50}, {50, 35, 1024, 50},  {60, 45, 1024, 50},   {70, 65, 2048, 50},
-    {80, 90, 2048, 50}, {90, 130, 4096, 50}, {100, 150, 4096, 50},
+    {40, 30, 1024, 50, 5}, {50, 35, 1024, 50, 5},  {60, 45, 1024, 50, 5},   {70, 65, 2048, 50, 5},
+    {80, 90, 2048, 50, 5}, {90, 130, 4096, 50, 8}, {100, 150, 4096, 50, 8},
 };
 
-// Sieved bits that a candidate may lack beyond its large prime: the primes
-// below kFirstSievedPrime are not sieved, and logarithms are rounded.
-constexpr double kSlackBits = 5.0;
 constexpr std::uint32_t kFirstSievedPrime = 30;
 // Relations beyond the factor base's size: each spare gives one more
 // square congruence, and each of those splits n with odds of one half or
-// better.
-constexpr int kSpareRelations = 16;
+// better. Few are asked for, and as many again when none splits n, for at
+// most kRounds rounds (a prime power other than a square never splits).
+constexpr int kSpareRelations = 6;
+constexpr int kRounds = 3;
 constexpr int kMostFactors = 192;  // a value below 2^128 has fewer prime factors
 constexpr int kMostAFactors = 16;  // A is below 2^64 and its primes above 30
 
@@ -72,28 +77,6 @@ class Choices {
   std::uint64_t state_ = 0;
 };
 
-// Each sieved prime's p, 1 / p mod 2^32 and (2^32 - 1) / p, an array each.
-struct PrimeWords {
-  const std::uint32_t* prime;
-  const std::uint32_t* inverse;
-  const std::uint32_t* largestQuotient;
-};
-
-// Sets meets[i] to 1 where the sieve position k meets one of the i-th
-// prime's roots first[i] and second[i] (p divides k + p - root), else 0:
-// a loop without branches over plain arrays, which the compiler makes
-// vector code of, in 8 lanes where the processor has AVX2 and in 4 with
-// SSE2's emulated products elsewhere.
-__attribute__((target_clones("avx2", "default"))) void MarkRootsMet(std::uint32_t k, std::size_t count,
-                                                                    PrimeWords words, const std::uint32_t* first,
-                                                                    const std::uint32_t* second, std::uint8_t* meets) {
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint32_t low = (k + words.prime[i] - first[i]) * words.inverse[i];
-    const std::uint32_t high = (k + words.prime[i] - second[i]) * words.inverse[i];
-    meets[i] = static_cast<std::uint8_t>((low <= words.largestQuotient[i]) | (high <= words.largestQuotient[i]));
-  }
-}
-
 // The sieve over one factor base: polynomials g(x) = A x^2 + 2 B x + C with
 // A g(x) = (A x + B)^2 - kn, A a product of factor base primes near
 // sqrt(2 kn) / M, the 2^(s-1) values of B for each A taken in Gray code
@@ -111,6 +94,7 @@ class Sieve {
         inAFactors_(base.primes.size(), 0) {
     for (const FactorBasePrime& p : base.primes) {
       primeWords_.push_back(p.prime);
+      logBits_.push_back(p.logBits);
       inverseWords_.push_back(p.inverse32);
       quotientWords_.push_back(p.largestQuotient32);
     }
@@ -121,24 +105,32 @@ class Sieve {
     const double kn = static_cast<double>(base.kn);
     aTarget_ = std::sqrt(2 * kn) / half_;
     const double valueBits = std::log2(half_ * std::sqrt(kn / 2));
-    const double threshold = valueBits - std::log2(static_cast<double>(largePrimeBound_)) - kSlackBits;
+    const double threshold = valueBits - std::log2(static_cast<double>(largePrimeBound_)) - size.slackBits;
     start_ = static_cast<std::uint8_t>(128 - std::max(1L, std::lround(threshold)));
     firstSieved_ = 2;
     while (firstSieved_ < base.primes.size() && base.primes[firstSieved_].prime < kFirstSievedPrime) ++firstSieved_;
   }
 
   UInt128 Run() {
-    const int wanted = static_cast<int>(base_.primes.size()) + kSpareRelations;
     const long mostPolynomials = 200L * static_cast<long>(base_.primes.size());
-    for (long polynomials = 0; relations_.Count() < wanted;) {
-      if (polynomials > mostPolynomials || !ChooseA()) return 0;
-      const int count = 1 << (aFactors_.size() - 1);
-      for (int g = 0; g < count && relations_.Count() < wanted; ++g, ++polynomials) {
-        if (g != 0) NextB(g);
+    long polynomials = 0;
+    int wanted = static_cast<int>(base_.primes.size());
+    for (int round = 0; round < kRounds; ++round) {
+      wanted += kSpareRelations;
+      while (relations_.Count() < wanted) {
+        if (nextB_ == bCount_) {
+          if (polynomials > mostPolynomials || !ChooseA()) return 0;
+          nextB_ = 0;
+          bCount_ = 1 << (aFactors_.size() - 1);
+        }
+        if (nextB_ != 0) NextB(nextB_);
         SieveAndCollect();
+        ++nextB_;
+        ++polynomials;
       }
+      if (const UInt128 divisor = relations_.Factor(base_); divisor != 0) return divisor;
     }
-    return relations_.Factor(base_);
+    return 0;
   }
 
  private:
@@ -211,8 +203,7 @@ class Sieve {
     for (int j = 0; j < s; ++j) {
       const FactorBasePrime& q = primes[aFactors_[j]];
       const UInt128 rest = a_ / q.prime;
-      std::uint64_t gamma =
-          std::uint64_t{q.root} * InverseModPrime(static_cast<std::uint32_t>(rest % q.prime), q.prime) % q.prime;
+      std::uint64_t gamma = q.modulus.Multiply(q.root, q.modulus.Inverse(q.modulus.Remainder(rest)));
       if (gamma > q.prime / 2) gamma = q.prime - gamma;
       bParts_[j] = rest * gamma;
       b_ += static_cast<Int128>(bParts_[j]);
@@ -226,14 +217,16 @@ class Sieve {
     steps_.assign(static_cast<std::size_t>(s) * primes.size(), 0);
     for (std::size_t i = firstSieved_; i < primes.size(); ++i) {
       if (inAFactors_[i] != 0) continue;
+      const SievePrimeModulus& modulus = primes[i].modulus;
       const std::uint32_t p = primes[i].prime;
-      const std::uint64_t aInverse = InverseModPrime(static_cast<std::uint32_t>(a % p), p);
-      const std::uint64_t bModP = b % p;
-      const std::uint64_t half = static_cast<std::uint32_t>(half_) % p;
-      first_[i] = static_cast<std::uint32_t>((aInverse * (primes[i].root + p - bModP) + half) % p);
-      second_[i] = static_cast<std::uint32_t>((aInverse * (2 * p - primes[i].root - bModP) + half) % p);
+      const std::uint64_t aInverse = modulus.Inverse(modulus.Remainder(a));
+      const std::uint64_t bModP = modulus.Remainder(b);
+      const std::uint64_t half = modulus.Reduce(static_cast<std::uint64_t>(half_));
+      first_[i] = modulus.Reduce(aInverse * (primes[i].root + p - bModP) + half);
+      second_[i] = modulus.Reduce(aInverse * (2 * p - primes[i].root - bModP) + half);
       for (int j = 0; j < s; ++j) {
-        steps_[j * primes.size() + i] = static_cast<std::uint32_t>(2 * (parts[j] % p) * aInverse % p);
+        steps_[j * primes.size() + i] =
+            modulus.Multiply(2 * modulus.Remainder(parts[j]), static_cast<std::uint32_t>(aInverse));
       }
     }
     SetC();
@@ -248,11 +241,18 @@ class Sieve {
     b_ -= static_cast<Int128>(bSigns_[j]) * 2 * static_cast<Int128>(bParts_[j]);
     bSigns_[j] = -bSigns_[j];
     const std::uint32_t* steps = &steps_[j * primes.size()];
+    const std::uint32_t* prime = primeWords_.data();
+    std::uint32_t* first = first_.data();
+    std::uint32_t* second = second_.data();
+    // Plain arrays and no branches, for vector code: a root plus its step
+    // is below 2 p, and less p it wraps around to above itself when it was
+    // below p, so the smaller of the two is the sum mod p.
     for (std::size_t i = firstSieved_; i < primes.size(); ++i) {
-      const std::uint32_t p = primes[i].prime;
-      const std::uint32_t step = up ? steps[i] : p - steps[i];
-      first_[i] = first_[i] + step >= p ? first_[i] + step - p : first_[i] + step;
-      second_[i] = second_[i] + step >= p ? second_[i] + step - p : second_[i] + step;
+      const std::uint32_t step = up ? steps[i] : prime[i] - steps[i];
+      const std::uint32_t low = first[i] + step;
+      const std::uint32_t high = second[i] + step;
+      first[i] = std::min(low, low - prime[i]);
+      second[i] = std::min(high, high - prime[i]);
     }
     SetC();
   }
@@ -264,10 +264,12 @@ class Sieve {
     std::uint8_t* sieve = sieve_.data();
     const std::uint32_t length = static_cast<std::uint32_t>(sieve_.size());
     std::memset(sieve, start_, length);
-    for (std::size_t i = firstSieved_; i < primes.size(); ++i) {
+    // The byte stores below may alias anything: the bound is read once.
+    const std::size_t primeCount = primes.size();
+    for (std::size_t i = firstSieved_; i < primeCount; ++i) {
       if (inAFactors_[i] != 0) continue;
-      const std::uint32_t p = primes[i].prime;
-      const std::uint8_t bits = primes[i].logBits;
+      const std::uint32_t p = primeWords_[i];
+      const std::uint8_t bits = logBits_[i];
       std::uint32_t low = std::min(first_[i], second_[i]);
       std::uint32_t high = std::max(first_[i], second_[i]);
       if (low == high) {
@@ -286,15 +288,22 @@ class Sieve {
       }
       if (low < length) sieve[low] += bits;
     }
-    // Candidates have the top bit of their byte set; 32 bytes are tested at once.
+    // Candidates have the top bit of their byte set; 64 bytes are tested at
+    // once (the length is a multiple of 1024), and most hold none.
     constexpr std::uint64_t kTopBits = 0x8080808080808080ULL;
-    for (std::uint32_t k = 0; k < length; k += 32) {
-      std::uint64_t words[4];
-      std::memcpy(words, sieve + k, sizeof words);
-      if (((words[0] | words[1] | words[2] | words[3]) & kTopBits) == 0) continue;
-      for (std::uint32_t w = 0; w < 4; ++w) {
-        for (std::uint64_t word = words[w] & kTopBits; word != 0; word &= word - 1) {
-          Collect(k + 8 * w + static_cast<std::uint32_t>(__builtin_ctzll(word)) / 8);
+    auto word = [sieve](std::uint32_t at) {
+      std::uint64_t bytes = 0;
+      std::memcpy(&bytes, sieve + at, sizeof bytes);
+      return bytes;
+    };
+    for (std::uint32_t k = 0; k < length; k += 64) {
+      std::uint64_t any = 0;
+      for (std::uint32_t w = 0; w < 64; w += 8) any |= word(k + w);
+      if ((any & kTopBits) == 0) continue;
+      // Collect writes nothing to the sieve: each word is read again.
+      for (std::uint32_t w = 0; w < 64; w += 8) {
+        for (std::uint64_t tops = word(k + w) & kTopBits; tops != 0; tops &= tops - 1) {
+          Collect(k + w + static_cast<std::uint32_t>(__builtin_ctzll(tops)) / 8);
         }
       }
     }
@@ -358,17 +367,20 @@ class Sieve {
   }
 
   void MarkMeetings(std::uint32_t k, std::size_t count) {
-    MarkRootsMet(k, count, {primeWords_.data(), inverseWords_.data(), quotientWords_.data()}, first_.data(),
-                 second_.data(), meets_.data());
+    markRootsMet_(k, count, {primeWords_.data(), inverseWords_.data(), quotientWords_.data()}, first_.data(),
+                  second_.data(), meets_.data());
   }
 
   const FactorBase& base_;
   const int half_;
-  // Each prime's p, 1 / p mod 2^32 and (2^32 - 1) / p, apart, for MarkMeetings.
+  // Each prime's p, 1 / p mod 2^32 and (2^32 - 1) / p, apart, for MarkMeetings
+  // and the sieve, and its rounded logarithm.
   std::vector<std::uint32_t> primeWords_;
   std::vector<std::uint32_t> inverseWords_;
   std::vector<std::uint32_t> quotientWords_;
+  std::vector<std::uint8_t> logBits_;
   std::vector<std::uint8_t> meets_;  // with a word's room after the last
+  const RootsMetCheck markRootsMet_ = FastestRootsMetCheck();
   SieveRelations relations_;
   FlatIndex roots_;  // each root kept once; below sqrt(2 kn) + A M, so below 2^53 and above 0
   std::vector<std::uint8_t> sieve_;
@@ -380,6 +392,8 @@ class Sieve {
   std::vector<UInt128> bParts_;
   std::vector<int> bSigns_;
   std::vector<std::uint32_t> steps_;  // 2 B_j / A mod p, for each part j and prime
+  int nextB_ = 0;                     // the Gray code's index of the next B for this A, of bCount_
+  int bCount_ = 0;
   UInt128 a_ = 0;
   Int128 b_ = 0;
   Int128 c_ = 0;

@@ -5,57 +5,29 @@
 #include <optional>
 #include <utility>
 
+#include "factorization/sieve_prime_modulus.h"
 #include "modexp/mod_arith128.h"
 
 namespace quorbel {
 
 namespace {
 
-// The odd primes below 2^15, enough for any factor base the sieve uses.
-const std::vector<std::uint32_t>& OddPrimes() {
-  static const std::vector<std::uint32_t> primes = [] {
+// The odd primes below 2^15, enough for any factor base the sieve uses,
+// each with its means of taking residues.
+const std::vector<SievePrimeModulus>& OddPrimes() {
+  static const std::vector<SievePrimeModulus> primes = [] {
     constexpr std::uint32_t kLimit = 1U << 15;
     std::vector<bool> composite(kLimit, false);
-    std::vector<std::uint32_t> found;
+    std::vector<SievePrimeModulus> found;
     for (std::uint32_t p = 3; p < kLimit; p += 2) {
       if (composite[p]) continue;
-      found.push_back(p);
+      found.emplace_back(p);
       for (std::uint32_t m = p * p; m < kLimit; m += 2 * p) composite[m] = true;
     }
     return found;
   }();
   return primes;
 }
-
-// Residues mod an odd prime below 2^15: their products stay below 2^30,
-// and a floating-point reciprocal gives each product's quotient to within
-// one, which costs less than a division.
-class SmallPrimeModulus {
- public:
-  explicit SmallPrimeModulus(std::uint32_t p) : p_(p), reciprocal_(1.0 / p) {}
-
-  std::uint32_t Multiply(std::uint32_t a, std::uint32_t b) const {
-    const std::uint32_t product = a * b;
-    const auto quotient = static_cast<std::int32_t>(static_cast<double>(product) * reciprocal_);
-    std::int32_t rest = static_cast<std::int32_t>(product) - quotient * static_cast<std::int32_t>(p_);
-    if (rest < 0) rest += static_cast<std::int32_t>(p_);
-    if (rest >= static_cast<std::int32_t>(p_)) rest -= static_cast<std::int32_t>(p_);
-    return static_cast<std::uint32_t>(rest);
-  }
-
-  std::uint32_t Power(std::uint32_t base, std::uint32_t exponent) const {
-    std::uint32_t result = 1;
-    std::uint32_t power = base;
-    for (; exponent != 0; exponent >>= 1, power = Multiply(power, power)) {
-      if ((exponent & 1) != 0) result = Multiply(result, power);
-    }
-    return result;
-  }
-
- private:
-  std::uint32_t p_;
-  double reciprocal_;
-};
 
 // The Jacobi symbol (a / m) for odd m, by quadratic reciprocity.
 int Jacobi(std::uint32_t a, std::uint32_t m) {
@@ -72,13 +44,22 @@ int Jacobi(std::uint32_t a, std::uint32_t m) {
   return m == 1 ? sign : 0;
 }
 
-// A square root of a mod an odd prime p (Tonelli and Shanks), or nothing
-// when a is not a square mod p.
-std::optional<std::uint32_t> SqrtModPrime(std::uint32_t a, std::uint32_t p) {
+// A square root of a mod an odd prime p, or nothing when a is not a square
+// mod p: one power for p = 3 (mod 4) and, by Atkin's formula, for
+// p = 5 (mod 8); Tonelli and Shanks's algorithm for the rest.
+std::optional<std::uint32_t> SqrtModPrime(std::uint32_t a, const SievePrimeModulus& modulus) {
+  const std::uint32_t p = modulus.Prime();
   if (a == 0) return 0;
-  const SmallPrimeModulus modulus(p);
   if (p % 4 == 3) {
     const std::uint32_t root = modulus.Power(a, (p + 1) / 4);
+    if (modulus.Multiply(root, root) != a) return std::nullopt;
+    return root;
+  }
+  if (p % 8 == 5) {
+    const std::uint32_t twiceA = modulus.Reduce(2 * std::uint64_t{a});
+    const std::uint32_t v = modulus.Power(twiceA, (p - 5) / 8);
+    const std::uint32_t i = modulus.Multiply(twiceA, modulus.Multiply(v, v));
+    const std::uint32_t root = modulus.Multiply(modulus.Multiply(a, v), i == 0 ? p - 1 : i - 1);
     if (modulus.Multiply(root, root) != a) return std::nullopt;
     return root;
   }
@@ -89,8 +70,10 @@ std::optional<std::uint32_t> SqrtModPrime(std::uint32_t a, std::uint32_t p) {
   std::uint32_t nonResidue = 2;
   while (Jacobi(nonResidue, p) != -1) ++nonResidue;
   std::uint32_t c = modulus.Power(nonResidue, odd);
-  std::uint32_t root = modulus.Power(a, (odd + 1) / 2);
-  std::uint32_t t = modulus.Power(a, odd);
+  // a^((odd - 1) / 2) gives both a^((odd + 1) / 2) and a^odd.
+  const std::uint32_t half = modulus.Power(a, (odd - 1) / 2);
+  std::uint32_t root = modulus.Multiply(a, half);
+  std::uint32_t t = modulus.Multiply(root, half);
   for (int m = twos; t != 1;) {
     int i = 0;
     for (std::uint32_t s = t; s != 1; s = modulus.Multiply(s, s)) ++i;
@@ -104,13 +87,6 @@ std::optional<std::uint32_t> SqrtModPrime(std::uint32_t a, std::uint32_t p) {
   return root;
 }
 
-// x mod p from x's two words, in 64-bit divisions.
-std::uint32_t Remainder(UInt128 x, std::uint32_t p) {
-  const std::uint64_t high = HighWord(x) % p;
-  const std::uint64_t wordMod = (~std::uint64_t{0} % p + 1) % p;  // 2^64 mod p
-  return static_cast<std::uint32_t>((high * wordMod + LowWord(x) % p) % p);
-}
-
 constexpr std::uint32_t kMultipliers[] = {1, 3, 5, 7, 11, 13, 15, 17, 19, 21, 23, 29, 31, 33, 35, 37, 39, 41, 43};
 constexpr int kScoredPrimes = 50;
 
@@ -122,19 +98,33 @@ struct MultiplierTable {
   double weights[kScoredPrimes];          // 2 log(p) / (p - 1)
   double costs[std::size(kMultipliers)];  // log(k) / 2
   int symbols[std::size(kMultipliers)][kScoredPrimes];
+  // log(p) / p where p divides k, else 0
+  double divisorWeights[std::size(kMultipliers)][kScoredPrimes];
+  // Bit r of a prime's words is set when r is a square mod p: the primes
+  // scored are below 256.
+  std::uint64_t squares[kScoredPrimes][4];
 };
 
 const MultiplierTable& Multipliers() {
   static const MultiplierTable table = [] {
     MultiplierTable made{};
-    const std::vector<std::uint32_t>& odd = OddPrimes();
+    const std::vector<SievePrimeModulus>& odd = OddPrimes();
     for (int i = 0; i < kScoredPrimes; ++i) {
-      made.primes[i] = odd[i];
-      made.weights[i] = 2 * std::log(static_cast<double>(odd[i])) / (odd[i] - 1);
+      const std::uint32_t p = odd[i].Prime();
+      made.primes[i] = p;
+      made.weights[i] = 2 * std::log(static_cast<double>(p)) / (p - 1);
+      for (std::uint32_t x = 1; x < p; ++x) {
+        const std::uint32_t square = x * x % p;
+        made.squares[i][square / 64] |= std::uint64_t{1} << (square % 64);
+      }
     }
     for (std::size_t m = 0; m < std::size(kMultipliers); ++m) {
       made.costs[m] = 0.5 * std::log(static_cast<double>(kMultipliers[m]));
-      for (int i = 0; i < kScoredPrimes; ++i) made.symbols[m][i] = Jacobi(kMultipliers[m], odd[i]);
+      for (int i = 0; i < kScoredPrimes; ++i) {
+        made.symbols[m][i] = Jacobi(kMultipliers[m], made.primes[i]);
+        made.divisorWeights[m][i] =
+            made.symbols[m][i] == 0 ? made.weights[i] * (made.primes[i] - 1) / (2.0 * made.primes[i]) : 0;
+      }
     }
     return made;
   }();
@@ -158,13 +148,9 @@ std::uint32_t BestMultiplier(UInt128 n, const int* nSymbols) {
       case 5: score += ln2; break;
       default: score += 0.5 * ln2; break;
     }
+    // Without branches: which term adds is a coin toss for each prime.
     for (int i = 0; i < kScoredPrimes; ++i) {
-      const int symbol = table.symbols[m][i];
-      if (symbol == 0) {
-        score += table.weights[i] * (table.primes[i] - 1) / (2.0 * table.primes[i]);
-      } else if (symbol == nSymbols[i]) {
-        score += table.weights[i];
-      }
+      score += table.divisorWeights[m][i] + (table.symbols[m][i] * nSymbols[i] == 1 ? table.weights[i] : 0.0);
     }
     if (score > best) {
       best = score;
@@ -174,59 +160,56 @@ std::uint32_t BestMultiplier(UInt128 n, const int* nSymbols) {
   return chosen;
 }
 
-FactorBasePrime MakePrime(std::uint32_t p, std::uint32_t root) {
-  const UInt128 inverse = InverseModPow2(UInt128{p});
-  return {p, root,
+// The entry for p, without a division: with h = (2^64 - 1) / p and
+// r = 2^64 - 1 - h p, (2^128 - 1) / p = h 2^64 + h (r + 1) + r (r + 2) / p,
+// (2^32 - 1) / p = h / 2^32, and one step of Newton's iteration takes the
+// inverse mod 2^64 to 2^128.
+FactorBasePrime MakePrime(const SievePrimeModulus& modulus, std::uint32_t root) {
+  const std::uint32_t p = modulus.Prime();
+  const std::uint64_t wordQuotient = modulus.WordQuotient();
+  const auto rest = static_cast<std::uint32_t>(~std::uint64_t{0} - wordQuotient * p);
+  const UInt128 largestQuotient =
+      (UInt128{wordQuotient} << 64) + UInt128{wordQuotient} * (rest + 1) + modulus.Quotient(rest * (rest + 2));
+  UInt128 inverse = NewtonInverse(std::uint64_t{p});
+  inverse *= 2 - UInt128{p} * inverse;
+  return {p, modulus, root,
           // log2(p) rounded is the floor of log2(p sqrt 2) = log2(2 p^2) / 2.
           static_cast<std::uint8_t>((std::bit_width(2 * std::uint64_t{p} * p) - 1) / 2),
-          static_cast<std::uint32_t>(inverse), 0xFFFFFFFFU / p, inverse, ~UInt128{0} / p, ~std::uint64_t{0} / p};
+          static_cast<std::uint32_t>(inverse), static_cast<std::uint32_t>(wordQuotient >> 32), inverse, largestQuotient,
+          wordQuotient};
 }
 
 }  // namespace
 
-// The extended Euclidean algorithm: for numbers this small its few
-// divisions cost less than the binary algorithm's unpredictable branches.
-std::uint32_t InverseModPrime(std::uint32_t a, std::uint32_t p) {
-  std::int64_t t = 0;
-  std::int64_t nextT = 1;
-  std::uint32_t r = p;
-  std::uint32_t nextR = a % p;
-  while (nextR != 0) {
-    const std::uint32_t quotient = r / nextR;
-    t = std::exchange(nextT, t - static_cast<std::int64_t>(quotient) * nextT);
-    r = std::exchange(nextR, r - quotient * nextR);
-  }
-  return static_cast<std::uint32_t>(t < 0 ? t + p : t);
-}
-
 FactorBase MakeFactorBase(UInt128 n, int size) {
-  const std::vector<std::uint32_t>& odd = OddPrimes();
+  const std::vector<SievePrimeModulus>& odd = OddPrimes();
   FactorBase base;
   int nSymbols[kScoredPrimes];
   for (int i = 0; i < kScoredPrimes; ++i) {
-    const std::uint32_t residue = Remainder(n, odd[i]);
+    const std::uint32_t residue = odd[i].Remainder(n);
     if (residue == 0) {
-      base.factorOfN = odd[i];
+      base.factorOfN = odd[i].Prime();
       return base;
     }
-    nSymbols[i] = Jacobi(residue, odd[i]);
+    const std::uint64_t* squares = Multipliers().squares[i];
+    nSymbols[i] = ((squares[residue / 64] >> (residue % 64)) & 1) != 0 ? 1 : -1;
   }
   base.multiplier = BestMultiplier(n, nSymbols);
   base.kn = n * base.multiplier;
   base.primes.reserve(size);
-  base.primes.push_back(MakePrime(1, 0));  // the sign
-  base.primes.push_back(MakePrime(2, 1));
+  base.primes.push_back(MakePrime(SievePrimeModulus(1), 0));  // the sign
+  base.primes.push_back(MakePrime(SievePrimeModulus(2), 1));
   for (std::size_t i = 0; i < odd.size() && static_cast<int>(base.primes.size()) < size; ++i) {
-    const std::uint32_t p = odd[i];
-    const std::uint32_t residue = Remainder(base.kn, p);
+    const std::uint32_t p = odd[i].Prime();
+    const std::uint32_t residue = odd[i].Remainder(base.kn);
     if (residue == 0) {
       if (base.multiplier % p != 0) {
         base.factorOfN = p;
         return base;
       }
-      base.primes.push_back(MakePrime(p, 0));
-    } else if (const auto root = SqrtModPrime(residue, p)) {
-      base.primes.push_back(MakePrime(p, *root));
+      base.primes.push_back(MakePrime(odd[i], 0));
+    } else if (const auto root = SqrtModPrime(residue, odd[i])) {
+      base.primes.push_back(MakePrime(odd[i], *root));
     }
   }
   return base;

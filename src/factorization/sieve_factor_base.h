@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "factorization/sieve_prime_modulus.h"
 #include "numbers/whole_numbers.h"
 
 namespace quorbel {
@@ -11,6 +12,7 @@ namespace quorbel {
 // trial division of its candidates need of it.
 struct FactorBasePrime {
   std::uint32_t prime;
+  SievePrimeModulus modulus;        // residues mod prime
   std::uint32_t root;               // a square root of kn mod prime
   std::uint8_t logBits;             // log2 of prime, rounded
   std::uint32_t inverse32;          // 1 / prime mod 2^32
@@ -43,8 +45,5 @@ inline bool DividesExactly(const FactorBasePrime& p, UInt128 v) { return v * p.i
 inline bool DividesExactly(const FactorBasePrime& p, std::uint64_t v) {
   return v * LowWord(p.inverse) <= p.largestQuotient64;
 }
-
-// 1 / a mod p for a prime p not dividing a.
-std::uint32_t InverseModPrime(std::uint32_t a, std::uint32_t p);
 
 }  // namespace quorbel

@@ -1,6 +1,7 @@
 #include "factorization/sieve_relations.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "factorization/gf2_dependencies.h"
 #include "factorization/residue_arithmetic.h"
@@ -28,7 +29,7 @@ SieveRelations::SieveRelations(UInt128 n, int expected) : ring_(n), partials_(4 
 }
 
 void SieveRelations::AddFull(UInt128 root, const std::uint16_t* factors, int count) {
-  roots_.push_back(ring_.ToForm(root % ring_.Modulus()));
+  roots_.push_back(ring_.ToForm(root));
   largePrimes_.push_back(1);
   starts_.push_back(static_cast<std::uint32_t>(factors_.size()));
   factors_.insert(factors_.end(), factors, factors + count);
@@ -37,13 +38,13 @@ void SieveRelations::AddFull(UInt128 root, const std::uint16_t* factors, int cou
 void SieveRelations::AddPartial(UInt128 root, const std::uint16_t* factors, int count, std::uint32_t largePrime) {
   const auto [match, first] = partials_.Insert(largePrime, static_cast<std::uint32_t>(partialRoots_.size()));
   if (first) {
-    partialRoots_.push_back(ring_.ToForm(root % ring_.Modulus()));
+    partialRoots_.push_back(ring_.ToForm(root));
     partialStarts_.push_back(static_cast<std::uint32_t>(partialFactors_.size()));
     partialCounts_.push_back(static_cast<std::uint16_t>(count));
     partialFactors_.insert(partialFactors_.end(), factors, factors + count);
     return;
   }
-  roots_.push_back(ring_.Multiply(partialRoots_[match], ring_.ToForm(root % ring_.Modulus())));
+  roots_.push_back(ring_.Multiply(partialRoots_[match], ring_.ToForm(root)));
   largePrimes_.push_back(largePrime);
   starts_.push_back(static_cast<std::uint32_t>(factors_.size()));
   const std::uint16_t* earlier = &partialFactors_[partialStarts_[match]];
@@ -63,15 +64,26 @@ UInt128 SieveRelations::Factor(const FactorBase& base) const {
     std::fill(exponents.begin(), exponents.end(), 0);
     UInt128 left = ring_.One();
     UInt128 right = ring_.One();
+    // The right side's primes are multiplied in a word first, which goes
+    // into the ring only when the next prime might not fit: fewer products
+    // mod n than one for each prime.
+    std::uint64_t word = 1;
+    auto times = [&](std::uint64_t prime) {
+      if (std::bit_width(word) + std::bit_width(prime) > 64) {
+        right = ring_.Multiply(right, ring_.ToForm(word));
+        word = 1;
+      }
+      word *= prime;
+    };
     for (const int r : members) {
       left = ring_.Multiply(left, roots_[r]);
-      if (largePrimes_[r] != 1) right = ring_.Multiply(right, ring_.ToForm(largePrimes_[r]));
+      times(largePrimes_[r]);
       for (std::uint32_t k = starts_[r]; k < End(r); ++k) ++exponents[factors_[k]];
     }
     for (int column = 1; column < columns; ++column) {
-      const UInt128 prime = ring_.ToForm(base.primes[column].prime);
-      for (int e = 0; e < exponents[column] / 2; ++e) right = ring_.Multiply(right, prime);
+      for (int e = 0; e < exponents[column] / 2; ++e) times(base.primes[column].prime);
     }
+    right = ring_.Multiply(right, ring_.ToForm(word));
     const UInt128 x = ring_.FromForm(left);
     const UInt128 y = ring_.FromForm(right);
     const UInt128 divisor = Gcd(x > y ? x - y : y - x, n);

@@ -25,16 +25,18 @@ TEST_F(QuadraticSieveTest, SplitsSemiprimesOfEverySize) {
   struct Size {
     unsigned bits, smallerPrimeBits;
   };
-  // Balanced and unbalanced products from 30 to 96 bits, each row of the
-  // sieve's sizes and both ends of its table.
-  const Size sizes[] = {{30, 15}, {40, 20}, {48, 20}, {56, 28}, {64, 32}, {70, 25}, {76, 38},
-                        {84, 42}, {88, 30}, {90, 45}, {92, 46}, {95, 47}, {96, 48}};
+  // Balanced and unbalanced products of exactly 30 to 96 bits: each row of
+  // the sieve's sizes, both ends of its table, and both sides of the rows'
+  // bounds where the threshold's slack changes (80 and 81 bits).
+  const Size sizes[] = {{30, 15}, {40, 20}, {48, 20}, {56, 28}, {64, 32}, {70, 25}, {76, 38}, {80, 40},
+                        {81, 40}, {84, 42}, {88, 30}, {90, 45}, {91, 45}, {92, 46}, {95, 47}, {96, 48}};
   for (const Size& size : sizes) {
     for (int k = 0; k < 12; ++k) {
-      RandomPrime(p, state, size.smallerPrimeBits);
-      RandomPrime(q, state, size.bits - size.smallerPrimeBits);
-      mpz_mul(n, p, q);
-      if (mpz_sizeinbase(n, 2) > 96) continue;
+      do {
+        RandomPrime(p, state, size.smallerPrimeBits);
+        RandomPrime(q, state, size.bits - size.smallerPrimeBits + 1);
+        mpz_mul(n, p, q);
+      } while (mpz_sizeinbase(n, 2) != size.bits);
       const UInt128 composite = FromMpz(n);
       const UInt128 d = QuadraticSieveFactor(composite);
       ExpectProperDivisor(composite, d);
@@ -74,6 +76,19 @@ TEST_F(QuadraticSieveTest, SplitsNumbersOfOtherShapes) {
                            232250619601ULL,
                            9746347772161ULL,
                            UInt128{3825123056546413051ULL}};
+  for (const UInt128 composite : cases) ExpectProperDivisor(composite, QuadraticSieveFactor(composite));
+}
+
+TEST_F(QuadraticSieveTest, SplitsSemiprimesWhoseFirstRelationsGiveNoSplit) {
+  // Semiprimes of 20, 24 and 27 digits whose first relations, with the
+  // sieve's sizes as they are, give square congruences that all fail to
+  // split them: the sieve gathers more and splits them then.
+  const UInt128 cases[] = {
+      UInt128{3} << 64 | 2553681280121833301ULL,        UInt128{16736314042664714401ULL},
+      UInt128{3} << 64 | 8009497754804277571ULL,        UInt128{10933} << 64 | 9454144839637842975ULL,
+      UInt128{42769} << 64 | 12363725225180996097ULL,   UInt128{12938} << 64 | 13402979092690223693ULL,
+      UInt128{15208608} << 64 | 3896488158973736491ULL, UInt128{45313316} << 64 | 5152863206404243257ULL,
+      UInt128{10467791} << 64 | 3988631377662510137ULL};
   for (const UInt128 composite : cases) ExpectProperDivisor(composite, QuadraticSieveFactor(composite));
 }
 

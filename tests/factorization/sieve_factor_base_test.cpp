@@ -14,13 +14,16 @@ namespace {
 class FactorBaseTest : public GmpNumbers {};
 
 TEST_F(FactorBaseTest, HoldsEveryPrimeWhereKnIsASquareWithItsRoot) {
-  for (int k = 0; k < 60; ++k) {
+  // Bases of the sieve's sizes, and a few reaching primes near 2^15, where
+  // the residues' products are largest.
+  for (int k = 0; k < 64; ++k) {
+    const int size = k < 60 ? 40 + k : 1700;
     RandomPrime(p, state, 20 + k % 30);
     RandomPrime(q, state, 20 + k % 40);
     mpz_mul(n, p, q);
-    const FactorBase base = MakeFactorBase(FromMpz(n), 40 + k);
+    const FactorBase base = MakeFactorBase(FromMpz(n), size);
     ASSERT_EQ(base.factorOfN, 0U);
-    ASSERT_EQ(static_cast<int>(base.primes.size()), 40 + k);
+    ASSERT_EQ(static_cast<int>(base.primes.size()), size);
     EXPECT_EQ(base.primes[1].prime, 2U);
     EXPECT_TRUE(base.kn == FromMpz(n) * base.multiplier);
     mpz_t kn, prime;
@@ -37,6 +40,10 @@ TEST_F(FactorBaseTest, HoldsEveryPrimeWhereKnIsASquareWithItsRoot) {
       EXPECT_EQ(symbol == 0, base.multiplier % candidate == 0);
       EXPECT_EQ(std::uint64_t{entry.root} * entry.root % candidate, mpz_fdiv_ui(kn, candidate)) << candidate;
       EXPECT_EQ(entry.inverse32 * entry.prime, 1U);
+      EXPECT_TRUE(entry.inverse * entry.prime == 1) << candidate;
+      EXPECT_EQ(entry.largestQuotient32, 0xFFFFFFFFU / candidate);
+      EXPECT_EQ(entry.largestQuotient64, ~std::uint64_t{0} / candidate);
+      EXPECT_TRUE(entry.largestQuotient == ~UInt128{0} / candidate) << candidate;
     }
     mpz_clears(kn, prime, nullptr);
   }
