@@ -34,23 +34,28 @@ struct BatchedSearchEnd {
 // consecutive candidates mod N and one gcd of it with N; in a batch whose
 // product shares a factor with N, each candidate's own gcd with its distance
 // from N; and for every candidate whose gcd gives no divisor, the next odd
-// number tried as a divisor of N. Stops at the first divisor or after `limit`
-// candidates. N is odd and below 2^127, and the candidates lie from 1 to
-// N - 65, where the walk screens them the same way.
+// number tried as a divisor of N. As in the walk, each candidate multiplies
+// one more candidate into the next batch's product, so that its chain of
+// multiplications runs beside the candidates' divisions. Stops at the first
+// divisor or after `limit` candidates. N is odd and below 2^127, and the
+// candidates lie from 1 to N - 129, where the walk screens them the same way.
 inline BatchedSearchEnd BatchedSearchLoop(UInt128 n, UInt128 first, UInt128 limit) {
   constexpr UInt128 kBatch = 64;
   const Montgomery128 ring(n);
   std::uint64_t trialDivisor = 1;
   UInt128 root = first;
   UInt128 counted = 0;
+  // The product of the Montgomery forms differs from the candidates' by a
+  // power of 2^128, which shares no factor with an odd N.
+  UInt128 product = root;
+  for (UInt128 k = 1; k < kBatch; ++k) product = ring.Multiply(product, root + k);
   while (counted < limit) {
-    // The product of the Montgomery forms differs from the candidates' by a
-    // power of 2^128, which shares no factor with an odd N.
-    UInt128 product = root;
-    for (UInt128 k = 1; k < kBatch; ++k) product = ring.Multiply(product, root + k);
     const bool coprime = product != 0 && wide::WholeGcd(n, product) == 1;
+    const UInt128 next = root + kBatch;
+    product = next;
     const UInt128 batchEnd = std::min(counted + kBatch, limit);
-    for (; counted < batchEnd; ++counted, ++root) {
+    for (UInt128 k = 1; counted < batchEnd; ++counted, ++root, ++k) {
+      if (k < kBatch) product = ring.Multiply(product, next + k);
       if (!coprime) {
         const UInt128 common = wide::WholeGcd(n - root, root);
         if (common > 1) return {counted + 1, common, false};

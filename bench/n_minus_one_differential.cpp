@@ -19,6 +19,7 @@
 #include "factorization/cheap_split.h"
 #include "factorization/n_minus_one_proof.h"
 #include "factorization/pari_library.h"
+#include "numbers/whole_number_text.h"
 
 namespace quorbel {
 namespace {
@@ -33,15 +34,6 @@ GEN ToPari(UInt128 n) {
   return mkintn(
       4, static_cast<long>(static_cast<std::uint32_t>(n >> 96)), static_cast<long>(static_cast<std::uint32_t>(n >> 64)),
       static_cast<long>(static_cast<std::uint32_t>(n >> 32)), static_cast<long>(static_cast<std::uint32_t>(n)));
-}
-
-std::string Decimal(UInt128 n) {
-  std::string text;
-  do {
-    text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
-    n /= 10;
-  } while (n != 0);
-  return text;
 }
 
 struct Tally {
@@ -64,7 +56,7 @@ void Check(UInt128 n, Tally& tally, std::atomic<long>& kind) {
   if (outcome == ProofOutcome::kUndecided) ++tally.undecided;
   if ((outcome == ProofOutcome::kPrime) != prime && outcome != ProofOutcome::kUndecided) {
     ++tally.wrong;
-    std::printf("WRONG %s: proof %d, PARI %s\n", Decimal(n).c_str(), static_cast<int>(outcome),
+    std::printf("WRONG %s: proof %d, PARI %s\n", WholeNumberText(n).c_str(), static_cast<int>(outcome),
                 prime ? "prime" : "composite");
   }
 }

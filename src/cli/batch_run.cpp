@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cli/address_limit.h"
+#include "cli/command_line_phrases.h"
 #include "cli/factor_listing.h"
 #include "cli/interrupt_flag.h"
 #include "cli/output_sink.h"
@@ -58,7 +59,7 @@ ExitStatus RunBatch(const LineSource& source, const RunSettings& settings, Outpu
   if (failure) {
     // Outside any one number's run: the reports printed so far stay whole,
     // and nothing more is printed.
-    std::cerr << "quorbel: " << failure->Description() << '\n';
+    std::cerr << kCommandLinePhrases.messagePrefix << failure->Description() << '\n';
     return kSomeFailed;
   }
   if (!InterruptRequested()) return sink.Status();

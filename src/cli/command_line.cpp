@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/batch_run.h"
+#include "cli/command_line_phrases.h"
 #include "cli/interrupt_flag.h"
 #include "cli/number_source.h"
 #include "cli/online_cores.h"
@@ -23,6 +24,7 @@
 #include "cli/standard_streams.h"
 #include "cli/terminal_width.h"
 #include "cli/window_arguments.h"
+#include "engine/run_phrases.h"
 #include "factorization/prime_factors.h"
 #include "numbers/decimal.h"
 #include "numbers/run_error.h"
@@ -30,43 +32,26 @@
 namespace quorbel {
 namespace {
 
-constexpr std::array<CommandOption, 12> kOptions = {{
-    {'h', "help", "Displays help on commandline options."},
-    {'v', "version", "Displays version information."},
-    {'\0', "report", "Print the report of each NUMBER, or of each word of standard input."},
-    {'\0', "factors",
-     "Print only the prime factors of each NUMBER, or of each word of standard input, as 'N: p p q': the proven "
-     "primes in increasing order, each as many times as it divides N."},
-    {'\0', "center", "Start factor of the search window (default 1.76).", "TEXT", "1.76"},
-    {'\0', "percent", "Place the window as a percentage of N, not a multiple of its root."},
-    {'\0', "walk", "Evaluate every candidate literally, as with the live display on."},
-    {'\0', "seed",
-     "Seed the primality test's random source: each number draws its own stream, fixed by N and the number's "
-     "place in the input, so a run repeats exactly for any --jobs.",
-     "N"},
-    {'j', "jobs",
-     "Factor N numbers side by side (0, the default: one per core this process may use). Reports still come in "
-     "input order.",
-     "N", "0"},
-    {'\0', "json", "One JSON object per number and line."},
-    {'\0', "progress", "Show progress on standard error even when it is not a terminal."},
-    {'\0', "no-progress", "Show no progress, even when standard error is a terminal."},
+const CommandLinePhrases& phrases = kCommandLinePhrases;
+
+// The start factor's default is the window's, whose settings open with it.
+const std::array<CommandOption, 12> kOptions = {{
+    {'h', "help", phrases.helpOption},
+    {'v', "version", phrases.versionOption},
+    {'\0', "report", phrases.reportOption},
+    {'\0', "factors", phrases.factorsOption},
+    {'\0', "center", phrases.centerOption, "TEXT", kRunPhrases.defaultCenter},
+    {'\0', "percent", phrases.percentOption},
+    {'\0', "walk", phrases.walkOption},
+    {'\0', "seed", phrases.seedOption, "N"},
+    {'j', "jobs", phrases.jobsOption, "N", "0"},
+    {'\0', "json", phrases.jsonOption},
+    {'\0', "progress", phrases.progressOption},
+    {'\0', "no-progress", phrases.noProgressOption},
 }};
 
 // The options that shape a report, and so do not go with --factors.
 constexpr std::array<std::string_view, 5> kReportOnly = {"center", "percent", "walk", "seed", "json"};
-
-constexpr std::string_view kUsage =
-    "Usage: quorbel [Qt window options] [NUMBER]\n"
-    "  or:  quorbel --report [options] [NUMBER...]\n"
-    "  or:  quorbel --factors [-j N] [NUMBER...]\n";
-
-constexpr std::string_view kDescription =
-    "Factors whole numbers of up to 27 digits by the square-window method.\n"
-    "Without --report or --factors it opens its window, which takes Qt's window\n"
-    "options (-platform, -style, -nograb, -name, ...) and factors a NUMBER given\n"
-    "as if typed into the number box and Enter pressed. --report prints the report\n"
-    "instead; --factors prints only the prime factors.";
 
 // A whole number in decimal digits only, up to the type's largest.
 template <typename Unsigned>
@@ -88,8 +73,8 @@ void WriteToStandardError(std::string_view text) {
 constexpr int kMostJobs = 1024;
 
 int UsageError(const std::string& text) {
-  if (!text.empty()) std::cerr << "quorbel: " << text << '\n';
-  std::cerr << "Try 'quorbel --help' for more information.\n";
+  if (!text.empty()) std::cerr << phrases.messagePrefix << text << '\n';
+  std::cerr << phrases.tryHelp << '\n';
   return kUsageError;
 }
 
@@ -114,23 +99,22 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   settings.center = arguments.Value("center");
   settings.percent = arguments.IsSet("percent");
   if (!CenterReads(settings.center, settings.percent)) {
-    return UsageError("--center needs a number: " + settings.center);
+    return UsageError(Filled(phrases.centerNotANumber, {settings.center}));
   }
   settings.walk = arguments.IsSet("walk");
   if (arguments.IsSet("seed")) {
     const std::optional<std::uint64_t> seed = OptionValue<std::uint64_t>(arguments.Value("seed"));
-    if (!seed) return UsageError("--seed needs a whole number: " + arguments.Value("seed"));
+    if (!seed) return UsageError(Filled(phrases.seedNotWhole, {arguments.Value("seed")}));
     settings.seed = *seed;
   }
 
   const std::optional<unsigned> jobs = OptionValue<unsigned>(arguments.Value("jobs"));
   if (!jobs || *jobs > kMostJobs) {
-    return UsageError("--jobs needs a whole number from 0 to " + std::to_string(kMostJobs) + ": " +
-                      arguments.Value("jobs"));
+    return UsageError(Filled(phrases.jobsOutOfRange, {std::to_string(kMostJobs), arguments.Value("jobs")}));
   }
 
   if (arguments.IsSet("progress") && arguments.IsSet("no-progress")) {
-    return UsageError("--progress and --no-progress cannot go together");
+    return UsageError(std::string(phrases.progressBoth));
   }
   // Shown where someone watches: on a terminal, unless asked otherwise.
   const bool progressShown =
@@ -159,11 +143,10 @@ int Report(const ParsedArguments& arguments, bool inputClosed) {
   // The library starts only for a number that needs it, so that its failure
   // is known only now.
   if (FactoringLibraryFailed()) {
-    std::cerr << "quorbel: warning: the factoring library could not start; "
-                 "the numbers that needed it are without their prime factors\n";
+    std::cerr << phrases.messagePrefix << phrases.libraryFailed << '\n';
   }
   if (EndedBySignal(status) || source.Failure().empty()) return status;
-  std::cerr << "quorbel: cannot read standard input: " << source.Failure() << '\n';
+  std::cerr << phrases.messagePrefix << Filled(phrases.inputUnreadable, {source.Failure()}) << '\n';
   return kSomeFailed;
 }
 
@@ -173,37 +156,34 @@ int RunCommandLine(int argc, char* argv[], const WindowOpener& openWindow) {
   const bool inputClosed = ReserveClosedStandardStreams();
   PartedArguments parted = PartWindowArguments(argc, argv);
   if (!parted.valueMissing.empty()) {
-    return UsageError("option '" + parted.valueMissing + "' requires an argument");
+    return UsageError(Filled(phrases.valueMissing, {parted.valueMissing}));
   }
   const ParsedArguments arguments(kOptions, parted.rest);
   if (arguments.Failed()) return UsageError({});
   if (arguments.IsSet("help")) {
-    std::cout << HelpText(kOptions, kUsage, kDescription, "NUMBER",
-                          "Numbers to factor with --report or --factors, read from standard input when none; "
-                          "without them, one number for the window to factor.");
+    std::cout << HelpText(kOptions, phrases.usage, phrases.description, "NUMBER", phrases.numbersArgument);
     return StandardOutputWritten() ? kAllReported : kSomeFailed;
   }
   if (arguments.IsSet("version")) {
-    std::cout << "quorbel " << QUORBEL_VERSION << '\n';
+    std::cout << Filled(phrases.version, {QUORBEL_VERSION}) << '\n';
     return StandardOutputWritten() ? kAllReported : kSomeFailed;
   }
   if (arguments.IsSet("report") && arguments.IsSet("factors")) {
-    return UsageError("--report and --factors cannot go together");
+    return UsageError(std::string(phrases.reportAndFactors));
   }
   if (arguments.IsSet("factors")) {
     for (const std::string_view name : kReportOnly) {
-      if (arguments.IsSet(name)) return UsageError("--" + std::string(name) + " goes only with --report");
+      if (arguments.IsSet(name)) return UsageError(Filled(phrases.onlyWithReport, {name}));
     }
   }
   if (arguments.IsSet("report") || arguments.IsSet("factors")) return Report(arguments, inputClosed);
   for (const CommandOption& option : kOptions) {
     if (!arguments.IsSet(option.longName)) continue;
     const bool reportOnly = std::find(kReportOnly.begin(), kReportOnly.end(), option.longName) != kReportOnly.end();
-    return UsageError("--" + std::string(option.longName) +
-                      (reportOnly ? " needs --report" : " needs --report or --factors"));
+    return UsageError(Filled(reportOnly ? phrases.needsReport : phrases.needsReportOrFactors, {option.longName}));
   }
   const std::vector<std::string>& numbers = arguments.Positional();
-  if (numbers.size() > 1) return UsageError("extra operand '" + numbers[1] + "'");
+  if (numbers.size() > 1) return UsageError(Filled(phrases.extraOperand, {numbers[1]}));
   parted.window.push_back(nullptr);  // Qt may read argv up to its end
   return openWindow(static_cast<int>(parted.window.size()) - 1, parted.window.data(),
                     numbers.empty() ? nullptr : numbers.front().c_str());

@@ -1,5 +1,6 @@
 #include "cli/interrupt_flag.h"
 
+#include <termios.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -15,9 +16,14 @@ constexpr unsigned kSecondsToHonour = 1;
 std::atomic<int> interruptSignal = 0;
 std::atomic<bool> outputLineOpen = false;
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+// Written once, before terminalKept is raised; read by the handler after.
+int keptTerminal = -1;
+termios keptSettings{};
+std::atomic<bool> terminalKept = false;
 
 // Only async-signal-safe calls here.
 void EndInterrupted() {
+  if (terminalKept.load()) tcsetattr(keptTerminal, TCSANOW, &keptSettings);
   const int signal = interruptSignal.load();
   const std::string_view message = InterruptMessage(signal);
   const ssize_t written = write(STDERR_FILENO, message.data(), message.size());
@@ -36,8 +42,9 @@ extern "C" void EndAfterItsSecond(int) {
 }
 
 extern "C" void RaiseInterruptFlag(int signal) {
-  if (interruptSignal.load() != 0) EndInterrupted();
-  interruptSignal.store(signal);
+  // One test and set: of two signals on two threads at once, one ends the run.
+  int down = 0;
+  if (!interruptSignal.compare_exchange_strong(down, signal)) EndInterrupted();
   alarm(kSecondsToHonour);
 }
 
@@ -67,5 +74,11 @@ int InterruptSignal() { return interruptSignal.load(); }
 void InterruptHonoured() { alarm(0); }
 
 void MarkOutputLineOpen(bool open) { outputLineOpen.store(open); }
+
+void RestoreTerminalAtSignalEnd(int file, const termios& settings) {
+  keptTerminal = file;
+  keptSettings = settings;
+  terminalKept.store(true);
+}
 
 }  // namespace quorbel

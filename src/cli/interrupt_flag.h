@@ -3,7 +3,10 @@
 #include <csignal>
 #include <string_view>
 
+#include "cli/command_line_phrases.h"
 #include "pump/event_pump.h"
+
+struct termios;
 
 namespace quorbel {
 
@@ -23,10 +26,14 @@ void InterruptHonoured();
 // Whether the output holds part of a line that a write is still finishing:
 // the end after the second waits for it, so that the line stays whole.
 void MarkOutputLineOpen(bool open);
-// What standard error is told when a signal ends the run: a literal, so that
-// the signal handler may write it too.
-constexpr std::string_view InterruptMessage(int signal) {
-  return signal == SIGINT ? "quorbel: interrupted\n" : "quorbel: terminated\n";
+// The terminal settings that an end by the handler puts back on file: those
+// found before line editing changed them, which the end would otherwise
+// leave without echo and read key by key. Called once, before the change.
+void RestoreTerminalAtSignalEnd(int file, const termios& settings);
+// What standard error is told when a signal ends the run: a whole phrase,
+// so that the signal handler may write it too.
+inline std::string_view InterruptMessage(int signal) {
+  return signal == SIGINT ? kCommandLinePhrases.interrupted : kCommandLinePhrases.terminated;
 }
 
 // The command line's event pump: it turns an interrupt into Esc, and so does

@@ -4,6 +4,7 @@
 #include <new>
 #include <sstream>
 
+#include "cli/command_line_phrases.h"
 #include "cli/interrupt_flag.h"
 #include "cli/proven_factors.h"
 #include "cli/report_printing.h"
@@ -28,7 +29,7 @@ LineOutput Printed(const NumberResult& result, const ProvenFactors& proven, bool
     PrintPlainReport(result, proven, out);
   }
   finished.out = std::move(out).str();
-  finished.heading = "==> " + ShortEcho(number_text::TrimBlanks(result.number)) + " <==\n";
+  finished.heading = Filled(kCommandLinePhrases.heading, {ShortEcho(number_text::TrimBlanks(result.number))});
   std::ostringstream err;
   err.exceptions(std::ios::badbit);
   PrintFailure(result, err);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "cli/command_line_phrases.h"
+
 namespace quorbel {
 namespace {
 
@@ -122,9 +124,15 @@ std::string HelpText(std::span<const CommandOption> options, std::string_view us
 
   std::string text(usage);
   text += description;
-  text += "\n\nOptions:\n";
-  for (const CommandOption& option : options) text += HelpEntry(NamesText(option), column, option.description);
-  text += "\nArguments:\n";
+  text += "\n\n";
+  text += kCommandLinePhrases.optionsHeading;
+  text += '\n';
+  for (const CommandOption& option : options) {
+    text += HelpEntry(NamesText(option), column, Filled(option.description, {option.defaultValue}));
+  }
+  text += '\n';
+  text += kCommandLinePhrases.argumentsHeading;
+  text += '\n';
   text += HelpEntry(std::string(positionalName), column, positionalDescription);
   return text;
 }

@@ -43,7 +43,8 @@ class ParsedArguments {
 };
 
 // The --help text: usage lines, description, then each option and the
-// positional argument with its description wrapped beside it.
+// positional argument with its description wrapped beside it, an option's
+// default in place of the "{}" of its description.
 std::string HelpText(std::span<const CommandOption> options, std::string_view usage, std::string_view description,
                      std::string_view positionalName, std::string_view positionalDescription);
 

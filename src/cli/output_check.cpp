@@ -5,6 +5,8 @@
 #include <cstring>
 #include <iostream>
 
+#include "cli/command_line_phrases.h"
+
 namespace quorbel {
 
 bool StandardOutputWritten() {
@@ -23,7 +25,8 @@ void TellWriteFailure(int reason) {
     std::signal(SIGPIPE, SIG_DFL);
     std::raise(SIGPIPE);
   }
-  std::cerr << "quorbel: write error: " << std::strerror(reason) << '\n';
+  std::cerr << kCommandLinePhrases.messagePrefix << Filled(kCommandLinePhrases.writeError, {std::strerror(reason)})
+            << '\n';
 }
 
 }  // namespace quorbel

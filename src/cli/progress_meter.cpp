@@ -3,20 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/command_line_phrases.h"
 #include "engine/run_phrases.h"
+#include "numbers/whole_number_text.h"
 
 namespace quorbel {
 namespace {
-
-// The decimal digits of a count, exact at any size.
-std::string CountText(UInt128 count) {
-  std::string digits;
-  do {
-    digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(count % 10)));
-    count /= 10;
-  } while (count != 0);
-  return digits;
-}
 
 // Per second over the time worked; 0 before any time has passed. Shown to
 // `decimals` places, or to three figures once a double's digits would no
@@ -107,11 +99,13 @@ std::string ProgressMeter::LineLocked(std::chrono::steady_clock::time_point now)
   const std::uint64_t done = done_.load(std::memory_order_relaxed);
   std::string line;
   if (read > 1) {
-    line = std::to_string(done) + " of " + std::to_string(read) + " numbers, " + RateText(done, worked, 1);
+    line = Filled(kCommandLinePhrases.numbersDone, {std::to_string(done), std::to_string(read)}) +
+           RateText(done, worked, 1);
   }
   if (candidates > 0) {
     if (!line.empty()) line += "; ";
-    line += CountText(candidates) + kRunPhrases.candidatesCounted + std::string(", ") + RateText(candidates, worked, 0);
+    line += WholeNumberText(candidates) + kRunPhrases.candidatesCounted + std::string(", ") +
+            RateText(candidates, worked, 0);
   }
   return line;
 }

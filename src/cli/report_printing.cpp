@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "cli/command_line_phrases.h"
 #include "cli/json_text.h"
 #include "cli/square_factors.h"
 #include "cli/text_echo.h"
@@ -17,9 +18,9 @@ std::string JsonOrNull(const std::optional<std::string>& text) { return text ? J
 // Why a refused number was not factored, in words.
 std::string RefusalText(Refusal refusal) {
   switch (refusal) {
-    case Refusal::kNotWholeNumber: return "not a whole number";
+    case Refusal::kNotWholeNumber: return std::string(kCommandLinePhrases.notWholeNumber);
     case Refusal::kTooLong: return kRunPhrases.tooLong;
-    case Refusal::kNegative: return "not a whole number of 0 or more";
+    case Refusal::kNegative: return std::string(kCommandLinePhrases.negative);
   }
   return "";
 }
@@ -90,9 +91,10 @@ void PrintPlainReport(const NumberResult& result, const ProvenFactors& proven, s
     // There is no Factor button to click again: N's factors follow instead.
     if (step.kind != StepKind::kFactorRootHint) out << ReportLine(step) << '\n';
   }
-  if (!outcome.factors.empty()) out << "Factors: " << FactorLine(outcome.factors) << '\n';
-  if (const auto rootFactors = RootFactorLine(outcome, proven)) out << "Factors: " << *rootFactors << '\n';
-  if (const auto candidates = CandidatesText(outcome)) out << "Candidates: " << *candidates << '\n';
+  const CommandLinePhrases& phrases = kCommandLinePhrases;
+  if (!outcome.factors.empty()) out << phrases.factorsLabel << FactorLine(outcome.factors) << '\n';
+  if (const auto rootFactors = RootFactorLine(outcome, proven)) out << phrases.factorsLabel << *rootFactors << '\n';
+  if (const auto candidates = CandidatesText(outcome)) out << phrases.candidatesLabel << *candidates << '\n';
 }
 
 void PrintJsonReport(const NumberResult& result, const ProvenFactors& proven, std::ostream& out) {
@@ -117,7 +119,7 @@ void PrintFailure(const NumberResult& result, std::ostream& err) {
   if (result.message || result.outcome.refusal == Refusal::kTooLong) {
     err << echo << ": " << *failure << '\n';
   } else {
-    err << "quorbel: " << *failure << ": " << echo << '\n';
+    err << kCommandLinePhrases.messagePrefix << *failure << ": " << echo << '\n';
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 // clang-format off
@@ -97,6 +98,9 @@ std::unique_ptr<TerminalLines> TerminalLines::Open(int echoFile) {
   *calls->programName = "quorbel";
   *calls->instream = stdin;
   *calls->outstream = echo;
+  // An end by signal in the middle of a line puts back what its editing changed.
+  termios found{};
+  if (tcgetattr(STDIN_FILENO, &found) == 0) RestoreTerminalAtSignalEnd(STDIN_FILENO, found);
   return std::unique_ptr<TerminalLines>(new TerminalLines(std::move(calls), echo));
 }
 

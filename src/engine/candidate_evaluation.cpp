@@ -13,13 +13,6 @@ namespace quorbel {
 
 namespace {
 
-struct Candidate {
-  Decimal vSqr;
-  Decimal vDiff;
-  Decimal vGcd;
-  DivisorMethod sMethod = DivisorMethod::kSquareDifference;
-};
-
 Decimal ProductOfStoredDivisors(const Search& search, EventPump& pump) {
   Decimal product;
   for (std::int32_t k = 0; k <= search.nFactor; ++k) {
@@ -29,8 +22,16 @@ Decimal ProductOfStoredDivisors(const Search& search, EventPump& pump) {
   return product;
 }
 
-// Reports the divisor, divides it out and stores it; leaves the pass when the
-// cofactor is to be the last factor.
+// A candidate's first steps: the count, its progress mark, the warning.
+void CountCandidate(Search& search, const RunRequest& run) {
+  CountCandidates(search.vSums + 1, search, run);
+  // The count's remainder on one word while it fits one, with no call.
+  if (wide::Remainder(search.vSums, LowWord(kProgressMarkEvery)) == 0) run.events.Marked(1);
+  if (search.vSums == kLongSearchWarningAt && search.vProduct == 0) WarnOfLongSearch(search, run);
+}
+
+}  // namespace
+
 CandidateEnd FactorSteps(const Candidate& candidate, Search& search, const RunRequest& run) {
   WriteStep({.kind = StepKind::kComposite, .value = search.N}, search.outcome, run.events);
   WriteStep(StepKind::kBlank, search.outcome, run.events);
@@ -56,8 +57,6 @@ CandidateEnd FactorSteps(const Candidate& candidate, Search& search, const RunRe
   return CandidateEnd::kNext;
 }
 
-}  // namespace
-
 void WarnOfLongSearch(Search& search, const RunRequest& run) {
   RunOutcome& outcome = search.outcome;
   WriteStep({.kind = StepKind::kComposite, .value = search.N}, outcome, run.events);
@@ -74,10 +73,7 @@ void CountCandidates(UInt128 count, Search& search, const RunRequest& run) {
 }
 
 CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunRequest& run) {
-  CountCandidates(search.vSums + 1, search, run);
-  // The count's remainder on one word while it fits one, with no call.
-  if (wide::Remainder(search.vSums, LowWord(kProgressMarkEvery)) == 0) run.events.Marked(1);
-  if (search.vSums == kLongSearchWarningAt && search.vProduct == 0) WarnOfLongSearch(search, run);
+  CountCandidate(search, run);
 
   Candidate candidate;
   candidate.vSqr = vPos + search.floorRoot;
@@ -103,9 +99,7 @@ CandidateEnd EvaluateCandidate(const Decimal& vPos, Search& search, const RunReq
   if (divisorFound && FactorSteps(candidate, search, run) == CandidateEnd::kLeavePass) {
     return CandidateEnd::kLeavePass;
   }
-  if (run.source.Cancelled()) return CandidateEnd::kCancel;
-  run.pump.Turn();
-  return CandidateEnd::kNext;
+  return EndCandidate(run);
 }
 
 }  // namespace quorbel

@@ -8,6 +8,7 @@
 #include "engine/search_values.h"
 #include "engine/skip_ahead.h"
 #include "engine/step_writing.h"
+#include "engine/whole_candidate_evaluation.h"
 
 namespace quorbel {
 
@@ -84,10 +85,17 @@ CandidateEnd SearchPass(const PositionRange& range, Search& search, const RunReq
       continue;
     }
     const UInt128 numberBefore = search.N.RawCoefficient();
-    const CandidateEnd end = EvaluateCandidate(WholeDecimal(vPos), search, run);
+    CandidateEnd end = CandidateEnd::kNext;
+    if (search.arithmetic == CandidateArithmetic::kWholeNumbers && HasWholeValues(vPos, search)) {
+      const WholeCandidatesEnd whole = EvaluateWholeCandidates(vPos, range.hi, search, run);
+      end = whole.end;
+      vPos = whole.next;
+    } else {
+      end = EvaluateCandidate(WholeDecimal(vPos), search, run);
+      ++vPos;
+    }
     FollowDivision(numberBefore, search, run);
     if (end != CandidateEnd::kNext) return end;
-    ++vPos;
   }
   return CandidateEnd::kNext;
 }
@@ -108,8 +116,9 @@ bool SearchIsOver(Search& search, const RunRequest& run) {
 
 }  // namespace
 
-std::optional<std::vector<Decimal>> SearchCandidateRoots(Decimal& N, const RunRequest& run, RunOutcome& outcome) {
-  Search search{N, outcome};
+std::optional<std::vector<Decimal>> SearchCandidateRoots(Decimal& N, const RunRequest& run, RunOutcome& outcome,
+                                                         CandidateArithmetic arithmetic) {
+  Search search{N, outcome, arithmetic};
   const PositionRange range = StartSearch(search, run);
   search.events = EventsOf(search.N, run);
   while (true) {

@@ -5,6 +5,7 @@
 
 #include "engine/run_outcome.h"
 #include "engine/run_request.h"
+#include "engine/search.h"
 #include "numbers/decimal.h"
 
 namespace quorbel {
@@ -14,6 +15,8 @@ namespace quorbel {
 // found (N is left holding the last cofactor) and returns the factors in the
 // order found, or nothing when Esc stopped it. Its steps and count go into
 // outcome.
-std::optional<std::vector<Decimal>> SearchCandidateRoots(Decimal& N, const RunRequest& run, RunOutcome& outcome);
+std::optional<std::vector<Decimal>> SearchCandidateRoots(
+    Decimal& N, const RunRequest& run, RunOutcome& outcome,
+    CandidateArithmetic arithmetic = CandidateArithmetic::kWholeNumbers);
 
 }  // namespace quorbel

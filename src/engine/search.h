@@ -13,13 +13,27 @@
 
 namespace quorbel {
 
+// How a candidate's values are computed. Both give the same steps, events
+// and turns for every N and setting.
+enum class CandidateArithmetic {
+  // On 128-bit integers while N, the root, its distance and the odd number
+  // tried are whole numbers that fit (whole_candidate_evaluation.h), by the
+  // Decimal steps otherwise.
+  kWholeNumbers,
+  // By the Decimal steps at every candidate, as they are written: the
+  // reference the whole numbers are checked against.
+  kWalk,
+};
+
 // The working values of one square-window search; every run has its own.
 struct Search {
-  Search(Decimal& number, RunOutcome& runOutcome) : N(number), outcome(runOutcome) {}
+  Search(Decimal& number, RunOutcome& runOutcome, CandidateArithmetic candidateArithmetic)
+      : N(number), outcome(runOutcome), arithmetic(candidateArithmetic) {}
 
   Decimal& N;
   RunOutcome& outcome;  // the run's, which the search's steps go into
-  Decimal floorRoot;    // ⌊√N⌋ of the current N
+  CandidateArithmetic arithmetic;
+  Decimal floorRoot;  // ⌊√N⌋ of the current N
   Decimal vPSq;
   Decimal vGenNum = 1;
   UInt128 vSums = 0;  // candidates evaluated, over all passes

@@ -214,5 +214,19 @@ TEST(QuorbelFailures, HelpAndVersionGoToStandardOutput) {
   EXPECT_EQ(RunQuorbel({"--version"}).out, "quorbel " QUORBEL_VERSION "\n");
 }
 
+// The start factor that --help names is the one a report takes when no
+// --center is given, which another start factor would change.
+TEST(QuorbelHelp, NamesTheStartFactorThatAReportTakesByDefault) {
+  const std::string help = RunQuorbel({"--help"}).out;
+  const std::string before = "(default ";
+  const std::size_t start = help.find(before);
+  ASSERT_NE(start, std::string::npos) << help;
+  const std::size_t end = help.find(')', start);
+  const QString named = QString::fromStdString(help.substr(start + before.size(), end - start - before.size()));
+  const std::string byDefault = RunQuorbel({"--report", "91"}).out;
+  EXPECT_EQ(RunQuorbel({"--report", "--center", named, "91"}).out, byDefault) << named.toStdString();
+  EXPECT_NE(RunQuorbel({"--report", "--center", "2", "91"}).out, byDefault);
+}
+
 }  // namespace
 }  // namespace quorbel::testing

@@ -113,5 +113,12 @@ TEST(OptionHelp, ListsEveryOptionWithItsValueAndWrapsDescriptionsBesideTheNames)
             "  NUMBER          Numbers to factor.\n");
 }
 
+TEST(OptionHelp, ShowsAnOptionsDefaultWhereItsDescriptionNamesIt) {
+  constexpr std::array<CommandOption, 1> kSampleOptions = {
+      {{'\0', "center", "Start factor (default {}).", "TEXT", "1.5"}}};
+  EXPECT_NE(HelpText(kSampleOptions, "", "", "NUMBER", "").find("  --center <TEXT>  Start factor (default 1.5).\n"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace quorbel::testing

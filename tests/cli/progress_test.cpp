@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,15 @@ class TerminalRun {
   // SIGINT, then everything up to the end; the exit status.
   int Interrupt() {
     ::kill(child_, SIGINT);
+    return Finish();
+  }
+  // The signals, sent while the program is stopped so that it takes no
+  // step between them; then everything up to the end; the exit status.
+  int SignalAtOnce(std::initializer_list<int> sent) {
+    ::kill(child_, SIGSTOP);
+    waitpid(child_, nullptr, WUNTRACED);
+    for (const int signal : sent) ::kill(child_, signal);
+    ::kill(child_, SIGCONT);
     return Finish();
   }
   // Everything up to the end, which the program comes to by itself; the
@@ -211,6 +221,18 @@ TEST(QuorbelTypedNumbers, EachIsAnsweredAsItIsTyped) {
   run.WaitForLineEditing();
   run.Type("12");
   EXPECT_EQ(run.Interrupt(), 130);
+  EXPECT_TRUE(run.KeepsItsOwnLines());
+}
+
+// A second signal ends the run at once, before the program puts the terminal
+// back by its own way out; the terminal is as it was found all the same. Two
+// signals of one kind would arrive as one, hence Ctrl+C and SIGTERM.
+TEST(QuorbelTypedNumbers, ASecondSignalInTheMiddleOfALineLeavesTheTerminalAsFound) {
+  TerminalRun run({"--report", "--no-progress"}, true);
+  run.WaitForLineEditing();
+  run.Type("12");
+  const int status = run.SignalAtOnce({SIGINT, SIGTERM});
+  EXPECT_TRUE(status == 130 || status == 143) << status;
   EXPECT_TRUE(run.KeepsItsOwnLines());
 }
 

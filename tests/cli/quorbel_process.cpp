@@ -1,5 +1,6 @@
 #include "quorbel_process.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QProcessEnvironment>
@@ -22,7 +23,11 @@ void StartProgram(QProcess& process, const QString& program, const QStringList& 
   }
   process.setProcessEnvironment(environment);
   process.start(program, arguments);
-  process.waitForStarted(-1);
+  // Why the program could not start, where a wait for its output or its end
+  // would only say that none came.
+  if (!process.waitForStarted(-1)) {
+    ADD_FAILURE() << program.toStdString() << ": " << process.errorString().toStdString();
+  }
 }
 
 ProcessOutcome RunToEnd(QProcess& process, const std::string& input) {

@@ -57,6 +57,51 @@ TEST(CoprimeScreen, AgreesWithTheWalksGcd) {
   for (const auto& c : cases) ExpectScreenAgreesWithTheWalk(c.n, c.first, c.count);
 }
 
+// Whether the walk finds no divisor for any of the batch's candidates from
+// `from`, which lies more than a batch below N.
+bool WalkFindsNoDivisorInBatch(UInt128 from, UInt128 n) {
+  for (UInt128 s = from; s < from + CoprimeScreen::kBatch; ++s) {
+    if (!WalkFindsNoDivisor(s, n)) return false;
+  }
+  return from + CoprimeScreen::kBatch < n;
+}
+
+TEST(CoprimeScreen, ANextBatchPreparedAheadGetsTheVerdictsOfTheWalk) {
+  // Candidates asked one after another from `first`, so that the batches
+  // start at it, with the next batch's product made ahead by none, some or
+  // all of its multiplications at each; then a jump back, as a new pass
+  // makes, which starts a batch there, and the next batch's first candidate
+  // for another N, which starts one too.
+  const UInt128 p = 1000003;
+  const UInt128 semiprime = p * 1000033;
+  const UInt128 other = UInt128{1000033} * 1000037 * p;
+  const struct {
+    UInt128 n;
+    UInt128 first;
+  } cases[] = {
+      {semiprime, p * 5 - 63},                             // the multiple of p last in the first batch
+      {semiprime, p * 5 - 64},                             // first in the second
+      {semiprime, p * 5 - 65},                             // second in it
+      {semiprime, p * 5 - 127},                            // last in it
+      {semiprime, p * 5 - 128},                            // first in the third
+      {semiprime, semiprime - 300}, {other, p * 5 - 101},  // second in the batch from the jump back
+  };
+  for (const auto& c : cases) {
+    for (const int ahead : {0, 1, 2, 70}) {
+      CoprimeScreen screen;
+      const auto expectWalks = [&](UInt128 s, UInt128 n, UInt128 batchFrom) {
+        EXPECT_EQ(screen.KnownCoprime(Whole(s), Whole(n)), WalkFindsNoDivisorInBatch(batchFrom, n))
+            << "N " << Whole(n).ToText() << ", candidate " << Whole(s).ToText() << ", " << ahead << " ahead";
+        for (int k = 0; k < ahead; ++k) screen.PrepareNextBatch();
+      };
+      for (int i = 0; i < 320; ++i) expectWalks(c.first + i, c.n, c.first + i - i % CoprimeScreen::kBatch);
+      for (int i = 37; i < 64; ++i) expectWalks(c.first + i, c.n, c.first + 37);
+      const UInt128 otherN = c.n == semiprime ? other : semiprime;
+      expectWalks(c.first + 101, otherN, c.first + 101);
+    }
+  }
+}
+
 TEST(CoprimeScreen, ANewNumberStartsAFreshBatch) {
   // 1000003 divides the candidate 5000015, after a batch for another N
   // called it coprime: the screen must not keep that verdict.

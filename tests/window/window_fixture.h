@@ -172,9 +172,10 @@ class WalkingWindowTest : public WindowTest {
   WalkingWindowTest() { factorSource.known = false; }
 };
 
-// Two primes whose product a search that evaluates every candidate takes a
-// few hundred thousand candidates to split: about 20 ms, so a test must not
-// count on its run still going at the first event turn, 10 ms in.
+// Two primes whose product a search that evaluates every candidate splits
+// at its 239964th candidate, where 91 takes 3: a run that ends by itself, in
+// a time that depends on the machine, so a test must not count on its still
+// going at the first event turn, which comes only some milliseconds in.
 inline constexpr const char* kSlowSemiprime = "1000036000099";  // 1000003 * 1000033
 
 // Its first divisor lies trillions of candidates away: a search that
