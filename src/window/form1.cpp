@@ -21,6 +21,7 @@
 #include "window/key_routing.h"
 #include "window/line_edit_accessible.h"
 #include "window/scroll_extent.h"
+#include "window/shown_phrases.h"
 #include "window/speech.h"
 #include "window/spoken_phrases.h"
 #include "window/typing_history.h"
@@ -46,10 +47,6 @@ constexpr auto kFirstEventTurnAfter = std::chrono::milliseconds(10);
 // read on every 16th call only: the engine calls far more often than that
 // between two turns.
 constexpr int kCallsPerClockRead = 16;
-
-// The message box's caption. The program sets no application display name,
-// which the platform would append to the window's caption.
-constexpr auto kApplicationTitle = "Quorbel";
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
@@ -79,7 +76,8 @@ Form1::Form1(RandomSource* given, PrimeFactorSource& factors)
       factors_(factors),
       presenter_(*this, state_, random_, factors_, *this),
       messageBox_([this](const QString& text) {
-        QMessageBox box(QMessageBox::Information, QLatin1String(kApplicationTitle), text, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Information, QString::fromUtf8(shown::kMessageCaption), text, QMessageBox::Ok,
+                        this);
         box.exec();
       }) {
   // Before the first control exists: the toolkit keeps the interface it
@@ -138,7 +136,7 @@ void Form1::closeEvent(QCloseEvent*) {
 void Form1::AddReportLine(const std::string& line) {
   auto* item = new QListWidgetItem(Text(line));
   if (line.empty()) {
-    item->setData(Qt::AccessibleTextRole, QStringLiteral("blank"));  // read aloud, not shown
+    item->setData(Qt::AccessibleTextRole, QString::fromUtf8(shown::kBlankLine));  // read aloud, not shown
   }
   List1->addItem(item);
 }
@@ -281,12 +279,15 @@ void Form1::NewNumberClicked() {
 
 void Form1::LiveUpdateClicked() {
   state_.bLiveUpdate = !state_.bLiveUpdate;
-  Command3->setText(state_.bLiveUpdate ? QStringLiteral("&Stop") : QStringLiteral("&Update"));
-  Command3->setAccessibleName(state_.bLiveUpdate ? QStringLiteral("Stop live display")
-                                                 : QStringLiteral("Update live display"));
+  ShowLiveDisplaySwitch();
   // A changed name is not spoken by every screen reader; a notification is,
   // and it says what the access key now does.
   speech_->Announce(QString::fromUtf8(state_.bLiveUpdate ? spoken::kLiveDisplayOn : spoken::kLiveDisplayOff));
+}
+
+void Form1::ShowLiveDisplaySwitch() {
+  Command3->setText(QString::fromUtf8(state_.bLiveUpdate ? shown::kLiveStopCaption : shown::kLiveUpdateCaption));
+  Command3->setAccessibleName(QString::fromUtf8(state_.bLiveUpdate ? shown::kLiveStopName : shown::kLiveUpdateName));
 }
 
 void Form1::OptionClicked() {
@@ -302,7 +303,9 @@ void Form1::OptionClicked() {
   speech_->Tell(chosen, moved);
 }
 
-QString Form1::DigitCountTip() const { return QStringLiteral(" %1 digits").arg(TrimmedLength(txN->text())); }
+QString Form1::DigitCountTip() const {
+  return QString::fromUtf8(shown::kDigitCountTip).arg(TrimmedLength(txN->text()));
+}
 
 void Form1::NumberChanged() {
   txN->setToolTip(DigitCountTip());

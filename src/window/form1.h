@@ -115,6 +115,8 @@ class Form1 final : public QWidget, public RunView, public EventPump {
   void FactorClicked();
   void NewNumberClicked();
   void LiveUpdateClicked();
+  // Command3's caption and name for the live display as it is.
+  void ShowLiveDisplaySwitch();
   void OptionClicked();
   void NumberChanged();
   void FactorTest();

@@ -9,6 +9,7 @@
 #include "engine/number_reading.h"
 #include "window/factor_menu.h"
 #include "window/form1.h"
+#include "window/shown_phrases.h"
 
 namespace quorbel {
 
@@ -21,7 +22,9 @@ void Form1::OpenFactorMenu(const QContextMenuEvent& event) {
   QMenu* menu = txFactors->createStandardContextMenu();
   // Deleted once hidden, which it is before any of its actions runs.
   connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-  auto* test = new QAction(testable ? QStringLiteral("&Factor ") + factor.trimmed() : QStringLiteral("&Factor"), menu);
+  auto* test = new QAction(
+      testable ? QString::fromUtf8(shown::kFactorTestOf).arg(factor.trimmed()) : QString::fromUtf8(shown::kFactorTest),
+      menu);
   test->setEnabled(testable);
   QAction* first = menu->actions().value(0);
   menu->insertAction(first, test);

@@ -8,6 +8,7 @@
 #include "window/key_routing.h"
 #include "window/on_screen.h"
 #include "window/popup_focus.h"
+#include "window/shown_phrases.h"
 #include "window/speech.h"
 #include "window/twips.h"
 #include "window/word_under_pointer.h"
@@ -83,7 +84,7 @@ void Form1::OpenSettings() {
   if (isVisible()) {
     move(OnScreen(frameGeometry(), screen()->availableGeometry()));
   }
-  ShowHint("To close advanced settings:\r\nPress Ctrl + <-- ");
+  ShowHint(shown::kCloseSettingsHint);
   if (opening) {
     TellSettingsPanel(true);
   }

@@ -12,6 +12,7 @@
 #include "window/form1.h"
 #include "window/readable_colour.h"
 #include "window/report_copy.h"
+#include "window/shown_phrases.h"
 #include "window/speech.h"
 #include "window/twips.h"
 
@@ -66,42 +67,42 @@ QLineEdit* PlaceLiveBox(QWidget* parent, const char* name, int top, const QStrin
 
 void Form1::BuildControls() {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Quorbel: A New Factoring Algorithm"));
+  setWindowTitle(QString::fromUtf8(shown::kWindowCaption));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setFont(StandInFont(8.25, false));
 
   txN = Place<QLineEdit>(this, "txN", 255, 180, 4005, 495);
   txN->setFont(StandInFont(12, true));
-  txN->setAccessibleName(QStringLiteral("Number to factor"));
+  txN->setAccessibleName(QString::fromUtf8(shown::kNumberName));
 
   Command2 = Place<QPushButton>(this, "Command2", 4425, 210, 645, 420);
-  Command2->setText(QStringLiteral("New &#"));
-  Command2->setAccessibleName(QStringLiteral("New number"));
+  Command2->setText(QString::fromUtf8(shown::kNewNumberCaption));
+  Command2->setAccessibleName(QString::fromUtf8(shown::kNewNumberName));
 
   Command1 = Place<QPushButton>(this, "Command1", 2880, 4455, 2175, 465);
-  Command1->setText(QStringLiteral("Factor"));
+  Command1->setText(QString::fromUtf8(shown::kFactorCaption));
   Command1->setFont(StandInFont(9.75, true));
-  Command1->setAccessibleName(QStringLiteral("Factor"));
+  Command1->setAccessibleName(QString::fromUtf8(shown::kFactorName));
 
   Frame1 = PlaceFrame(this, "Frame1", 240, 720, 4800, 360);
   lbProgress = PlaceLabel(Frame1, "lbProgress", 0, 55, 5000, 200, QString());
   lbProgress->setFont(StandInFont(8.25, true));
   ColourProgressStrip();
   lbProgress->setAutoFillBackground(true);
-  lbProgress->setAccessibleName(QStringLiteral("Progress"));
+  lbProgress->setAccessibleName(QString::fromUtf8(shown::kProgressName));
 
   List1 = Place<QListWidget>(this, "List1", 255, 1095, 4800, 2595);
   List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
   List1->setDragDropMode(QAbstractItemView::DragOnly);
-  List1->setAccessibleName(QStringLiteral("Report"));
+  List1->setAccessibleName(QString::fromUtf8(shown::kReportName));
   AddReportCopy(*List1, [this](const QString& told) { speech_->Announce(told); });
 
   txFactors = Place<QLineEdit>(this, "txFactors", 240, 3840, 4815, 495);
   txFactors->setFont(StandInFont(12, true));
   ColourFactorBox();
   txFactors->setDragEnabled(true);
-  txFactors->setAccessibleName(QStringLiteral("Factors"));
+  txFactors->setAccessibleName(QString::fromUtf8(shown::kFactorsName));
 
   Frame2 = PlaceFrame(this, "Frame2", 40, 4460, 2605, 400);
   Label1 = PlaceLabel(Frame2, "Label1", 240, 0, 2505, 500, QString());
@@ -109,29 +110,28 @@ void Form1::BuildControls() {
 
   txCenter = Place<QLineEdit>(this, "txCenter", 5520, 4400, 1320, 315);
   txCenter->setText(QString::fromLatin1(kRunPhrases.defaultCenter));
-  txCenter->setAccessibleName(QStringLiteral("Search start factor"));
+  txCenter->setAccessibleName(QString::fromUtf8(shown::kStartFactorName));
 
-  lbDiff = PlaceLiveBox(this, "lbDiff", 1080, QStringLiteral("Difference from N"));
-  lbSqr = PlaceLiveBox(this, "lbSqr", 2160, QStringLiteral("Candidate root"));
-  Label2 = PlaceLabel(this, "Label2", 5520, 720, 2055, 375, QStringLiteral("Diff (N - Sqr)"));
-  lbPsq = PlaceLiveBox(this, "lbPsq", 3240, QStringLiteral("Candidate square"));
-  Label3 = PlaceLabel(this, "Label3", 5520, 1850, 2175, 255, QStringLiteral("Sqr"));
-  Label4 = PlaceLabel(this, "Label4", 5520, 2930, 2295, 255, QStringLiteral("PSq"));
-  Label6 = PlaceLabel(this, "Label6", 5520, 4080, 2000, 255, QStringLiteral("Sum squares starting with:"));
+  lbDiff = PlaceLiveBox(this, "lbDiff", 1080, QString::fromUtf8(shown::kDifferenceName));
+  lbSqr = PlaceLiveBox(this, "lbSqr", 2160, QString::fromUtf8(shown::kRootName));
+  Label2 = PlaceLabel(this, "Label2", 5520, 720, 2055, 375, QString::fromUtf8(shown::kDifferenceLabel));
+  lbPsq = PlaceLiveBox(this, "lbPsq", 3240, QString::fromUtf8(shown::kSquareName));
+  Label3 = PlaceLabel(this, "Label3", 5520, 1850, 2175, 255, QString::fromUtf8(shown::kRootLabel));
+  Label4 = PlaceLabel(this, "Label4", 5520, 2930, 2295, 255, QString::fromUtf8(shown::kSquareLabel));
+  Label6 = PlaceLabel(this, "Label6", 5520, 4080, 2000, 255, QString::fromUtf8(shown::kStartFactorLabel));
   Label6->setBuddy(txCenter);
 
   Frame3 = PlaceFrame(this, "Frame3", 7080, 205, 1215, 495);
   Command3 = Place<QPushButton>(Frame3, "Command3", 0, 0, 1095, 420);
-  Command3->setText(QStringLiteral("&Update"));
-  Command3->setAccessibleName(QStringLiteral("Update live display"));
+  ShowLiveDisplaySwitch();
 
   optSqr = Place<QRadioButton>(this, "optSqr", 7080, 4320, 855, 255);
-  optSqr->setText(QStringLiteral("* Sqr(N)"));
+  optSqr->setText(QString::fromUtf8(shown::kSquareRootModeCaption));
   optSqr->setChecked(true);
-  optSqr->setAccessibleName(QStringLiteral("Start factor times the square root of N"));
+  optSqr->setAccessibleName(QString::fromUtf8(shown::kSquareRootModeName));
   optPer = Place<QRadioButton>(this, "optPer", 7080, 4680, 855, 255);
-  optPer->setText(QStringLiteral("% of N"));
-  optPer->setAccessibleName(QStringLiteral("Start factor as a percentage of N"));
+  optPer->setText(QString::fromUtf8(shown::kPercentModeCaption));
+  optPer->setAccessibleName(QString::fromUtf8(shown::kPercentModeName));
   for (QRadioButton* option : {optSqr, optPer}) {
     option->setStyleSheet(QStringLiteral("QRadioButton { spacing: 2px; }"));  // caption fits
   }

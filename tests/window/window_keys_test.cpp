@@ -83,11 +83,15 @@ TEST_F(WindowTest, UpdateStopSwitchesTheLiveDisplayBackAndForth) {
   const struct {
     bool live;
     const char* caption;
-  } afterClick[] = {{true, "&Stop"}, {false, "&Update"}, {true, "&Stop"}};
+    const char* name;
+  } afterClick[] = {{true, "&Stop", "Stop live display"},
+                    {false, "&Update", "Update live display"},
+                    {true, "&Stop", "Stop live display"}};
   for (const auto& expected : afterClick) {
     QTest::mouseClick(&update, Qt::LeftButton);
     EXPECT_EQ(form.State().bLiveUpdate, expected.live);
     EXPECT_EQ(update.text(), expected.caption);
+    EXPECT_EQ(update.accessibleName().toStdString(), expected.name);
   }
 }
 

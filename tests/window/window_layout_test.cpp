@@ -114,13 +114,24 @@ TEST_F(WindowTest, StartsWithAGeneratedNumberItsDigitCountAndTheFirstHint) {
 }
 
 TEST_F(WindowTest, EveryInputControlHasASpokenName) {
-  for (const char* name : {"txN", "Command2", "Command1", "List1", "txFactors", "txCenter", "lbDiff", "lbSqr", "lbPsq",
-                           "Command3", "optSqr", "optPer"}) {
-    EXPECT_FALSE(Get<QWidget>(name).accessibleName().isEmpty()) << name;
+  const struct {
+    const char* control;
+    const char* name;
+  } spoken[] = {{"txN", "Number to factor"},
+                {"Command2", "New number"},
+                {"Command1", "Factor"},
+                {"List1", "Report"},
+                {"txFactors", "Factors"},
+                {"txCenter", "Search start factor"},
+                {"lbDiff", "Difference from N"},
+                {"lbSqr", "Candidate root"},
+                {"lbPsq", "Candidate square"},
+                {"Command3", "Update live display"},
+                {"optSqr", "Start factor times the square root of N"},
+                {"optPer", "Start factor as a percentage of N"}};
+  for (const auto& expected : spoken) {
+    EXPECT_EQ(Get<QWidget>(expected.control).accessibleName().toStdString(), expected.name) << expected.control;
   }
-  EXPECT_EQ(Box("txN").accessibleName(), "Number to factor");
-  EXPECT_EQ(Get<QListWidget>("List1").accessibleName(), "Report");
-  EXPECT_EQ(Box("txCenter").accessibleName(), "Search start factor");
 }
 
 }  // namespace
