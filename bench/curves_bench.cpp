@@ -4,7 +4,10 @@
 // balanced 27-digit semiprimes (set 0), products of a 30-bit and a 57-60-bit
 // prime (set 1) and products of three 9-digit primes (set 5), with the
 // five curves the cheap stage runs one at a time and the eight it runs in
-// lanes. For ratios measured in one run, interleave them:
+// lanes. Beside them rho as the cheap stage runs it on these numbers: one
+// sequence after another over 1024 steps (lanes = 0), or eight sequences
+// in lanes of 384 steps each (lanes = 1). For ratios measured in one run,
+// interleave them:
 //   taskset -c 3 build/bench/curves_bench --benchmark_repetitions=3
 //     --benchmark_enable_random_interleaving=true
 // (one command line).
@@ -16,6 +19,9 @@
 
 #include "factorization/curve_lanes.h"
 #include "factorization/elliptic_curve_factor.h"
+#include "factorization/pollard_rho.h"
+#include "factorization/rho_lanes.h"
+#include "modexp/mod_arith128.h"
 #include "test_numbers.h"
 
 namespace quorbel {
@@ -65,6 +71,33 @@ void BM_Curves(benchmark::State& state) {
   }
   state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
 }
+
+void BM_Rho(benchmark::State& state) {
+  const std::vector<UInt128>& values = Numbers(static_cast<int>(state.range(0)));
+  const bool lanes = state.range(1) != 0;
+  if (lanes && !CurveLanesRun()) {
+    state.SkipWithError("the processor has no 52-bit vector multiply-add");
+    return;
+  }
+  std::size_t next = 0;
+  long found = 0;
+  for (auto _ : state) {
+    const UInt128 n = values[next++ % values.size()];
+    if (lanes) {
+      for (const UInt128 divisor : TryRhoLanes(n, 384)) {
+        if (divisor != 1 && divisor != n) {
+          ++found;
+          break;
+        }
+      }
+    } else {
+      found += BrentRho(Montgomery128(n), 1024) != 0;
+    }
+  }
+  state.counters["found"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}
+
+BENCHMARK(BM_Rho)->ArgNames({"set", "lanes"})->ArgsProduct({{0, 1, 5}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_Curves)
     ->ArgNames({"set", "lanes", "curves"})

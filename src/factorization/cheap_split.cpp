@@ -4,8 +4,10 @@
 
 #include "factorization/curve_lanes.h"
 #include "factorization/elliptic_curve_factor.h"
+#include "factorization/pollard_rho.h"
 #include "factorization/quadratic_sieve.h"
 #include "factorization/residue_arithmetic.h"
+#include "factorization/rho_lanes.h"
 #include "modexp/mod_arith128.h"
 #include "modexp/mod_arith64.h"
 
@@ -44,43 +46,24 @@ constexpr auto kTrialPrimes = [] {
 // The same product is the quotient when p divides n.
 bool Divides(const TrialPrime& p, UInt128 n) { return n * p.inverse <= p.largestQuotient; }
 
-// Brent's rho on x -> x^2 + c in the ring's forms, the differences
-// multiplied together and their gcd with n taken once per batch.
-template <class Ring>
-UInt128 BrentRho(const Ring& ring, long budget) {
-  using Word = decltype(ring.One());
-  constexpr long kBatch = 128;
-  const Word n = ring.Modulus();
-  for (Word c = ring.One(); budget > 0; c = AddMod(c, ring.One(), n)) {
-    auto step = [&](Word v) { return AddMod(ring.Square(v), c, n); };
-    Word y = AddMod(ring.One(), ring.One(), n);
-    Word x = y, saved = y, product = ring.One();
-    UInt128 divisor = 1;
-    for (long length = 1; divisor == 1 && budget > 0; length *= 2) {
-      x = y;
-      for (long i = 0; i < length; ++i) y = step(y);
-      budget -= length;
-      for (long done = 0; done < length && divisor == 1 && budget > 0; done += kBatch) {
-        saved = y;
-        const long batch = length - done < kBatch ? length - done : kBatch;
-        for (long i = 0; i < batch; ++i) {
-          y = step(y);
-          product = ring.Multiply(product, x > y ? x - y : y - x);
-        }
-        budget -= batch;
-        divisor = Gcd(product, n);
-      }
+// The share of the budget each of the eight sequences in lanes takes:
+// eight of k steps meet a prime as often as one of k times the square root
+// of eight, and cost about what one of k steps costs.
+constexpr long kRhoLaneShareEighths = 3;
+
+// Rho on a two-word n: eight sequences at once where the lanes take n
+// (the first divisor of the lanes in their order), else one after another.
+UInt128 RhoOnTwoWords(const Montgomery128& ring, long budget) {
+#if defined(__x86_64__)
+  const UInt128 n = ring.Modulus();
+  if (budget > 0 && CurvesRunInLanes(n)) {
+    for (const UInt128 divisor : TryRhoLanes(n, budget * kRhoLaneShareEighths / 8)) {
+      if (divisor != 1 && divisor != n) return divisor;
     }
-    if (divisor == n) {
-      // The batch overshot: step again one at a time from its start.
-      do {
-        saved = step(saved);
-        divisor = Gcd(x > saved ? x - saved : saved - x, n);
-      } while (divisor == 1);
-    }
-    if (divisor != 1 && divisor != n) return divisor;
+    return 0;
   }
-  return 0;
+#endif
+  return BrentRho(ring, budget);
 }
 
 // The curves for n: where they run in lanes, every curve of the batches
@@ -144,7 +127,7 @@ void SplitOdd(UInt128 n, const CheapEffort& effort, CheapSplit& split) {
       split.rest.push_back(n);
       return;
     }
-    divisor = BrentRho(ring, effort.rhoSteps);
+    divisor = RhoOnTwoWords(ring, effort.rhoSteps);
   }
   const bool sieveFirst = effort.sieve && HighWord(n) != 0 && n < kSieveFirstBelow;
   if (divisor == 0 && !sieveFirst) divisor = EllipticCurveFactor(n, CheapCurvePlan(), CurvesToRun(n, effort.curves));

@@ -16,7 +16,8 @@ struct CheapSplit {
 
 // How much the cheap stage tries on one composite before it is handed on:
 // steps of Pollard-Brent rho, which take out factors of up to about 20 bits,
-// which random numbers often have, then elliptic curves, which find most
+// which random numbers often have (where the lanes take a two-word n, eight
+// sequences at once of 3/8 of the steps each), then elliptic curves, which find most
 // factors of about 30 bits (skipped for two-word composites below 2^80,
 // which the sieve splits sooner; where they run eight at once, every curve
 // of the batches that `curves` needs), then the quadratic sieve, which splits

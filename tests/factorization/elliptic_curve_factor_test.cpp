@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "factorization/curve_lanes.h"
@@ -166,15 +165,7 @@ TEST_F(EllipticCurveFactorTest, EachCurveOfTheLanesGivesWhatItGivesAlone) {
                                   UInt128{1000003} * 1000033 * 1000037 * 1000039, UInt128{31} * 4611686018427387847ULL,
                                   UInt128{59} * 139 * 4611686018427387847ULL,
                                   UInt128{1099511627689ULL} * 1099511627689ULL};
-  for (const auto& [smallBits, largeBits] :
-       {std::pair{20U, 46U}, std::pair{24U, 66U}, std::pair{28U, 71U}, std::pair{29U, 71U}}) {
-    for (int k = 0; k < 12; ++k) {
-      RandomPrime(p, state, smallBits);
-      RandomPrime(q, state, largeBits);
-      mpz_mul(n, p, q);
-      numbers.push_back(FromMpz(n));
-    }
-  }
+  for (const UInt128 product : RandomProducts({{20, 46}, {24, 66}, {28, 71}, {29, 71}}, 12)) numbers.push_back(product);
   const CurvePlan plan(150, 7500);
   int found = 0;
   for (const UInt128 number : numbers) {

@@ -3,6 +3,10 @@
 #include <gmp.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "numbers/whole_numbers.h"
 
 namespace quorbel {
@@ -42,6 +46,21 @@ class GmpNumbers : public ::testing::Test {
   void TearDown() override {
     mpz_clears(n, p, q, nullptr);
     gmp_randclear(state);
+  }
+
+  // For each pair of sizes in bits, `count` products of a random prime of
+  // the first size and one of the second.
+  std::vector<UInt128> RandomProducts(std::initializer_list<std::pair<unsigned, unsigned>> sizes, int count) {
+    std::vector<UInt128> products;
+    for (const auto& [smallBits, largeBits] : sizes) {
+      for (int k = 0; k < count; ++k) {
+        RandomPrime(p, state, smallBits);
+        RandomPrime(q, state, largeBits);
+        mpz_mul(n, p, q);
+        products.push_back(FromMpz(n));
+      }
+    }
+    return products;
   }
 
   gmp_randstate_t state;
