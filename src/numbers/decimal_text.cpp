@@ -4,6 +4,7 @@
 #include "numbers/decimal_rounding.h"
 #include "numbers/number_text.h"
 #include "numbers/run_error.h"
+#include "numbers/whole_number_text.h"
 #include "numbers/wide_uint.h"
 
 namespace quorbel {
@@ -42,25 +43,6 @@ SignificantDigits ReadSignificantDigits(std::string_view integerDigits, std::str
     }
   }
   return digits;
-}
-
-// Writes the digits of a coefficient backwards so that they end at end, with
-// leading zeros up to min_digits; returns where they begin.
-char* WriteDigitsBackwards(UInt128 value, char* end, int minDigits) {
-  constexpr int kPieceDigits = 19;  // a 64-bit piece at a time, as 64-bit division is cheap
-  char* begin = end;
-  while (value >> 64 != 0) {
-    auto piece = static_cast<std::uint64_t>(value % wide::Pow10(kPieceDigits));
-    value /= wide::Pow10(kPieceDigits);
-    for (int i = 0; i < kPieceDigits; ++i, piece /= 10) *--begin = static_cast<char>('0' + piece % 10);
-  }
-  auto low = static_cast<std::uint64_t>(value);
-  do {
-    *--begin = static_cast<char>('0' + low % 10);
-    low /= 10;
-  } while (low != 0);
-  while (end - begin < minDigits) *--begin = '0';
-  return begin;
 }
 
 // The plain text of a value, after a sign character when lead is not '\0'.
